@@ -1,0 +1,181 @@
+#include "key_decoder.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cp866.h"
+
+namespace dialogue {
+
+namespace {
+
+constexpr int kEscape = 27;
+
+Key plain(KeyKind kind) { return Key{kind, 0}; }
+
+// The keys of the CSI sequences, by the bytes between "ESC [" and the end
+// of the sequence (its final byte included).
+KeyKind csiKey(std::string_view body) {
+  struct Entry {
+    std::string_view body;
+    KeyKind kind;
+  };
+  static constexpr Entry kTable[] = {
+      {"A", KeyKind::up},           {"B", KeyKind::down},        {"C", KeyKind::right},
+      {"D", KeyKind::left},         {"H", KeyKind::home},        {"1~", KeyKind::home},
+      {"7~", KeyKind::home},        {"F", KeyKind::end},         {"4~", KeyKind::end},
+      {"8~", KeyKind::end},         {"2~", KeyKind::insert},     {"3~", KeyKind::deleteKey},
+      {"1;5C", KeyKind::ctrlRight}, {"1;5D", KeyKind::ctrlLeft}, {"1;5F", KeyKind::ctrlEnd},
+      {"4;5~", KeyKind::ctrlEnd},   {"8;5~", KeyKind::ctrlEnd},  {"8^", KeyKind::ctrlEnd},
+  };
+  for (const Entry& entry : kTable)
+    if (entry.body == body) return entry.kind;
+  return KeyKind::otherControl;
+}
+
+// The keys of "ESC O x".
+bool ss3Key(int byte, KeyKind& kind) {
+  switch (byte) {
+    case 'A': kind = KeyKind::up; return true;
+    case 'B': kind = KeyKind::down; return true;
+    case 'C': kind = KeyKind::right; return true;
+    case 'D': kind = KeyKind::left; return true;
+    case 'H': kind = KeyKind::home; return true;
+    case 'F': kind = KeyKind::end; return true;
+    case 'c': kind = KeyKind::ctrlRight; return true;
+    case 'd': kind = KeyKind::ctrlLeft; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int KeyDecoder::take() {
+  if (!pushedBack_.empty()) {
+    const int byte = pushedBack_.front();
+    pushedBack_.pop_front();
+    return byte;
+  }
+  return source_.nextByte();
+}
+
+int KeyDecoder::takeMore() {
+  if (!pushedBack_.empty()) {
+    const int byte = pushedBack_.front();
+    pushedBack_.pop_front();
+    return byte;
+  }
+  return source_.followingByte();
+}
+
+Key KeyDecoder::next() {
+  for (;;) {
+    const int byte = take();
+    if (byte < 0) {
+      atEnd_ = true;
+      return plain(KeyKind::interrupt);
+    }
+    // CR LF is one Enter: the LF after a CR is dropped when it comes, so
+    // that nothing is read ahead of need.
+    if (afterCarriageReturn_) {
+      afterCarriageReturn_ = false;
+      if (byte == '\n') continue;
+    }
+    switch (byte) {
+      case '\r': afterCarriageReturn_ = true; return plain(KeyKind::enter);
+      case '\n': return plain(KeyKind::enter);
+      case '\t': return plain(KeyKind::tab);
+      case 8:
+      case 127: return plain(KeyKind::backspace);
+      case 3: return plain(KeyKind::interrupt);
+      case kEscape: return escapeSequence();
+      default: break;
+    }
+    if (byte < 32) return plain(KeyKind::otherControl);
+    if (byte < 128) return Key{KeyKind::character, static_cast<unsigned char>(byte)};
+    return utf8Character(static_cast<unsigned char>(byte));
+  }
+}
+
+// After ESC: a CSI sequence, one of the "ESC O" keys, or a lone Esc whose
+// following bytes are keys of their own.
+Key KeyDecoder::escapeSequence() {
+  const int first = takeMore();
+  if (first < 0) return plain(KeyKind::escape);
+  std::vector<int> taken{first};
+  auto lone = [&]() {
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) pushedBack_.push_front(*it);
+    return plain(KeyKind::escape);
+  };
+  if (first == 'O') {
+    const int second = takeMore();
+    KeyKind kind{};
+    if (second >= 0 && ss3Key(second, kind)) return plain(kind);
+    if (second >= 0) taken.push_back(second);
+    return lone();
+  }
+  if (first != '[') return lone();
+  std::string body;
+  bool inIntermediates = false;
+  for (;;) {
+    const int byte = takeMore();
+    if (byte < 0) return lone();
+    taken.push_back(byte);
+    if (byte >= 0x30 && byte <= 0x3F && !inIntermediates) {
+      body += static_cast<char>(byte);
+    } else if (byte >= 0x20 && byte <= 0x2F) {
+      inIntermediates = true;
+      body += static_cast<char>(byte);
+    } else if (byte >= 0x40 && byte <= 0x7E) {
+      body += static_cast<char>(byte);
+      return plain(csiKey(body));
+    } else {
+      return lone();
+    }
+  }
+}
+
+// A UTF-8 character: the code page 866 byte when the code page holds it; a
+// character it lacks is an other control key, and so is each byte of a
+// malformed sequence.
+Key KeyDecoder::utf8Character(unsigned char lead) {
+  int extra = 0;
+  char32_t c = 0;
+  int low = 0x80;
+  int high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2;
+    c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3;
+    c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return plain(KeyKind::otherControl);
+  }
+  std::vector<int> taken;
+  for (int k = 0; k < extra; ++k) {
+    const int byte = takeMore();
+    const bool valid = byte >= low && byte <= high;
+    if (byte >= 0) taken.push_back(byte);
+    if (!valid) {
+      for (auto it = taken.rbegin(); it != taken.rend(); ++it) pushedBack_.push_front(*it);
+      return plain(KeyKind::otherControl);
+    }
+    c = (c << 6) | static_cast<char32_t>(byte & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  const int code = cp866ByteOf(c);
+  if (code < 32 || code == 127) return plain(KeyKind::otherControl);
+  return Key{KeyKind::character, static_cast<unsigned char>(code)};
+}
+
+}  // namespace dialogue

@@ -1,0 +1,43 @@
+// Turns the bytes of the keyboard (UTF-8, escape sequences) into keys. The
+// scripted console and the terminal use the same decoder; they differ only
+// in the ByteSource behind it.
+#pragma once
+
+#include <deque>
+
+#include "devices.h"
+
+namespace dialogue {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // The next byte, waiting as long as it takes; -1 at the end of input.
+  virtual int nextByte() = 0;
+  // A byte that continues a sequence already begun (after ESC, inside an
+  // escape sequence or a UTF-8 character); -1 when none comes: at the end
+  // of input, or at a terminal after a short wait.
+  virtual int followingByte() = 0;
+};
+
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(ByteSource& source) : source_(source) {}
+
+  // The next key; the end of input gives the interrupt key and atEnd().
+  Key next();
+  bool atEnd() const { return atEnd_; }
+
+ private:
+  int take();      // a pushed-back byte or the next byte of the source
+  int takeMore();  // a pushed-back byte or a following byte
+  Key escapeSequence();
+  Key utf8Character(unsigned char lead);
+
+  ByteSource& source_;
+  std::deque<int> pushedBack_;
+  bool afterCarriageReturn_ = false;
+  bool atEnd_ = false;
+};
+
+}  // namespace dialogue

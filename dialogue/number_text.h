@@ -1,0 +1,29 @@
+// The plain text of a number, and the decimal digits that every rounding of
+// the dialogue works on.
+#pragma once
+
+#include <string>
+
+namespace dialogue {
+
+// The digits of a single-precision value: its exact value expanded to 16
+// significant decimal digits. The magnitude is 0.d1 d2 ... d16 * 10^exponent
+// (d1 is not 0 unless the value is 0).
+struct DecimalDigits {
+  bool negative = false;  // the value is below 0
+  bool zero = true;
+  char digits[16] = {};  // '0'..'9'
+  int exponent = 0;
+};
+
+DecimalDigits decimalDigits(float value);
+
+// The plain text of a number: "-" or a blank, then the digits; at most 13
+// characters (" 10", " 1.3", " .5", "-2.5", " 1E-08", " 1.234568E+07").
+std::string numberText(float value);
+
+// The decimal logarithm of a positive x: ln x / ln 10, rounded to single
+// precision.
+float decimalLog(float x);
+
+}  // namespace dialogue

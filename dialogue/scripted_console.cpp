@@ -1,0 +1,90 @@
+#include "scripted_console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "cp866.h"
+#include "session.h"
+#include "text_screen.h"
+
+namespace dialogue {
+
+namespace {
+// A long computation that scrolls many rows between two key reads writes
+// them in pieces of about this size.
+constexpr std::size_t kFlushSize = 1 << 16;
+}  // namespace
+
+int FdByteSource::nextByte() {
+  if (ended_) return -1;
+  unsigned char byte = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd_, &byte, 1);
+    if (got == 1) return byte;
+    if (got < 0 && errno == EINTR) continue;
+    ended_ = true;
+    return -1;
+  }
+}
+
+int StringByteSource::nextByte() {
+  if (next_ >= bytes_.size()) return -1;
+  return static_cast<unsigned char>(bytes_[next_++]);
+}
+
+void TranscriptDisplay::writeRow(const TextScreen& screen, int row) {
+  pending_ += cp866ToUtf8(screen.rowText(row));
+  pending_ += '\n';
+}
+
+void TranscriptDisplay::writeRowsInUse(const TextScreen& screen) {
+  int last = kScreenRows;
+  while (last > 0 && screen.rowText(last).empty()) --last;
+  for (int row = 1; row <= last; ++row) writeRow(screen, row);
+}
+
+void TranscriptDisplay::beforeScroll(const TextScreen& screen) {
+  writeRow(screen, 1);
+  if (pending_.size() >= kFlushSize) flush();
+}
+
+void TranscriptDisplay::beforeClear(const TextScreen& screen) {
+  if (screen.isBlank()) return;
+  writeRowsInUse(screen);
+  pending_ += "\f\n";
+}
+
+void TranscriptDisplay::present(const TextScreen&) { flush(); }
+
+void TranscriptDisplay::finish(const TextScreen& screen) {
+  writeRowsInUse(screen);
+  flush();
+}
+
+// A standard output that cannot be written ends the run quietly.
+void TranscriptDisplay::flush() {
+  if (failed_) {
+    pending_.clear();
+    return;
+  }
+  if (fd_ < 0) {
+    collected_ += pending_;
+    pending_.clear();
+    return;
+  }
+  std::string_view rest = pending_;
+  while (!rest.empty()) {
+    const ssize_t written = ::write(fd_, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      failed_ = true;
+      pending_.clear();
+      throw RunEnded{kExitFatal};
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  pending_.clear();
+}
+
+}  // namespace dialogue

@@ -1,0 +1,71 @@
+// One run of a program: its devices, the text screen, the printer channel,
+// and the ways a run ends (the fatal stop, the interrupt key).
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "devices.h"
+#include "line_device.h"
+#include "printer_channel.h"
+#include "text_screen.h"
+
+namespace dialogue {
+
+// What a program tells the dialogue layer about itself.
+struct ProgramIdentity {
+  std::string_view name;     // "REFL" or "RECT", shown by the fatal stop
+  std::string_view version;  // for --version
+  std::string_view summary;  // one line for --help
+  // The program's stage files in order: a fatal stop in the n-th of them
+  // shows n as the first group of its address (0 for any other file).
+  std::vector<std::string_view> stageFiles;
+};
+
+// Exit statuses of a run.
+inline constexpr int kExitFarewell = 0;
+inline constexpr int kExitFatal = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupt = 130;
+
+// Thrown by the session to unwind a run that has ended; caught only by
+// runSession. The programs themselves neither throw nor catch.
+struct RunEnded {
+  int status;
+};
+
+class Session final : public RunControl {
+ public:
+  Session(const ProgramIdentity& identity, Display& display, Keyboard& keyboard, Speaker& speaker,
+          std::unique_ptr<PrinterPort> printerPort);
+
+  TextScreen& screen() { return screen_; }
+  PrinterChannel& printer() { return printer_; }
+  const ProgramIdentity& identity() const { return identity_; }
+
+  [[noreturn]] void fatalStop(std::string_view text, Where where) override;
+  [[noreturn]] void interruptKey() override;
+
+ private:
+  [[noreturn]] void closingSteps(int lineEnds, int status);
+
+  const ProgramIdentity& identity_;
+  TextScreen screen_;
+  PrinterChannel printer_;
+};
+
+// The address of a fatal stop: the stage (the position of the failing
+// call's file in identity.stageFiles, from 1) and the step (the line of the
+// call), each as four upper-case hexadecimal digits: "0003:00A7".
+std::string fatalAddress(const ProgramIdentity& identity, Where where);
+
+using ProgramBody = void (*)(Session&);
+
+// Runs the program on the session until it returns after its farewell
+// (status 0), a fatal stop (1) or the interrupt key (130); then shows the
+// final screen.
+int runSession(Session& session, ProgramBody body);
+
+}  // namespace dialogue
