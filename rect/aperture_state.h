@@ -1,0 +1,67 @@
+// The one state record of RECT: everything of the E and the H plane, the
+// shared results and menu answers, and the constants built at start-up.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace rect {
+
+inline constexpr int kTablePoints = 11;  // R = 0, 0.1, ..., 1
+
+// Everything of one plane. Table entry i (from 1) is element i - 1 here.
+struct PlaneSet {
+  float sizeToWavelength = 10;
+  float distributionKind = 1;      // 1, 2 or 3, told apart by 1.5 and 2.5
+  float pedestal = 1;              // DELTA
+  float distributionExponent = 1;  // M
+  float edgePhaseError = 0;        // radians; entered and shown in degrees
+  // F(R) at R = (i - 1) / 10.
+  std::array<float, kTablePoints> distributionTable = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  float stepMode = 1;        // 1 automatic, 2 forced
+  float patternStep = 0.5f;  // degrees
+  float patternPointCount = 0;
+  // The normalised pattern; entry i belongs to the angle (i - 1) * step.
+  // It holds every point of the latest run, however many.
+  std::vector<float> patternTable;
+};
+
+struct ApertureState {
+  PlaneSet ePlane;
+  PlaneSet hPlane;
+  std::string planeLabel;  // "<E>" or "<H>", code page 866
+  float apertureEfficiency = 0;
+  float inPhaseEfficiency = 0;
+  // The un-normalised pattern of the plane being computed, every point.
+  std::vector<float> workPattern;
+  float patternMax = 0;
+  float resultMenuChoice = 1;
+  float chartMenuChoice = 1;  // one value for both planes
+  std::string pauseText;      // the line typed at the latest chart pause
+
+  // Working values handed from the un-normalised pass to the chart: the
+  // largest angle of the pattern, and the number of rows of the latest
+  // normalised pass (the points that are stored and printed).
+  float patternMaxAngle = 0;
+  float shownPointCount = 0;
+
+  // Built at start-up, never changed afterwards.
+  float pi = 0;
+  float degToRad = 0;
+  std::string starLine;
+  std::string patternHeader;
+  std::array<float, kTablePoints> simpsonWeights{};
+};
+
+// Start-up steps 1, 2 and 4: the defaults of both planes and of the shared
+// fields, starLine and pi, patternHeader, degToRad and the Simpson weights.
+// (Step 3, the screen, is done by the program between them.)
+void setDefaults(ApertureState& state);
+void buildStarLineAndPi(ApertureState& state);
+void buildHeaderAndWeights(ApertureState& state);
+
+// All three at once, for computations without a screen.
+ApertureState startUpState();
+
+}  // namespace rect

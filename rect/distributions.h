@@ -1,0 +1,26 @@
+// The amplitude distribution F(R) of each plane: built from kind 1 or 2,
+// or entered and normalised (kind 3), and charted side by side.
+#pragma once
+
+#include <string_view>
+
+#include "aperture_state.h"
+#include "text_screen.h"
+
+namespace rect {
+
+// Fills the plane's table from kind 1 (distributionKind below 1.5) or 2.
+void buildDistributionTable(PlaneSet& plane);
+
+// Divides an entered table by its largest entry (by 1000000 when that is
+// below 0.000001, so that a table of zeros stays zero).
+void normaliseDistributionTable(PlaneSet& plane);
+
+// The bar of a distribution value f: the first INT(f * 20 + 0.5) + 1
+// characters of starLine (one "*" for 0, 21 for 1).
+std::string_view amplitudeBar(const ApertureState& state, float f);
+
+// The chart of both planes, side by side.
+void showDistributions(const ApertureState& state, dialogue::TextScreen& screen);
+
+}  // namespace rect

@@ -1,0 +1,6 @@
+#include "program_main.h"
+#include "rect_program.h"
+
+int main(int argc, char** argv) {
+  return dialogue::programMain(argc, argv, rect::rectIdentity(), rect::runRect);
+}

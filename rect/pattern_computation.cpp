@@ -1,0 +1,125 @@
+#include "pattern_computation.h"
+
+#include <cmath>
+
+#include "constants.h"
+#include "cp866.h"
+#include "numeric_prompt.h"
+#include "screen_lines.h"
+
+namespace rect {
+
+using namespace dialogue::literals;
+
+namespace {
+
+// INT(x * 100 + 0.5) / 100: x to the nearest hundredth, halves up.
+float nearestHundredth(float x) {
+  return static_cast<float>(std::floor(static_cast<long double>(x) * 100 + 0.5L) / 100);
+}
+
+}  // namespace
+
+StepRange forcedStepRange(float sizeToWavelength) {
+  float low = static_cast<float>(6 / static_cast<long double>(sizeToWavelength));
+  low = nearestHundredth(low);
+  if (low > kLargestLowStep) low = static_cast<float>(kLargestLowStep);
+  float high = static_cast<float>(static_cast<long double>(low) * 2);
+  if (high > 4.5f) high = 4.5f;
+  return {low, high};
+}
+
+float roundedStep(float step) {
+  const float rounded = nearestHundredth(step);
+  return rounded > 4.5f ? 4.5f : rounded;
+}
+
+float maxAngleFor(float sizeToWavelength) {
+  const float angle = static_cast<float>(200 / static_cast<long double>(sizeToWavelength));
+  return angle > 90 ? 90.0f : angle;
+}
+
+PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane) {
+  PatternTerms terms;
+  for (int i = 1; i <= kTablePoints; ++i) {
+    const float r = static_cast<float>((i - 1) * kRStep);
+    const float p =
+        static_cast<float>(std::pow(static_cast<long double>(r), 2.0L) * plane.edgePhaseError);
+    const float a = static_cast<float>(static_cast<long double>(state.simpsonWeights[i - 1]) *
+                                       plane.distributionTable[i - 1]);
+    terms.sine[i - 1] = static_cast<float>(std::sin(static_cast<long double>(p)) * a);
+    terms.cosine[i - 1] = static_cast<float>(std::cos(static_cast<long double>(p)) * a);
+  }
+  return terms;
+}
+
+float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta) {
+  const long double angle = static_cast<long double>(theta) * state.degToRad;
+  const float u = static_cast<float>(std::sin(angle) * k);
+  float sineSum = 0;
+  float cosineSum = 0;
+  for (int i = 1; i <= kTablePoints; ++i) {
+    const float c = static_cast<float>(std::cos(static_cast<long double>(i - 1) * u * kRStep));
+    sineSum = static_cast<float>(sineSum + static_cast<long double>(terms.sine[i - 1]) * c);
+    cosineSum = static_cast<float>(cosineSum + static_cast<long double>(terms.cosine[i - 1]) * c);
+  }
+  float e = static_cast<float>(std::sqrt(static_cast<long double>(sineSum) * sineSum +
+                                         static_cast<long double>(cosineSum) * cosineSum));
+  // With one component negligible the point keeps the sign of the other,
+  // so the lobes of an in-phase aperture show their signs.
+  if (std::fabs(sineSum) < kNegligibleSum) e = cosineSum;
+  if (std::fabs(cosineSum) < kNegligibleSum) e = sineSum;
+  return static_cast<float>((std::cos(angle) + 1) * e / 2);
+}
+
+void unnormalisedPass(ApertureState& state, const PlaneSet& plane, dialogue::TextScreen* rows) {
+  const PatternTerms terms = distributionTerms(state, plane);
+  float theta = -plane.patternStep;
+  state.workPattern.clear();
+  state.patternMax = 0;
+  const float k = static_cast<float>(static_cast<long double>(state.pi) * plane.sizeToWavelength);
+  for (;;) {
+    theta = static_cast<float>(static_cast<long double>(theta) + plane.patternStep);
+    if (theta > state.patternMaxAngle) return;
+    const float e = patternPoint(state, terms, k, theta);
+    state.workPattern.push_back(e);
+    const float magnitude = std::fabs(e);
+    if (magnitude > state.patternMax) state.patternMax = magnitude;
+    if (rows != nullptr) patternRow(*rows, theta, e, patternLevel(magnitude));
+  }
+}
+
+PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen) {
+  screen.endLine();
+  screen.endLine();
+  printDotLine(screen);
+  screen.endLine();
+  screen.printText("HAЧИHAEM PACЧET ДИAГPAMMЫ "_cp);
+  screen.printText("HAПPABЛEHHOCTИ B ПЛOCKOCTИ "_cp);
+  screen.printText(state.planeLabel);
+  screen.printText("."_cp, true);
+  screen.endLine();
+  screen.printText("BЫБOP ШAГA ПO УГЛУ: "_cp, true);
+  screen.printText("ABTOMATИЧECKИЙ- 1, ПPИHУДИTEЛЬHЫЙ- 2.   "_cp);
+  plane.stepMode = dialogue::promptNumber(screen, plane.stepMode, 1, 2);
+  if (plane.stepMode < 1.5f) {
+    plane.patternStep = static_cast<float>(10 / static_cast<long double>(plane.sizeToWavelength));
+  } else {
+    const StepRange range = forcedStepRange(plane.sizeToWavelength);
+    screen.endLine();
+    screen.printFormatted("ШAГ ПO УГЛУ ( OT #.## ДО #.##"_cp, {range.low, range.high});
+    screen.printText(" ГР. ) = "_cp);
+    plane.patternStep = dialogue::promptNumber(screen, plane.patternStep, range.low, range.high);
+  }
+  plane.patternStep = roundedStep(plane.patternStep);
+  state.patternMaxAngle = maxAngleFor(plane.sizeToWavelength);
+
+  screen.endLine();
+  screen.printText("PACCЧИTЫBAЮ Д.H. БEЗ HOPMИPOBKИ."_cp, true);
+  screen.endLine();
+  screen.printText(state.patternHeader, true);
+  unnormalisedPass(state, plane, &screen);
+  return showNormalisedPattern(state, plane, screen);
+}
+
+}  // namespace rect

@@ -1,0 +1,18 @@
+// The printed report: one page per plane, after the operator's permission,
+// with a new sheet asked for between the pages.
+#pragma once
+
+#include "aperture_state.h"
+#include "session.h"
+
+namespace rect {
+
+// Both questions on the screen and both pages on the printer; changes only
+// planeLabel.
+void printReport(ApertureState& state, dialogue::Session& session);
+
+// The page of one plane (state.planeLabel names it), from its stored values.
+void planePage(const ApertureState& state, const PlaneSet& plane,
+               dialogue::PrinterChannel& printer);
+
+}  // namespace rect
