@@ -1,0 +1,117 @@
+// The field amplitude over the aperture, read from the feed pattern through
+// the paraboloid geometry, its table and chart, the fine interpolation used
+// by the integrals, and the spill-over factor of the feed.
+#include <cmath>
+#include <string>
+
+#include "constants.h"
+#include "cp866.h"
+#include "reflector_state.h"
+
+namespace refl {
+
+using namespace dialogue::literals;
+
+// Linear interpolation in feedTable; one step past the last entry the value
+// has fallen to 0.
+float feedAt(const ReflectorState& s, float thetaDeg) {
+  const Extended position = wide(thetaDeg) / wide(s.feedTableStep);
+  const int j = static_cast<int>(std::floor(position)) + 1;
+  return static_cast<float>(wide(s.feedTable[j]) +
+                            (position + 1 - j) * (wide(s.feedTable[j + 1]) - wide(s.feedTable[j])));
+}
+
+// The Lagrange parabola through the three entries of apertureAmplitude
+// nearest to r (the first three near the centre, the last three near the
+// edge). Every intermediate is rounded to float as it is formed.
+float fineAmplitude(const ReflectorState& s, float r) {
+  const float x = static_cast<float>(wide(r) / wide(kTenth) + 1);
+  int k = static_cast<int>(std::floor(wide(x) + 0.5L));
+  if (k < 2) k = 2;
+  if (k > 10) k = 10;
+  const float t = static_cast<float>((wide(x) - k) * wide(kTenth));
+  const float p = static_cast<float>(wide(t) + wide(kTenth));
+  const float q = static_cast<float>(wide(t) - wide(kTenth));
+  const auto& a = s.apertureAmplitude;
+  return static_cast<float>((wide(a[k - 1]) * wide(t) * wide(q) -
+                             wide(a[k]) * wide(p) * wide(q) * 2 +
+                             wide(a[k + 1]) * wide(p) * wide(t)) *
+                            50);
+}
+
+// The share of the feed power, the integral of F^2 sin(theta), that falls
+// on the mirror. The step divides the half opening angle into a whole
+// number of intervals not shorter than the table step; the quotient inside
+// INT keeps the extended precision, so a quotient just below 10 gives 9.
+void computeSpillover(ReflectorState& s) {
+  const Extended intervals = std::floor(wide(s.halfAngleDeg) / wide(s.feedTableStep));
+  // A table step wider than the half angle: one interval per half angle.
+  const float integrationStep =
+      intervals < 1 ? s.halfAngleDeg : static_cast<float>(wide(s.halfAngleDeg) / intervals);
+  const int integrationCount = static_cast<int>(std::floor(
+      (wide(s.feedTableCount) - 1) * wide(s.feedTableStep) / wide(integrationStep) + 0.5L));
+  float feedPowerTotal = 0;
+  float feedPowerOnMirror = 0;
+  for (int i = 2; i <= integrationCount; ++i) {
+    const float theta = static_cast<float>((i - 1) * wide(integrationStep));
+    const float thetaRad = static_cast<float>(wide(theta) * wide(s.degToRad));
+    const float f = feedAt(s, theta);
+    const float term = static_cast<float>(wide(s.simpsonWeights[i]) * std::sin(wide(thetaRad)) *
+                                          wide(f) * wide(f));
+    feedPowerTotal = static_cast<float>(wide(feedPowerTotal) + wide(term));
+    if (thetaRad <= s.halfAngle)
+      feedPowerOnMirror = static_cast<float>(wide(feedPowerOnMirror) + wide(term));
+  }
+  if (feedPowerTotal > kTinyDivisor)
+    s.spilloverFactor = static_cast<float>(wide(feedPowerOnMirror) / wide(feedPowerTotal));
+  else
+    s.spilloverFactor = 1;
+}
+
+// The feed value at the angle that illuminates each aperture point, times
+// the space attenuation 1 + cos(theta).
+float computeRawAmplitudes(ReflectorState& s) {
+  float normalisingMax = 0;
+  for (int i = 1; i <= kApertureTableSize; ++i) {
+    const float theta = static_cast<float>(
+        2 * std::atan((i - 1) * wide(s.radiusToFocus) * wide(kTwentieth)) / wide(s.degToRad));
+    const float raw =
+        static_cast<float>(wide(feedAt(s, theta)) * (std::cos(wide(theta) * wide(s.degToRad)) + 1));
+    s.apertureAmplitude[i] = raw;
+    if (raw > normalisingMax) normalisingMax = raw;
+  }
+  if (normalisingMax < kTinyDivisor) normalisingMax = 1000000;
+  return normalisingMax;
+}
+
+std::string apertureBar(const ReflectorState& s, float chartValue) {
+  const int length = static_cast<int>(std::floor(wide(chartValue) * 20 + 0.5L)) + 1;
+  return s.starLine.substr(0, static_cast<std::size_t>(length));
+}
+
+void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) {
+  screen.printText("ЖДИTE. PACCЧИTЫBAЮ PACПPEДEЛEHИE "_cp);
+  screen.printText("AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ."_cp, true);
+  computeSpillover(s);
+  const float normalisingMax = computeRawAmplitudes(s);
+  screen.moveCursor(screen.cursorRow() - 1, 1);
+  screen.printText(std::string(79, ' '), true);
+
+  screen.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true);
+  screen.printText("R/R0  AMПЛ. 0--------0.5--------1->"_cp, true);
+  for (int i = 1; i <= kApertureTableSize; ++i) {
+    const float radiusFraction = static_cast<float>((i - 1) * wide(kTenth));
+    s.apertureAmplitude[i] =
+        static_cast<float>(wide(s.apertureAmplitude[i]) / wide(normalisingMax));
+    const float chartValue = s.apertureAmplitude[i];
+    const std::string barText = apertureBar(s, chartValue);
+    screen.printFormatted("##.# ##.### &"_cp,
+                          {radiusFraction, chartValue, std::string_view(barText)}, true);
+  }
+  screen.printText(""_cp, true);
+  continuationPause(s, screen, "ДЛЯ PACЧETA KИП HAЖMИTE <BK>."_cp);
+  screen.printText(std::string(79, ' '), true);
+  screen.moveCursor(screen.cursorRow() - 1, 1);
+}
+
+}  // namespace refl

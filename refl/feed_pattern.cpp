@@ -1,0 +1,141 @@
+// The feed pattern F(TETA): the two analytic kinds with their bound on M,
+// the numeric table typed in by the user, and the feed chart with the mark
+// of the mirror edge.
+#include <cmath>
+
+#include "constants.h"
+#include "cp866.h"
+#include "number_text.h"
+#include "numeric_prompt.h"
+#include "reflector_state.h"
+
+namespace refl {
+
+using namespace dialogue::literals;
+
+// The exponent at which COS(psi0/2)^M falls to 0.1, rounded to the nearest
+// whole number (the logarithm is negative).
+float feedExponentLimit(const ReflectorState& s) {
+  const float edgeHalfAngleCos = static_cast<float>(std::cos(wide(s.halfAngle) / 2));
+  const float logarithm = dialogue::decimalLog(edgeHalfAngleCos);
+  return static_cast<float>(std::floor(0.5L - 1 / wide(logarithm)));
+}
+
+// Kinds 1 and 2: ten table steps up to the mirror edge; the table ends at
+// the first value below 0.02 or before the cosine argument passes 1.57.
+void fillAnalyticFeedTable(ReflectorState& s) {
+  s.feedTableStep = static_cast<float>(wide(s.halfAngleDeg) / 10);
+  float feedStepRad = static_cast<float>(wide(s.feedTableStep) * wide(s.degToRad));
+  if (s.feedKind < 1.5f) feedStepRad = static_cast<float>(wide(feedStepRad) / 2);
+  for (int i = 1; i <= kFeedTableSize; ++i) {
+    const float argument = static_cast<float>((i - 1) * wide(feedStepRad));
+    if (argument > kFeedArgumentLimit) break;
+    const float value =
+        static_cast<float>(std::pow(std::cos(wide(argument)), wide(s.feedExponent)));
+    s.feedTable[i] = value;
+    s.feedTableCount = static_cast<float>(i);
+    if (value < kFeedCutoff) break;
+  }
+}
+
+void normaliseNumericFeedTable(ReflectorState& s, float normalisingMax) {
+  if (normalisingMax < kTinyDivisor) normalisingMax = 1;
+  const int count = static_cast<int>(s.feedTableCount);
+  for (int i = 1; i <= count; ++i)
+    s.feedTable[i] = static_cast<float>(wide(s.feedTable[i]) / wide(normalisingMax));
+}
+
+void clearFeedTableTail(ReflectorState& s) {
+  for (int i = static_cast<int>(s.feedTableCount) + 1; i <= kFeedTableSize; ++i) s.feedTable[i] = 0;
+}
+
+namespace {
+
+void enterAnalyticFeed(ReflectorState& s, dialogue::TextScreen& screen) {
+  screen.printText(""_cp, true);
+  const float exponentLimit = feedExponentLimit(s);
+  screen.printFormatted("CTEПEHЬ  M  ( OT 1 ДO #### ) = "_cp, {exponentLimit});
+  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, 1, exponentLimit);
+  fillAnalyticFeedTable(s);
+}
+
+void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
+  screen.printText(""_cp, true);
+  screen.printText("ШAГ ПO УГЛУ TETA ( OT 1 ДO 10 ГP. )="_cp);
+  s.feedTableStep = dialogue::promptNumber(screen, s.feedTableStep, 1, 10);
+  screen.printText("KOHEЧHOE ЗHAЧEHИE УГЛA TETA ( OT 10 ДO 180 ГP. )="_cp);
+  s.feedTableEnd = dialogue::promptNumber(screen, s.feedTableEnd, 10, 180);
+  // The last angle is the largest multiple of the step not above the end.
+  s.feedTableCount =
+      static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
+  float normalisingMax = 0;
+  const int count = static_cast<int>(s.feedTableCount);
+  for (int i = 1; i <= count; ++i) {
+    const float thetaDeg = static_cast<float>((i - 1) * wide(s.feedTableStep));
+    screen.printFormatted("ПPИ TETA =###.## ГP   F(TETA)="_cp, {thetaDeg});
+    s.feedTable[i] = dialogue::promptNumber(screen, s.feedTable[i], 0, 999999);
+    if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
+  }
+  normaliseNumericFeedTable(s, normalisingMax);
+}
+
+}  // namespace
+
+void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen) {
+  if (s.feedKind > 2.5f)
+    enterNumericFeed(s, screen);
+  else
+    enterAnalyticFeed(s, screen);
+  clearFeedTableTail(s);
+  showFeedChart(s, screen);
+  continuationPause(s, screen, "ДЛЯ ПPOДOЛЖEHИЯ PAБOTЫ HAЖMИTE <BK>."_cp);
+}
+
+// The chart spans the whole table, and at least up to the mirror edge, in
+// 20 steps.
+float feedChartStep(const ReflectorState& s) {
+  float chartSpan = static_cast<float>((wide(s.feedTableCount) - 1) * wide(s.feedTableStep));
+  if (chartSpan < s.halfAngleDeg) chartSpan = s.halfAngleDeg;
+  return static_cast<float>(wide(chartSpan) / 20);
+}
+
+// The value of chart row `row` (1..21), interpolated linearly in the table.
+FeedChartRow feedChartRow(const ReflectorState& s, float chartStep, int row) {
+  const float thetaDeg = static_cast<float>((row - 1) * wide(chartStep));
+  const int index = static_cast<int>(std::floor(wide(thetaDeg) / wide(s.feedTableStep))) + 1;
+  float chartValue = s.feedTable[index];
+  if (index < kFeedTableSize) {
+    chartValue = static_cast<float>(wide(s.feedTable[index]) +
+                                    (wide(thetaDeg) / wide(s.feedTableStep) + 1 - index) *
+                                        (wide(s.feedTable[index + 1]) - wide(s.feedTable[index])));
+  }
+  const bool atEdge = std::fabs(wide(thetaDeg) - wide(s.halfAngleDeg)) <= wide(chartStep) / 2;
+  return {thetaDeg, chartValue, atEdge};
+}
+
+void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen) {
+  screen.printText(""_cp, true);
+  screen.printText("ДИAГPAMMA HAПPABЛEHHOCTИ OБЛУЧATEЛЯ AHTEHHЫ"_cp, true);
+  const float chartStep = feedChartStep(s);
+  screen.printText("  УГOЛ   Д.H.   0---+---+"_cp);
+  screen.printText("---+---+--0.5--+---+---+---+---1->"_cp, true);
+  for (int row = 1; row <= 21; ++row) {
+    const FeedChartRow r = feedChartRow(s, chartStep, row);
+    screen.printFormatted("###.### ##.###  "_cp, {r.thetaDeg, r.chartValue});
+    const int barColumn = static_cast<int>(std::floor(wide(r.chartValue) * 40 + 16.5L));
+    // The "*" stands in column barColumn + 1, the axis ":" in column 17.
+    if (barColumn == 16) {
+      screen.printText("*"_cp);
+    } else if (barColumn == 17) {
+      screen.printText(":*"_cp);
+    } else if (barColumn > 17) {
+      screen.printText(":"_cp);
+      screen.moveToColumn(barColumn + 1);
+      screen.printText("*"_cp);
+    }
+    if (r.atEdge) screen.printText(" <-- KPAЙ ЗEPKAЛA"_cp);
+    screen.endLine();
+  }
+}
+
+}  // namespace refl

@@ -1,0 +1,6 @@
+#include "program_main.h"
+#include "reflector_state.h"
+
+int main(int argc, char** argv) {
+  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector);
+}

@@ -1,0 +1,137 @@
+// The radiation pattern: the angle-step dialogue, the angle grid, and the
+// value at one angle as a Simpson sum over the unblocked aperture with the
+// Bessel function J0 from its integral representation.
+#include <cmath>
+
+#include "constants.h"
+#include "cp866.h"
+#include "number_text.h"
+#include "numeric_prompt.h"
+#include "reflector_state.h"
+
+namespace refl {
+
+using namespace dialogue::literals;
+
+ForcedStepBounds forcedStepBounds(const ReflectorState& s) {
+  float lower = static_cast<float>(2 / wide(s.radiusToWavelength));
+  float upper = static_cast<float>(wide(lower) * 5);
+  if (lower > 1) {
+    lower = 1;
+    upper = 5;
+  }
+  return {lower, upper};
+}
+
+// The step to the nearest thousandth of a degree, and at most 5 degrees.
+void roundPatternStep(ReflectorState& s) {
+  s.patternStep = static_cast<float>(std::floor(wide(s.patternStep) * 1000 + 0.5L) / 1000);
+  if (s.patternStep > 5) s.patternStep = 5;
+}
+
+void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue) {
+  bool forced = true;
+  if (fullDialogue) {
+    screen.printText("HAЧИHAEM PACЧET Д.H. AHTEHHЫ."_cp, true);
+    screen.printText(""_cp, true);
+    screen.printText("BЫБOP ШAГA ПO УГЛУ:"_cp, true);
+    screen.printText("ABTOMATИЧECKИЙ- 1, ПPИHУДИTEЛЬHЫЙ- 2.   "_cp);
+    s.stepModeChoice = dialogue::promptNumber(screen, s.stepModeChoice, 1, 2);
+    if (s.stepModeChoice < 1.5f) {
+      s.patternStep = static_cast<float>(5 / wide(s.radiusToWavelength));
+      forced = false;
+    }
+  }
+  if (forced) {
+    const ForcedStepBounds bounds = forcedStepBounds(s);
+    screen.printFormatted("ШAГ ПO УГЛУ ( OT #.### ДO #.### ГР ) = "_cp,
+                          {bounds.lower, bounds.upper});
+    s.patternStep = dialogue::promptNumber(screen, s.patternStep, bounds.lower, bounds.upper);
+  }
+  roundPatternStep(s);
+}
+
+// J0 by Simpson's rule on (2/pi) times the integral of cos(x cos(phi)) over
+// 0..pi/2; the result is about (pi/2) J0(x).
+float besselIntegral(const ReflectorState& s, float x) {
+  const int besselPointCount =
+      static_cast<int>(std::floor(wide(x) * wide(kBesselSlope) + 2)) * 2 + 1;
+  const float phiStep = static_cast<float>(wide(s.halfPi) / (besselPointCount - 1));
+  // The two end points, phi = 0 and phi = pi/2, with weight 1.
+  float sum = static_cast<float>(std::cos(wide(x)) + 1);
+  for (int j = 2; j <= besselPointCount - 1; ++j) {
+    sum = static_cast<float>(wide(sum) + wide(s.simpsonWeights[j]) *
+                                             std::cos(wide(x) * std::cos((j - 1) * wide(phiStep))));
+  }
+  return static_cast<float>(wide(sum) * wide(phiStep) / 3);
+}
+
+// The un-normalised field at thetaDeg: the obliquity factor times Simpson's
+// rule for A(R) R (pi/2) J0(u R) over R from the blockage radius to 1.
+float patternRawValue(const ReflectorState& s, float thetaDeg) {
+  const Extended thetaRad = wide(thetaDeg) * wide(s.degToRad);
+  const float generalisedAngle = static_cast<float>(std::sin(thetaRad) * wide(s.electricalRadius));
+  int radialPointCount = static_cast<int>(std::floor(wide(generalisedAngle) / 2)) * 2 + 1;
+  if (radialPointCount < 11) radialPointCount = 11;
+  const float radialStep = static_cast<float>(wide(s.blockageComplement) / (radialPointCount - 1));
+  float sum = 0;
+  float g = 0;
+  float j0 = 0;
+  for (int k = 1; k <= radialPointCount; ++k) {
+    const float r = static_cast<float>((k - 1) * wide(radialStep) + wide(s.blockageRatio));
+    // The nearest point of the 0.01 grid, without interpolation.
+    const int fineIndex = static_cast<int>(std::floor(wide(r) * 100 + 0.5L)) + 1;
+    const float a = s.apertureFine[fineIndex];
+    g = static_cast<float>(wide(a) * wide(r));
+    const float x = static_cast<float>(wide(generalisedAngle) * wide(r));
+    j0 = besselIntegral(s, x);
+    sum = static_cast<float>(wide(sum) + wide(s.simpsonWeights[k]) * wide(g) * wide(j0));
+  }
+  const float obliquityFactor = static_cast<float>((std::cos(thetaRad) + 1) / 2);
+  // One last term less turns the table weight 2 of the last point into 1.
+  return static_cast<float>((wide(sum) - wide(g) * wide(j0)) * wide(radialStep) *
+                            wide(obliquityFactor) / 3);
+}
+
+float patternDecibels(float chartValue) {
+  float patternDb = -60;
+  const float magnitude = std::fabs(chartValue);
+  if (magnitude > kSmallMagnitude)
+    patternDb = static_cast<float>(20 * wide(dialogue::decimalLog(magnitude)));
+  return patternDb;
+}
+
+// Angles from 0 by repeated float addition of the step, up to 100/(R0/lambda)
+// and at most 90 degrees.
+PatternGrid::PatternGrid(ReflectorState& s) : s_(s) {
+  thetaDeg_ = -s_.patternStep;
+  s_.patternCount = 0;
+  s_.patternEnd = static_cast<float>(100 / wide(s_.radiusToWavelength));
+  if (s_.patternEnd > 90) s_.patternEnd = 90;
+  if (s_.mainMenuChoice != 3) s_.patternValues.clear();
+}
+
+bool PatternGrid::next() {
+  thetaDeg_ = static_cast<float>(wide(thetaDeg_) + wide(s_.patternStep));
+  if (thetaDeg_ > s_.patternEnd) return false;
+  s_.patternCount = static_cast<float>(wide(s_.patternCount) + 1);
+  return true;
+}
+
+PatternGrid::Point PatternGrid::value() {
+  const auto n = static_cast<std::size_t>(s_.patternCount);
+  float chartValue = n <= s_.patternValues.size() ? s_.patternValues[n - 1] : 0;
+  if (s_.mainMenuChoice != 3) {
+    const float value = patternRawValue(s_, thetaDeg_);
+    if (thetaDeg_ < kFirstAngle) {
+      normalisingMax_ = value;
+      if (normalisingMax_ < kTinyDivisor) normalisingMax_ = 1;
+    }
+    chartValue = static_cast<float>(wide(value) / wide(normalisingMax_));
+    if (s_.patternValues.size() < n) s_.patternValues.resize(n);
+    s_.patternValues[n - 1] = chartValue;
+  }
+  return {chartValue, patternDecibels(chartValue)};
+}
+
+}  // namespace refl

@@ -1,0 +1,185 @@
+// The program REFL: start-up, the title and instructions, the order of the
+// stages, the efficiency menu, the main menu, the print permission and the
+// farewell.
+#include <cmath>
+#include <string>
+
+#include "constants.h"
+#include "cp866.h"
+#include "numeric_prompt.h"
+#include "reflector_state.h"
+
+namespace refl {
+
+using namespace dialogue::literals;
+
+void startUp(ReflectorState& s) {
+  s = ReflectorState{};  // the defaults of the record
+  for (int i = 1; i <= 181; ++i) s.feedTable[i] = 1;
+  for (int i = 1; i <= kApertureTableSize; ++i) s.apertureAmplitude[i] = 1;
+  s.simpsonWeights[1] = 1;
+  for (int i = 2; i <= 360; i += 2) {
+    s.simpsonWeights[i] = 4;
+    s.simpsonWeights[i + 1] = 2;
+  }
+  s.starLine = "*";
+  s.starLine += std::string(75, '*');
+  s.patternChartHeader = std::string("  УГOЛ  Д.H.    ДБ   +---+---0---+---+"_cp) +
+                         std::string("---+---+--0.5--+---+---+---+---1->"_cp);
+  s.pi = static_cast<float>(std::atan(Extended{1}) * 4);
+  s.halfPi = static_cast<float>(wide(s.pi) / 2);
+  s.degToRad = static_cast<float>(wide(s.pi) / 180);
+}
+
+void continuationPause(ReflectorState& s, dialogue::TextScreen& screen, std::string_view text) {
+  screen.printText(text);
+  s.pauseText = screen.readLine();
+  screen.moveCursor(screen.cursorRow() - 1, 1);
+}
+
+namespace {
+
+void line(dialogue::TextScreen& screen, std::string_view text) { screen.printText(text, true); }
+
+void blank(dialogue::TextScreen& screen) { screen.printText(""_cp, true); }
+
+void showTitle(const ReflectorState& s, dialogue::TextScreen& screen) {
+  for (int i = 1; i <= 6; ++i) blank(screen);
+  line(screen, s.starLine);
+  blank(screen);
+  screen.moveToColumn(13);
+  line(screen, "BУЗ.   KAФEДPA  ЭЛC И П."_cp);
+  screen.moveToColumn(17);
+  line(screen, "ДOЦ. ABTOPOB A.A."_cp);
+  screen.moveToColumn(18);
+  line(screen, "ПPOГPAMMA  REFL."_cp);
+  blank(screen);
+  line(screen, "PACЧET HAПPABЛEHHЫX CBOЙCTB ПAPAБOЛИЧECKOЙ AHTEHHЫ,"_cp);
+  line(screen, "PACKPЫB KOTOPOЙ BOЗБУЖДEH CИHФAЗHO И OCECИMMETPИЧHO."_cp);
+  blank(screen);
+  blank(screen);
+  screen.moveToColumn(16);
+  line(screen, "И H C T P У K Ц И Я"_cp);
+  line(screen, " 1. ИCXOДHЫE ДAHHЫE BBOДЯTCЯ ПO ЗAПPOCУ ПPOГPAMMЫ."_cp);
+  screen.printText(" 2. KAЖДOE ЧИCЛO HAБИPAETCЯ HA ЭKPAHE "_cp);
+  line(screen, "C ПOMOЩЬЮ KЛABИATУPЫ ДИCПЛEЯ."_cp);
+  line(screen, " 3. BBOД ДAHHЫX B ЭBM OCУЩECTBЛЯETCЯ HAЖATИEM KЛABИШИ <BK>."_cp);
+  screen.printText(" 4. HAЖATИE <BK> БEЗ HAБOPA ЧИCЛA COXPAHЯET "_cp);
+  line(screen, "ПPEЖHEE ЗHAЧEHИE ПAPAMETPA."_cp);
+}
+
+enum class Next { dataEntry, fullPatternRun, mainMenu, farewell };
+
+Next efficiencyMenu(ReflectorState& s, dialogue::TextScreen& screen) {
+  line(screen, "B ЗABИCИMOCTИ OT BAШEЙ OЦEHKИ ЗHAЧEHИЙ KИП И KHД MOЖHO:"_cp);
+  line(screen, " 1. PACCЧИTATЬ Д.H. AHTEHHЫ"_cp);
+  line(screen, " 2. ИЗMEHИTЬ ИCXOДHЫE ДAHHЫE"_cp);
+  line(screen, " 3. ЗAKOHЧИTЬ PAБOTУ"_cp);
+  screen.printText("BAШE PEШEHИE ( 1, 2 ИЛИ 3 ):   "_cp);
+  s.efficiencyMenuChoice = dialogue::promptNumber(screen, s.efficiencyMenuChoice, 1, 3);
+  if (s.efficiencyMenuChoice > 2.5f) return Next::farewell;
+  if (s.efficiencyMenuChoice > 1.5f) return Next::dataEntry;
+  return Next::fullPatternRun;
+}
+
+// Answers 1 to 5 of the main menu, rounded to the nearest whole number.
+float mainMenu(ReflectorState& s, dialogue::TextScreen& screen) {
+  blank(screen);
+  line(screen, "ПPEДЛAГAЮ:"_cp);
+  line(screen, " 1. ИЗMEHИTЬ ИCXOДHЫE ДAHHЫE"_cp);
+  line(screen, " 2. ИЗMEHИTЬ ШAГ ПO УГЛУ ПPИ PACЧETE Д.H."_cp);
+  line(screen, " 3. ПOBTOPИTЬ BЫBOД Д.H. AHTEHHЫ"_cp);
+  line(screen, " 4. HAПEЧATATЬ PEЗУЛЬTATЫ PACЧETA"_cp);
+  line(screen, " 5. ЗAKOHЧИTЬ PAБOTУ"_cp);
+  screen.printText("BAШE PEШEHИE ( 1, 2, 3, 4 ИЛИ 5 ):   "_cp);
+  const float answer = dialogue::promptNumber(screen, s.mainMenuChoice, 1, 5);
+  s.mainMenuChoice = static_cast<float>(std::floor(wide(answer) + 0.5L));
+  return s.mainMenuChoice;
+}
+
+// True when the operator allows printing (an answer of exactly 1).
+bool printPermission(dialogue::TextScreen& screen) {
+  screen.clearScreen();
+  line(screen, "ДЛЯ ПEЧATИ PEЗУЛЬTATOB PACЧETA"_cp);
+  line(screen, "HEOБXOДИMO PAЗPEШEHИE OПEPATOPA ЭBM."_cp);
+  blank(screen);
+  screen.printText("ECTЬ- 1, HET- 2.   "_cp);
+  const float answer = dialogue::promptNumber(screen, 1, 1, 2);
+  blank(screen);
+  return answer == 1;
+}
+
+void farewell(const ReflectorState& s, dialogue::TextScreen& screen) {
+  blank(screen);
+  line(screen, s.starLine);
+  blank(screen);
+  line(screen, "      PAБOTA C ЭTOЙ ПPOГPAMMOЙ ЗAKOHЧEHA."_cp);
+  line(screen, "ЖДИTE ПOЯBЛEHИЯ HA ЭKPAHE OГЛABЛEHИЯ БИБЛИOTEKИ."_cp);
+  blank(screen);
+  line(screen, s.starLine);
+  blank(screen);
+}
+
+// Data entry through the efficiency menu; returns what the menu chose.
+Next computeFromInputs(ReflectorState& s, dialogue::TextScreen& screen) {
+  for (;;) {
+    enterMirrorParameters(s, screen);
+    buildFeedPattern(s, screen);
+    buildApertureDistribution(s, screen);
+    efficiencyStage(s, screen);
+    const Next next = efficiencyMenu(s, screen);
+    if (next != Next::dataEntry) return next;
+  }
+}
+
+}  // namespace
+
+void runReflector(dialogue::Session& session) {
+  dialogue::TextScreen& screen = session.screen();
+  ReflectorState s;
+  startUp(s);
+  screen.setTextMode();
+  screen.setColours(15, 1);
+  screen.clearScreen();
+  showTitle(s, screen);
+
+  Next next = computeFromInputs(s, screen);
+  while (next != Next::farewell) {
+    if (next == Next::fullPatternRun) {
+      line(screen, s.starLine);
+      blank(screen);
+      choosePatternStep(s, screen, true);
+      patternRun(s, screen);
+    }
+    // The main menu, until an answer leaves it for data entry or the end.
+    next = Next::mainMenu;
+    while (next == Next::mainMenu) {
+      const float choice = mainMenu(s, screen);
+      if (choice == 1) {
+        next = computeFromInputs(s, screen);
+      } else if (choice == 2) {
+        choosePatternStep(s, screen, false);
+        patternRun(s, screen);
+      } else if (choice == 3) {
+        patternRun(s, screen);
+      } else if (choice == 4) {
+        if (printPermission(screen)) printReflReport(s, session);
+      } else {
+        next = Next::farewell;
+      }
+    }
+  }
+  farewell(s, screen);
+}
+
+const dialogue::ProgramIdentity& reflIdentity() {
+  static const dialogue::ProgramIdentity identity{
+      "REFL",
+      "1.0.0",
+      "directional properties of a parabolic reflector antenna",
+      {"reflector.cpp", "mirror_parameters.cpp", "feed_pattern.cpp", "aperture_distribution.cpp",
+       "efficiency.cpp", "pattern_computation.cpp", "pattern_chart.cpp", "printed_report.cpp"}};
+  return identity;
+}
+
+}  // namespace refl

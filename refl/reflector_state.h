@@ -1,0 +1,161 @@
+// The state record of REFL: every value that more than one stage reads,
+// with its start-up value, and the operations of the stages over it.
+//
+// Every number is a single-precision float. Expressions are evaluated in
+// long double (the x87 extended format) and rounded to float where a value
+// is stored; the rounding points are written out as static_cast<float>.
+// Tables are indexed from 1 as the program counts them: entry 0 of each
+// std::array is unused. Loop counters and table indices are small whole
+// numbers, which float holds exactly, so they are kept as int.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "session.h"
+
+namespace refl {
+
+inline constexpr int kFeedTableSize = 361;
+inline constexpr int kApertureTableSize = 11;
+inline constexpr int kFineTableSize = 101;
+inline constexpr int kSimpsonTableSize = 361;
+
+struct ReflectorState {
+  // Mirror parameters and geometry.
+  float radiusToWavelength = 10;  // R0/lambda
+  float radiusToFocus = 1.3f;     // R0/F
+  float blockageRatio = 0;
+  float feedKind = 1;          // 1, 2 or 3; compared against 1.5 and 2.5
+  float electricalRadius = 0;  // 2 pi R0/lambda
+  float halfAngle = 0;         // psi0, radians
+  float halfAngleDeg = 0;      // psi0, degrees
+  float blockageComplement = 0;
+
+  // Feed pattern.
+  float feedExponent = 6;    // M of kinds 1 and 2
+  float feedTableStep = 5;   // degrees between entries
+  float feedTableEnd = 90;   // last angle of a kind 3 table, degrees
+  float feedTableCount = 0;  // index of the last filled entry
+  std::array<float, kFeedTableSize + 1> feedTable{};
+
+  // Aperture distribution and figures of merit.
+  std::array<float, kApertureTableSize + 1> apertureAmplitude{};
+  std::array<float, kFineTableSize + 1> apertureFine{};
+  float spilloverFactor = 0;
+  float apertureEfficiency = 0;
+  float blockedEfficiency = 0;
+  float resultingEfficiency = 0;
+  float directivity = 0;
+  float directivityDb = 0;
+
+  // Menus and the radiation pattern.
+  float efficiencyMenuChoice = 1;
+  float stepModeChoice = 1;
+  float patternStep = 0.5f;
+  float patternEnd = 0;
+  float patternCount = 0;
+  // The normalised value of point n is patternValues[n - 1]; the table
+  // grows to hold every point of a run.
+  std::vector<float> patternValues;
+  float mainMenuChoice = 1;
+  std::string pauseText;  // code page 866, the line typed at the latest pause
+
+  // Built once at start-up.
+  float pi = 0;
+  float halfPi = 0;
+  float degToRad = 0;
+  std::string starLine;            // 76 "*"
+  std::string patternChartHeader;  // code page 866, 72 characters
+  std::array<float, kSimpsonTableSize + 1> simpsonWeights{};
+};
+
+// Start-up values, tables, texts and constants (everything but the screen).
+void startUp(ReflectorState& s);
+
+// The program: start-up, title, the dialogue, the farewell.
+void runReflector(dialogue::Session& session);
+const dialogue::ProgramIdentity& reflIdentity();
+
+// Prints `text`, reads a line into pauseText and puts the cursor at column
+// 1 of the pause's own row.
+void continuationPause(ReflectorState& s, dialogue::TextScreen& screen, std::string_view text);
+
+// Mirror parameters.
+void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen);
+void computeElectricalRadius(ReflectorState& s);
+void computeHalfAngle(ReflectorState& s);
+void computeBlockageComplement(ReflectorState& s);
+
+// Feed pattern.
+void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen);
+void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen);
+float feedExponentLimit(const ReflectorState& s);
+void fillAnalyticFeedTable(ReflectorState& s);
+void normaliseNumericFeedTable(ReflectorState& s, float normalisingMax);
+void clearFeedTableTail(ReflectorState& s);
+// One row of the feed chart (screen and printer): its angle and value.
+struct FeedChartRow {
+  float thetaDeg;
+  float chartValue;
+  bool atEdge;
+};
+float feedChartStep(const ReflectorState& s);
+FeedChartRow feedChartRow(const ReflectorState& s, float chartStep, int row);
+
+// Aperture distribution.
+void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
+float feedAt(const ReflectorState& s, float thetaDeg);
+float fineAmplitude(const ReflectorState& s, float r);
+void computeSpillover(ReflectorState& s);
+// Writes the 11 raw amplitudes and returns their maximum after the 1e-6 rule.
+float computeRawAmplitudes(ReflectorState& s);
+// The first INT(value * 20 + 0.5) + 1 characters of starLine.
+std::string apertureBar(const ReflectorState& s, float chartValue);
+
+// Efficiency and directivity.
+void efficiencyStage(ReflectorState& s, dialogue::TextScreen& screen);
+void computeEfficiency(ReflectorState& s);
+
+// Radiation pattern: the step dialogue, the angle grid and the values.
+void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue);
+void roundPatternStep(ReflectorState& s);
+struct ForcedStepBounds {
+  float lower;
+  float upper;
+};
+ForcedStepBounds forcedStepBounds(const ReflectorState& s);
+float patternRawValue(const ReflectorState& s, float thetaDeg);
+float besselIntegral(const ReflectorState& s, float x);
+
+// The angle grid of one run: start(), then next() for each point until it
+// returns false, then value() for that point (computed, or recalled while
+// mainMenuChoice is 3).
+class PatternGrid {
+ public:
+  explicit PatternGrid(ReflectorState& s);
+  bool next();
+  float thetaDeg() const { return thetaDeg_; }
+  struct Point {
+    float chartValue;
+    float patternDb;
+  };
+  Point value();
+
+ private:
+  ReflectorState& s_;
+  float thetaDeg_ = 0;
+  float normalisingMax_ = 1;
+};
+float patternDecibels(float chartValue);
+
+// The pattern chart on the screen.
+void patternRun(ReflectorState& s, dialogue::TextScreen& screen);
+// Column of the "*" of a pattern row (screen and printer).
+int patternBarColumn(float chartValue);
+
+// The printed report.
+void printReflReport(ReflectorState& s, dialogue::Session& session);
+
+}  // namespace refl
