@@ -20,6 +20,7 @@ void defaultPatternOfOnePlane(benchmark::State& run) {
   }
   if (state.workPattern.size() != 21) run.SkipWithError("not 21 points");
   run.counters["points"] = static_cast<double>(state.workPattern.size());
+  run.SetItemsProcessed(run.iterations());  // items per second = patterns per second
 }
 BENCHMARK(defaultPatternOfOnePlane);
 
