@@ -1,11 +1,165 @@
 #include "terminal.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "terminal_charset.h"
+#include "terminal_control.h"
+#include "terminal_keyboard.h"
+#include "terminal_painter.h"
+#include "terminal_speaker.h"
+
 namespace dialogue {
 
-// Without terminal support the programs run as the scripted console.
+namespace {
+
+constexpr int kInFd = 0;
+constexpr int kOutFd = 1;
+
+// While the program computes without reading keys, the screen is still
+// brought up to date this often (a scroll is the moment to do it).
+constexpr double kProgressSeconds = 0.1;
+
+struct TerminalSize {
+  int rows = kTextWindowRows;
+  int columns = kScreenColumns;
+};
+
+// The size of the terminal; a terminal that does not tell (a serial line)
+// is taken as 80 x 24.
+TerminalSize terminalSize() {
+  winsize size{};
+  if (::ioctl(kOutFd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return {};
+  return {size.ws_row, size.ws_col};
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+class TerminalDisplay final : public Display {
+ public:
+  TerminalDisplay(const TerminalCharset& charset, PainterStyle style) : painter_(charset, style) {}
+
+  void start(TerminalSize size) {
+    painter_.setSize(size.rows, size.columns);
+    // What the terminal showed before moves up into its scrollback, so
+    // that the screen starts on empty rows.
+    std::string out = "\x1b[0m\x1b[" + std::to_string(size.rows) + "H";
+    out.append(static_cast<std::size_t>(size.rows), '\n');
+    terminal_control::writeAll(out);
+    keepLeaveSequence();
+  }
+
+  void beforeScroll(const TextScreen& screen) override {
+    if (monotonicSeconds() - lastShown_ > kProgressSeconds) present(screen);
+    painter_.noteScroll();
+  }
+
+  // The cells that the clearing blanks are written as they differ; the
+  // scrolls before it would only move rows that are blanked anyway.
+  void beforeClear(const TextScreen&) override { painter_.dropScrolls(); }
+
+  void present(const TextScreen& screen) override {
+    frame_ = ScreenFrame::of(screen);
+    show(terminal_control::takeEvents());
+  }
+
+  void finish(const TextScreen& screen) override {
+    present(screen);
+    terminal_control::leave();
+  }
+
+  // The terminal was resized or has come back from a suspension.
+  void refresh() { show(terminal_control::takeEvents() | terminal_control::kResumed); }
+
+ private:
+  void show(int events) {
+    if (!terminal_control::active()) return;
+    std::string out;
+    if ((events & terminal_control::kResized) != 0) {
+      const TerminalSize size = terminalSize();
+      painter_.setSize(size.rows, size.columns);
+    }
+    if (!painter_.fits()) {
+      if (!tooSmallShown_ || events != 0) painter_.tooSmall(out);
+      tooSmallShown_ = true;
+    } else if (events != 0 || firstDrawing_ || tooSmallShown_) {
+      painter_.redraw(frame_, out);
+      firstDrawing_ = false;
+      tooSmallShown_ = false;
+    } else {
+      painter_.update(frame_, out);
+    }
+    terminal_control::writeAll(out);
+    keepLeaveSequence();
+    lastShown_ = monotonicSeconds();
+  }
+
+  void keepLeaveSequence() {
+    terminal_control::setLeaveSequence(painter_.leaveSequence(painter_.rowAfter(frame_)));
+  }
+
+  TerminalPainter painter_;
+  ScreenFrame frame_;
+  bool firstDrawing_ = true;
+  bool tooSmallShown_ = false;
+  double lastShown_ = 0;
+};
+
+class Devices final : public TerminalDevices {
+ public:
+  Devices(TerminalCharset charset, PainterStyle style)
+      : charset_(std::move(charset)),
+        display_(charset_, style),
+        source_(
+            kInFd, charset_, terminal_control::wakeFd(), [this] { display_.refresh(); },
+            [] { terminal_control::suspend(); }),
+        keyboard_(source_),
+        speaker_(kOutFd, [] { terminal_control::writeAll("\a"); }) {}
+  ~Devices() override { terminal_control::leave(); }
+
+  Display& display() override { return display_; }
+  Keyboard& keyboard() override { return keyboard_; }
+  Speaker& speaker() override { return speaker_; }
+  TerminalDisplay& terminalDisplay() { return display_; }
+
+ private:
+  TerminalCharset charset_;
+  TerminalDisplay display_;
+  TerminalByteSource source_;
+  TerminalKeyboard keyboard_;
+  TerminalSpeaker speaker_;
+};
+
+}  // namespace
+
 std::unique_ptr<TerminalDevices> openTerminal(std::string& error) {
   error.clear();
-  return nullptr;
+  const char* term = std::getenv("TERM");
+  const std::string_view termName = term ? term : "";
+  // A terminal that cannot place its cursor gets the scripted console.
+  if (termName.empty() || termName == "dumb") return nullptr;
+
+  const TerminalSize size = terminalSize();
+  if (size.rows < kTextWindowRows || size.columns < kScreenColumns) {
+    error = "the terminal has " + std::to_string(size.columns) + " columns and " +
+            std::to_string(size.rows) + " rows; at least 80 columns and 24 rows are needed";
+    return nullptr;
+  }
+
+  PainterStyle style;
+  const bool linuxConsole = startsWith(termName, "linux");
+  style.brightAsBold = linuxConsole;
+  style.cursorShapes = !linuxConsole;
+
+  if (!terminal_control::enter(kInFd, kOutFd, error)) return nullptr;
+  auto devices = std::make_unique<Devices>(charsetForCodeset(localeCodeset()), style);
+  devices->terminalDisplay().start(size);
+  return devices;
 }
 
 }  // namespace dialogue

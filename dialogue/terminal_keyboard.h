@@ -1,0 +1,72 @@
+// The keyboard of a terminal in raw mode: the bytes it sends, read as they
+// come, decoded by the same KeyDecoder as the scripted console. A byte that
+// continues a sequence must follow within a short time; otherwise the Esc
+// before it was a key of its own.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "devices.h"
+#include "key_decoder.h"
+#include "terminal_charset.h"
+
+namespace dialogue {
+
+inline constexpr int kFollowingByteMilliseconds = 40;
+
+class TerminalByteSource final : public ByteSource {
+ public:
+  // `wakeFd` (or -1) is polled beside the terminal; when it becomes
+  // readable `onWake` runs (the display draws the screen again).
+  // `onSuspend` runs for Ctrl+Z.
+  TerminalByteSource(int fd, const TerminalCharset& charset, int wakeFd,
+                     std::function<void()> onWake, std::function<void()> onSuspend)
+      : fd_(fd),
+        charset_(charset),
+        wakeFd_(wakeFd),
+        onWake_(std::move(onWake)),
+        onSuspend_(std::move(onSuspend)) {}
+
+  int nextByte() override;
+  int followingByte() override;
+
+  // Takes what the terminal has sent without waiting; true when the
+  // interrupt key (Ctrl+C) is among the keys typed ahead.
+  bool interruptPending();
+  // Drops everything typed ahead.
+  void discard();
+
+ private:
+  // Waits up to `milliseconds` (-1: without limit) for bytes and takes all
+  // that have come. False when none came in time or the input has ended.
+  bool fill(int milliseconds);
+  void take(const unsigned char* bytes, std::size_t count);
+
+  int fd_;
+  const TerminalCharset& charset_;
+  int wakeFd_;
+  std::function<void()> onWake_;
+  std::function<void()> onSuspend_;
+  std::deque<unsigned char> pending_;
+  bool ended_ = false;
+};
+
+class TerminalKeyboard final : public Keyboard {
+ public:
+  explicit TerminalKeyboard(TerminalByteSource& source) : source_(source) {
+    decoder_.emplace(source_);
+  }
+  Key readKey() override { return decoder_->next(); }
+  bool atEnd() const override { return decoder_->atEnd(); }
+  void discardTypeAhead() override;
+  // Looks at the keys typed ahead without taking them.
+  bool interruptPending() { return source_.interruptPending(); }
+
+ private:
+  TerminalByteSource& source_;
+  std::optional<KeyDecoder> decoder_;
+};
+
+}  // namespace dialogue
