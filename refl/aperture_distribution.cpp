@@ -39,15 +39,21 @@ float fineAmplitude(const ReflectorState& s, float r) {
                             50);
 }
 
-// The share of the feed power, the integral of F^2 sin(theta), that falls
-// on the mirror. The step divides the half opening angle into a whole
+// The step divides the half opening angle into a whole
 // number of intervals not shorter than the table step; the quotient inside
 // INT keeps the extended precision, so a quotient just below 10 gives 9.
-void computeSpillover(ReflectorState& s) {
+float spilloverIntegrationStep(const ReflectorState& s) {
   const Extended intervals = std::floor(wide(s.halfAngleDeg) / wide(s.feedTableStep));
   // A table step wider than the half angle: one interval per half angle.
-  const float integrationStep =
-      intervals < 1 ? s.halfAngleDeg : static_cast<float>(wide(s.halfAngleDeg) / intervals);
+  if (intervals < 1) return s.halfAngleDeg;
+  return static_cast<float>(wide(s.halfAngleDeg) / intervals);
+}
+
+// The share of the feed power, the integral of F^2 sin(theta), that falls
+// on the mirror: Simpson weights without the end corrections, the point 0
+// skipped (its term is 0) and the last grid point left out.
+void computeSpillover(ReflectorState& s) {
+  const float integrationStep = spilloverIntegrationStep(s);
   const int integrationCount = static_cast<int>(std::floor(
       (wide(s.feedTableCount) - 1) * wide(s.feedTableStep) / wide(integrationStep) + 0.5L));
   float feedPowerTotal = 0;
@@ -84,6 +90,12 @@ float computeRawAmplitudes(ReflectorState& s) {
   return normalisingMax;
 }
 
+float normaliseApertureEntry(ReflectorState& s, int i, float normalisingMax) {
+  s.apertureAmplitude[i] =
+      static_cast<float>(wide(s.apertureAmplitude[i]) / wide(normalisingMax));
+  return s.apertureAmplitude[i];
+}
+
 std::string apertureBar(const ReflectorState& s, float chartValue) {
   const int length = static_cast<int>(std::floor(wide(chartValue) * 20 + 0.5L)) + 1;
   return s.starLine.substr(0, static_cast<std::size_t>(length));
@@ -101,9 +113,7 @@ void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) 
   screen.printText("R/R0  AMПЛ. 0--------0.5--------1->"_cp, true);
   for (int i = 1; i <= kApertureTableSize; ++i) {
     const float radiusFraction = static_cast<float>((i - 1) * wide(kTenth));
-    s.apertureAmplitude[i] =
-        static_cast<float>(wide(s.apertureAmplitude[i]) / wide(normalisingMax));
-    const float chartValue = s.apertureAmplitude[i];
+    const float chartValue = normaliseApertureEntry(s, i, normalisingMax);
     const std::string barText = apertureBar(s, chartValue);
     screen.printFormatted("##.# ##.### &"_cp,
                           {radiusFraction, chartValue, std::string_view(barText)}, true);

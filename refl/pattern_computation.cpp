@@ -23,6 +23,11 @@ ForcedStepBounds forcedStepBounds(const ReflectorState& s) {
   return {lower, upper};
 }
 
+// Five degrees per R0/lambda; roundPatternStep follows.
+void automaticPatternStep(ReflectorState& s) {
+  s.patternStep = static_cast<float>(5 / wide(s.radiusToWavelength));
+}
+
 // The step to the nearest thousandth of a degree, and at most 5 degrees.
 void roundPatternStep(ReflectorState& s) {
   s.patternStep = static_cast<float>(std::floor(wide(s.patternStep) * 1000 + 0.5L) / 1000);
@@ -38,7 +43,7 @@ void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool ful
     screen.printText("ABTOMATИЧECKИЙ- 1, ПPИHУДИTEЛЬHЫЙ- 2.   "_cp);
     s.stepModeChoice = dialogue::promptNumber(screen, s.stepModeChoice, 1, 2);
     if (s.stepModeChoice < 1.5f) {
-      s.patternStep = static_cast<float>(5 / wide(s.radiusToWavelength));
+      automaticPatternStep(s);
       forced = false;
     }
   }

@@ -109,8 +109,12 @@ void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
 float feedAt(const ReflectorState& s, float thetaDeg);
 float fineAmplitude(const ReflectorState& s, float r);
 void computeSpillover(ReflectorState& s);
+// The angle step of the spill-over sums, degrees.
+float spilloverIntegrationStep(const ReflectorState& s);
 // Writes the 11 raw amplitudes and returns their maximum after the 1e-6 rule.
 float computeRawAmplitudes(ReflectorState& s);
+// Entry i divided by the maximum; returns the normalised entry.
+float normaliseApertureEntry(ReflectorState& s, int i, float normalisingMax);
 // The first INT(value * 20 + 0.5) + 1 characters of starLine.
 std::string apertureBar(const ReflectorState& s, float chartValue);
 
@@ -120,6 +124,7 @@ void computeEfficiency(ReflectorState& s);
 
 // Radiation pattern: the step dialogue, the angle grid and the values.
 void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue);
+void automaticPatternStep(ReflectorState& s);
 void roundPatternStep(ReflectorState& s);
 struct ForcedStepBounds {
   float lower;

@@ -1,0 +1,125 @@
+// Whole runs of REFL through the scripted console: each scenario is a key
+// script (name.keys) with the transcript it must produce (name.transcript,
+// UTF-8 as the scripted console writes it) and, where the run prints, the
+// printer bytes (name.printer: the code page 866 bytes shown as UTF-8, one
+// paper line per line; every line on the paper must end in CR LF).
+//
+// How the expected files were checked: a first draft came from the program;
+// then every line was read against the dialogue as the program's
+// description gives it: each text and its trailing blanks, each field
+// width and rounding, the column of every "*" and ":" against the value of
+// its row, which rows are erased and reused (wait lines, pauses, the prompt
+// rows), where each row lands after scrolling (the transcript writes a row
+// when it leaves the top of the 24-row window), the header drawn again on
+// row 1 from the 24th pattern point, and the form feed line at each
+// clearing of a non-blank screen. Column positions were checked with a
+// script that measures the rows of the expected files; the figures of the
+// results were checked against an independent evaluation of the formulas.
+// Where a draft line differed from the description, the program was fixed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cp866.h"
+#include "program_main.h"
+#include "reflector_state.h"
+
+namespace refl {
+namespace {
+
+const std::filesystem::path kScenarios = REFL_SCENARIO_DIR;
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The printer bytes as the expected files hold them; a line end other than
+// CR LF is reported.
+std::string printerAsText(const std::string& bytes, std::string& badLineEnd) {
+  std::string lf;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        lf += '\n';
+        ++i;
+      } else {
+        badLineEnd = "a CR without LF at byte " + std::to_string(i);
+      }
+    } else if (c == '\n') {
+      badLineEnd = "a LF without CR at byte " + std::to_string(i);
+    } else {
+      lf += c;
+    }
+  }
+  return dialogue::cp866ToUtf8(lf);
+}
+
+// The first line where two texts differ, for a readable failure.
+std::string firstDifference(const std::string& expected, const std::string& actual) {
+  std::istringstream e(expected), a(actual);
+  std::string el, al;
+  for (int line = 1;; ++line) {
+    const bool moreE = static_cast<bool>(std::getline(e, el));
+    const bool moreA = static_cast<bool>(std::getline(a, al));
+    if (!moreE && !moreA) return "texts differ only in the last line end";
+    if (!moreE || !moreA || el != al)
+      return "line " + std::to_string(line) + "\n  expected: [" + (moreE ? el : "<end>") +
+             "]\n  actual:   [" + (moreA ? al : "<end>") + "]";
+  }
+}
+
+class Scenario : public testing::TestWithParam<const char*> {};
+
+TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
+  const std::string name = GetParam();
+  const std::string keys = readFile(kScenarios / (name + ".keys"));
+  const dialogue::ScriptedResult result = dialogue::runScripted(reflIdentity(), runReflector, keys);
+  EXPECT_EQ(result.status, 0);
+  const std::string transcript = readFile(kScenarios / (name + ".transcript"));
+  EXPECT_TRUE(result.transcript == transcript) << firstDifference(transcript, result.transcript);
+  const std::filesystem::path printerFile = kScenarios / (name + ".printer");
+  std::string badLineEnd;
+  const std::string printed = printerAsText(result.printer, badLineEnd);
+  EXPECT_EQ(badLineEnd, "");
+  const std::string expectedPrinted =
+      std::filesystem::exists(printerFile) ? readFile(printerFile) : std::string();
+  EXPECT_TRUE(printed == expectedPrinted) << firstDifference(expectedPrinted, printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refl, Scenario,
+                         testing::Values("default_road", "menus", "kind2_edge", "kind3_tables",
+                                         "exponent_kept", "blockage", "forced_lower_bound",
+                                         "many_points", "small_and_large_apertures"));
+
+// The program itself, through its command line: the default road with the
+// printer on a file gives the same transcript and the same printer bytes.
+TEST(Program, DefaultRoadThroughTheCommandLine) {
+  const std::filesystem::path printerFile =
+      std::filesystem::temp_directory_path() / "refl_scenario_printer.prn";
+  const std::filesystem::path output =
+      std::filesystem::temp_directory_path() / "refl_scenario_transcript.txt";
+  std::filesystem::remove(printerFile);
+  const std::string command = std::string(REFL_BINARY) + " --printer " + printerFile.string() +
+                              " <" + (kScenarios / "default_road.keys").string() + " >" +
+                              output.string();
+  const int status = std::system(command.c_str());
+  ASSERT_NE(status, -1);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readFile(output), readFile(kScenarios / "default_road.transcript"));
+  std::string badLineEnd;
+  EXPECT_EQ(printerAsText(readFile(printerFile), badLineEnd),
+            readFile(kScenarios / "default_road.printer"));
+  std::filesystem::remove(printerFile);
+  std::filesystem::remove(output);
+}
+
+}  // namespace
+}  // namespace refl
