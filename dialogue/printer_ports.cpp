@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "printer_channel.h"
@@ -93,6 +94,8 @@ class CommandPort final : public PrinterPort {
   CommandPort& operator=(const CommandPort&) = delete;
 
   PrinterStatus open() override {
+    // A command that has gone away shows up as EPIPE, not as a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return PrinterStatus::unavailable;
     posix_spawn_file_actions_t actions;
