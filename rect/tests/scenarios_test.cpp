@@ -108,7 +108,7 @@ TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Rect, Scenario,
                          ::testing::Values("default_road", "new_variant", "entered_tables",
-                                           "phase_errors", "long_patterns"));
+                                           "phase_errors", "long_patterns", "one_full_page"));
 
 // The program itself, driven through a pipe: the same default road.
 TEST(Program, DefaultRoadThroughStandardInputAndAPrinterFile) {
