@@ -91,8 +91,7 @@ float computeRawAmplitudes(ReflectorState& s) {
 }
 
 float normaliseApertureEntry(ReflectorState& s, int i, float normalisingMax) {
-  s.apertureAmplitude[i] =
-      static_cast<float>(wide(s.apertureAmplitude[i]) / wide(normalisingMax));
+  s.apertureAmplitude[i] = static_cast<float>(wide(s.apertureAmplitude[i]) / wide(normalisingMax));
   return s.apertureAmplitude[i];
 }
 

@@ -97,7 +97,10 @@ TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Refl, Scenario,
                          testing::Values("default_road", "menus", "kind2_edge", "kind3_tables",
                                          "exponent_kept", "blockage", "forced_lower_bound",
-                                         "many_points", "small_and_large_apertures"));
+                                         "many_points", "small_and_large_apertures"),
+                         [](const testing::TestParamInfo<const char*>& scenario) {
+                           return std::string(scenario.param);
+                         });
 
 // The program itself, through its command line: the default road with the
 // printer on a file gives the same transcript and the same printer bytes.
