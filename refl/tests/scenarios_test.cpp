@@ -124,5 +124,29 @@ TEST(Program, DefaultRoadThroughTheCommandLine) {
   std::filesystem::remove(output);
 }
 
+// A printer that cannot be opened ends the run at the first line of the
+// report with the fatal stop of the report's stage; the end of the keys in
+// the middle of the dialogue is the interrupt key.
+TEST(Program, FailuresEndTheRunWithTheirStatus) {
+  const std::filesystem::path output =
+      std::filesystem::temp_directory_path() / "refl_scenario_fatal.txt";
+  const std::string command = std::string(REFL_BINARY) + " --printer /dev/refl-no-such-port <" +
+                              (kScenarios / "default_road.keys").string() + " >" + output.string();
+  const int status = std::system(command.c_str());
+  ASSERT_NE(status, -1);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string transcript = readFile(output);
+  EXPECT_NE(transcript.find("ECTЬ- 1, HET- 2.    [ 1 ] ?\n\n\n"
+                            "Device unavailable in module REFL     at address 0008:"),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("\n\nHit any key to return to system\n"), std::string::npos);
+  std::filesystem::remove(output);
+
+  const dialogue::ScriptedResult cut = dialogue::runScripted(reflIdentity(), runReflector, "\n\n");
+  EXPECT_EQ(cut.status, 130);
+  EXPECT_EQ(cut.printer, "");
+}
+
 }  // namespace
 }  // namespace refl
