@@ -22,6 +22,27 @@ DecimalDigits decimalDigits(float value);
 // characters (" 10", " 1.3", " .5", "-2.5", " 1E-08", " 1.234568E+07").
 std::string numberText(float value);
 
+namespace detail {
+
+// A magnitude rounded on its 16-digit expansion, halves away from zero:
+// 0.d1 ... d(count) * 10^exponent, trailing zeros dropped; count is 0 for
+// zero.
+struct RoundedDigits {
+  char digits[16] = {};
+  int count = 0;
+  int exponent = 0;
+};
+
+// Keeps the first `keep` digits of the expansion and rounds on the next one.
+// With keep 0 the first digit decides between 0 and 10^exponent; a negative
+// keep gives 0.
+RoundedDigits roundDigits(const DecimalDigits& source, int keep);
+
+// "+" or "-" and the power of ten in (at least) two digits.
+void appendExponentPower(std::string& out, int power);
+
+}  // namespace detail
+
 // The decimal logarithm of a positive x: ln x / ln 10, rounded to single
 // precision.
 float decimalLog(float x);

@@ -24,6 +24,9 @@ struct FormatItem {
   std::string_view text;
 };
 
+// The parsed pieces of a pattern. Literal pieces are views into the pattern
+// text, which must outlive the FieldPattern (the programs' patterns are
+// literals).
 class FieldPattern {
  public:
   struct Piece {

@@ -1,0 +1,109 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dialogue {
+
+DecimalDigits decimalDigits(float value) {
+  DecimalDigits result;
+  result.negative = value < 0;
+  if (value == 0 || !std::isfinite(value)) return result;
+  // The widening to double is exact, and to_chars gives the correctly
+  // rounded 16 significant digits of that exact value: "d.ddddddddddddddde±x".
+  char buffer[32];
+  const auto converted =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                    std::chars_format::scientific, 15);
+  result.zero = false;
+  result.digits[0] = buffer[0];
+  for (int i = 1; i < 16; ++i) result.digits[i] = buffer[i + 1];
+  int exponent = 0;
+  for (const char* p = buffer + 19; p < converted.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+  if (buffer[18] == '-') exponent = -exponent;
+  result.exponent = exponent + 1;
+  return result;
+}
+
+namespace detail {
+
+RoundedDigits roundDigits(const DecimalDigits& source, int keep) {
+  RoundedDigits result;
+  if (source.zero || keep < 0) return result;
+  result.exponent = source.exponent;
+  if (keep >= 16) {
+    for (int i = 0; i < 16; ++i) result.digits[i] = source.digits[i];
+    result.count = 16;
+  } else {
+    for (int i = 0; i < keep; ++i) result.digits[i] = source.digits[i];
+    result.count = keep;
+    if (source.digits[keep] >= '5') {
+      int i = keep - 1;
+      while (i >= 0 && result.digits[i] == '9') result.digits[i--] = '0';
+      if (i >= 0) {
+        ++result.digits[i];
+      } else {
+        // All kept digits were 9 (or none were kept): the magnitude becomes
+        // the next power of ten.
+        result.digits[0] = '1';
+        result.count = 1;
+        ++result.exponent;
+      }
+    }
+  }
+  while (result.count > 0 && result.digits[result.count - 1] == '0') --result.count;
+  if (result.count == 0) result.exponent = 0;
+  return result;
+}
+
+void appendExponentPower(std::string& out, int power) {
+  out += power < 0 ? '-' : '+';
+  if (power < 0) power = -power;
+  if (power >= 100) out += static_cast<char>('0' + power / 100);
+  out += static_cast<char>('0' + power / 10 % 10);
+  out += static_cast<char>('0' + power % 10);
+}
+
+}  // namespace detail
+
+std::string numberText(float value) {
+  std::string text(1, value < 0 ? '-' : ' ');
+  if (std::isnan(value)) return text + "NAN";
+  if (std::isinf(value)) return text + "INF";
+  const detail::RoundedDigits d = detail::roundDigits(decimalDigits(value), 7);
+  if (d.count == 0) return text + '0';
+  // The magnitude is D * 10^e with D the n digits left; e + n is the
+  // position of the point counted from the first digit.
+  const int n = d.count;
+  const int pointPosition = d.exponent;  // e + n
+  const int e = pointPosition - n;
+  if (e < -7 || pointPosition > 7) {
+    text += d.digits[0];
+    if (n > 1) {
+      text += '.';
+      text.append(d.digits + 1, static_cast<std::size_t>(n - 1));
+    }
+    text += 'E';
+    detail::appendExponentPower(text, pointPosition - 1);
+  } else if (pointPosition <= 0) {
+    text += '.';
+    text.append(static_cast<std::size_t>(-pointPosition), '0');
+    text.append(d.digits, static_cast<std::size_t>(n));
+  } else if (pointPosition >= n) {
+    text.append(d.digits, static_cast<std::size_t>(n));
+    text.append(static_cast<std::size_t>(pointPosition - n), '0');
+  } else {
+    text.append(d.digits, static_cast<std::size_t>(pointPosition));
+    text += '.';
+    text.append(d.digits + pointPosition, static_cast<std::size_t>(n - pointPosition));
+  }
+  return text;
+}
+
+float decimalLog(float x) {
+  const float logarithm =
+      static_cast<float>(std::log(static_cast<long double>(x)) / std::log(10.0L));
+  return logarithm;
+}
+
+}  // namespace dialogue
