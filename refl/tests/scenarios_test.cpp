@@ -4,18 +4,27 @@
 // printer bytes (name.printer: the code page 866 bytes shown as UTF-8, one
 // paper line per line; every line on the paper must end in CR LF).
 //
-// How the expected files were checked: a first draft came from the program;
-// then every line was read against the dialogue as the program's
-// description gives it: each text and its trailing blanks, each field
-// width and rounding, the column of every "*" and ":" against the value of
-// its row, which rows are erased and reused (wait lines, pauses, the prompt
-// rows), where each row lands after scrolling (the transcript writes a row
-// when it leaves the top of the 24-row window), the header drawn again on
-// row 1 from the 24th pattern point, and the form feed line at each
-// clearing of a non-blank screen. Column positions were checked with a
-// script that measures the rows of the expected files; the figures of the
-// results were checked against an independent evaluation of the formulas.
-// Where a draft line differed from the description, the program was fixed.
+// How the expected files were checked. A first draft came from the
+// program; then every line was read against the dialogue as the program's
+// description gives it: each text with its trailing blanks, each field width
+// and rounding, which rows are erased and reused (wait lines, pauses, the
+// blank line after each prompt), the form feed line at each clearing of a
+// screen that holds something (the print permission, the end of the report;
+// none when the second sheet is refused), and the offered value of every
+// prompt on each pass. Two checks were scripted outside the tree: one
+// measures every chart row of the expected files (the "*" of a feed row in
+// column INT(F * 40 + 16.5) + 1, of a printed feed row in INT(F * 40 + 17.5),
+// of a pattern row in INT(value * 40 + 30.5) with ":" in column 30, the
+// aperture bars of INT(A * 20 + 0.5) + 1 asterisks, decibels against the
+// value, no row beyond 80 columns); the other evaluates the formulas anew in
+// the extended format with single-precision storage and compares every
+// result line and every pattern row of the transcripts with it. The pages
+// of the long runs were worked out by hand: from the 24th point the header
+// is drawn over row 1 after each row, so every row that reaches row 1 is
+// covered and the header is what leaves the screen; 51 points at the lower
+// bound leave the first point, 28 header lines, and points 30 to 51 below
+// them; 84 points leave the first point, 61 header lines and points 63 to 84.
+// No draft line differed from the description.
 #include <gtest/gtest.h>
 
 #include <cstdio>
