@@ -37,7 +37,7 @@ road
 if command -v hyperfine >/dev/null 2>&1; then
   json=$(mktemp)
   hyperfine -N --warmup 5 --runs "$runs" --export-json "$json" \
-    "$refl --version" \
+    "sh -c '$refl --version >/dev/null'" \
     "sh -c '$refl --printer $printer <$keys >/dev/null'"
   python3 - "$json" <<'PY'
 import json, sys
