@@ -6,21 +6,26 @@
 //
 // How the expected files were checked: a first draft came from the program.
 // Every line of it was then read against the description of the dialogue:
-// the order of the texts and their bytes (each text compared mechanically
-// with the quoted texts of the description), the empty lines, the column of
-// every item placed by column (13, 15, 16, 17, 18, 21, 38, 50, 55), the
-// fit rule and the prompt " [value ] ? " with the typed answer, the blank
-// rows left by erased wait lines and pauses, where each row lands after
-// scrolling (the header rewritten on line 1 from the 24th chart row on, so
-// that it leaves the screen before every later row), the form-feed lines of
-// the clearings around the report, and the final screen. The numbers of the
-// tables and charts (F(R), the efficiencies, the step ranges, the pattern
-// values, levels and star columns) were recomputed by an independent
-// program of our own with the same single-precision rounding points and
-// compared with every row; the ":" of the zero was checked to appear on the
-// screen only from star column 23 on and on the printer from column 22 on.
-// Trailing blanks were checked in the printer files, where they are kept
-// (the screen transcript drops them by definition).
+// the order of the texts and their bytes (each text of the sources compared
+// mechanically with the quoted texts of the description), the empty lines,
+// the column of every item placed by column (13, 15, 16, 17, 18, 21, 38,
+// 50, 55), the prompt " [value ] ? " with the typed answer, the blank rows
+// left by erased wait lines and pauses, where each row lands after
+// scrolling (from the 24th chart row on the header is rewritten on line 1,
+// so the rows that stood there leave the screen as copies of the header:
+// rows 2 to 12 of the 34-row chart and rows 2 to 29 of the 51-row chart),
+// the form-feed lines of the clearings around the report, and the final
+// screen. Then a second model of the whole dialogue, written separately
+// from the description (a line-level screen with the fit rule, scrolling,
+// clearing and the final screen, the printer with its column counter, the
+// field patterns and the plain number text with their own rounding code, and
+// the numbers recomputed by a separate program with the same single
+// precision rounding points), replayed every key script; its transcripts and
+// printer pages agree with these files byte for byte. The ":" of the zero
+// was checked to appear on the screen only from star column 23 on and on
+// the printer from column 22 on (rows 12, 17 and 18 degrees of the default
+// road). Trailing blanks were checked in the printer files, where they are
+// kept (the transcript drops them by definition).
 #include <gtest/gtest.h>
 
 #include <cstdio>
