@@ -21,15 +21,19 @@ int barColumn(float magnitude) {
   return static_cast<int>(std::floor(std::fabs(static_cast<long double>(magnitude)) * 40 + 21.5L));
 }
 
-void patternRow(dialogue::TextScreen& screen, float theta, float e, float level) {
-  screen.printFormatted("###.## ##.### ###.#"_cp, {theta, e, level});
+void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom) {
+  device.printFormatted("###.## ##.### ###.#"_cp, {theta, e, level});
   const int column = barColumn(e);
-  screen.moveToColumn(21);
-  if (column > 22) {
-    screen.printText(":"_cp);
-    screen.moveToColumn(column);
+  device.moveToColumn(21);
+  if (column >= colonFrom) {
+    device.printText(":"_cp);
+    device.moveToColumn(column);
   }
-  screen.printText("*"_cp, true);
+  device.printText("*"_cp, true);
+}
+
+void patternRow(dialogue::TextScreen& screen, float theta, float e, float level) {
+  chartRow(screen, theta, e, level, kScreenColonColumn);
 }
 
 namespace {

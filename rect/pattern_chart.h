@@ -4,6 +4,7 @@
 #pragma once
 
 #include "aperture_state.h"
+#include "line_device.h"
 #include "text_screen.h"
 
 namespace rect {
@@ -17,7 +18,18 @@ float patternLevel(float magnitude);
 // in column 21, 0.5 in column 41 and 1 in column 61.
 int barColumn(float magnitude);
 
-// One screen row: the ":" of the zero is shown only from column 23 on.
+// One chart row on a screen or a printer: the angle, the value and the
+// level in columns 1 to 19, then the "*" in its bar column, with the ":" of
+// the zero in column 21 when the star stands in `colonFrom` or further.
+void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom);
+
+// The screen shows the ":" from star column 23 on, the printer already from
+// column 22 on: a star in column 22 is a single "*" in column 21 on the
+// screen and ":" in 21 with "*" in 22 on paper.
+inline constexpr int kScreenColonColumn = 23;
+inline constexpr int kPrinterColonColumn = 22;
+
+// One screen row.
 void patternRow(dialogue::TextScreen& screen, float theta, float e, float level);
 
 // The pattern of `plane` divided by its largest magnitude, in pages of 23

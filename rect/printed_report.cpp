@@ -44,16 +44,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane,
   for (int i = 1; i <= static_cast<int>(plane.patternPointCount); ++i) {
     theta = static_cast<float>(static_cast<long double>(theta) + plane.patternStep);
     const float e = plane.patternTable[i - 1];
-    printer.printFormatted("###.## ##.### ###.#"_cp, {theta, e, patternLevel(std::fabs(e))});
-    // Unlike the screen, the printed chart shows the ":" of the zero as
-    // soon as the star leaves column 21.
-    const int column = barColumn(e);
-    printer.moveToColumn(21);
-    if (column > 21) {
-      printer.printText(":"_cp);
-      printer.moveToColumn(column);
-    }
-    printer.printText("*"_cp, true);
+    chartRow(printer, theta, e, patternLevel(std::fabs(e)), kPrinterColonColumn);
   }
 }
 
