@@ -15,7 +15,7 @@ void buildDistributionTable(PlaneSet& plane) {
   const float d = static_cast<float>(1 - static_cast<long double>(plane.pedestal));
   const long double m = plane.distributionExponent;
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float r = static_cast<float>((i - 1) * kRStep);
+    const float r = coordinateOf(i);
     float& entry = plane.distributionTable[i - 1];
     if (plane.distributionKind < 1.5f) {
       entry = static_cast<float>(1 - std::pow(static_cast<long double>(r), m) * d);
@@ -58,7 +58,7 @@ void showDistributions(const ApertureState& state, dialogue::TextScreen& screen)
   screen.printText("  R   F(R)  0--------0.5--------1->  "_cp);
   screen.printText("  R   F(R)  0--------0.5--------1->"_cp, true);
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float r = static_cast<float>((i - 1) * kRStep);
+    const float r = coordinateOf(i);
     const float fe = state.ePlane.distributionTable[i - 1];
     const float fh = state.hPlane.distributionTable[i - 1];
     screen.printFormatted("##.# ##.### &  "_cp, {r, fe, amplitudeBar(state, fe)});

@@ -41,7 +41,7 @@ void computeEfficiencyValues(ApertureState& state) {
   PlaneSums h;
   for (int i = 1; i <= kTablePoints; ++i) {
     const float w = state.simpsonWeights[i - 1];
-    const float r = static_cast<float>((i - 1) * kRStep);
+    const float r = coordinateOf(i);
     const float q = static_cast<float>(std::pow(static_cast<long double>(r), 2.0L));
     e.add(w, state.ePlane.distributionTable[i - 1], q, state.ePlane.edgePhaseError);
     h.add(w, state.hPlane.distributionTable[i - 1], q, state.hPlane.edgePhaseError);

@@ -42,7 +42,7 @@ float maxAngleFor(float sizeToWavelength) {
 PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane) {
   PatternTerms terms;
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float r = static_cast<float>((i - 1) * kRStep);
+    const float r = coordinateOf(i);
     const float p =
         static_cast<float>(std::pow(static_cast<long double>(r), 2.0L) * plane.edgePhaseError);
     const float a = static_cast<float>(static_cast<long double>(state.simpsonWeights[i - 1]) *

@@ -18,7 +18,7 @@ void askDistributionTable(ApertureState& state, PlaneSet& plane, dialogue::TextS
   screen.printText(state.planeLabel);
   screen.printText(":"_cp, true);
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float r = static_cast<float>((i - 1) * kRStep);
+    const float r = coordinateOf(i);
     screen.printFormatted("F( R =##.# ) = "_cp, {r});
     float& entry = plane.distributionTable[i - 1];
     entry = dialogue::promptNumber(screen, entry, 0, 999999);

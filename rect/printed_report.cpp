@@ -27,7 +27,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane,
   printer.printText(state.planeLabel == "<H>"_cp ? "2X/A"_cp : "2Y/B"_cp);
   printer.printText("  AMПЛ. 0--------0.5--------1->"_cp, true);
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float r = static_cast<float>((i - 1) * kRStep);
+    const float r = coordinateOf(i);
     const float f = plane.distributionTable[i - 1];
     printer.printFormatted("##.# ##.### &  "_cp, {r, f, amplitudeBar(state, f)}, true);
   }
