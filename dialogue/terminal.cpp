@@ -40,6 +40,15 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// The terminals that erase in the current background colour. GNU screen
+// does so only when told to; tmux, which also calls itself screen, always.
+bool erasesInColour(std::string_view term) {
+  for (const std::string_view prefix :
+       {"xterm", "rxvt", "linux", "vte", "gnome", "tmux", "alacritty", "foot", "putty"})
+    if (startsWith(term, prefix)) return true;
+  return startsWith(term, "screen") && std::getenv("TMUX") != nullptr;
+}
+
 class TerminalDisplay final : public Display {
  public:
   TerminalDisplay(const TerminalCharset& charset, PainterStyle style) : painter_(charset, style) {}
@@ -155,6 +164,7 @@ std::unique_ptr<TerminalDevices> openTerminal(std::string& error) {
   const bool linuxConsole = startsWith(termName, "linux");
   style.brightAsBold = linuxConsole;
   style.cursorShapes = !linuxConsole;
+  style.eraseInColour = erasesInColour(termName);
 
   if (!terminal_control::enter(kInFd, kOutFd, error)) return nullptr;
   auto devices = std::make_unique<Devices>(charsetForCodeset(localeCodeset()), style);

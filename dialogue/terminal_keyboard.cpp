@@ -97,6 +97,8 @@ bool TerminalByteSource::interruptPending() {
 
 void TerminalByteSource::discard() {
   ::tcflush(fd_, TCIFLUSH);
+  while (fill(0)) {
+  }
   pending_.clear();
 }
 

@@ -23,6 +23,9 @@ constexpr const char* kTextWindowRegion = "\x1b[1;24r";
 // that it does not wander over the screen.
 constexpr std::size_t kHideCursorAbove = 48;
 
+// A blank tail of at least this many cells to change is erased with ECH.
+constexpr int kEraseFrom = 6;
+
 }  // namespace
 
 ScreenFrame ScreenFrame::of(const TextScreen& screen) {
@@ -98,33 +101,62 @@ std::string TerminalPainter::cursorShape(bool insert) const {
   return insert ? "\x1b[5 q" : "\x1b[0 q";
 }
 
+void TerminalPainter::approach(int row, int column, const ScreenRow& wanted, std::string& out) {
+  if (row == cursorRow_ && cursorColumn_ > 0 && cursorColumn_ < column) {
+    std::string gap;
+    bool sameColours = true;
+    for (int c = cursorColumn_; c < column; ++c) {
+      const Cell& skipped = wanted[c - 1];
+      sameColours =
+          sameColours && skipped.foreground == foreground_ && skipped.background == background_;
+      gap += charset_.shown[skipped.character];
+    }
+    if (sameColours && gap.size() < cursorPosition(row, column).size()) {
+      out += gap;
+      cursorColumn_ = column;
+    }
+  }
+  moveTo(row, column, out);
+}
+
 void TerminalPainter::update(const ScreenFrame& frame, std::string& out) {
   const std::size_t start = out.size();
+  // Over a wider terminal the rows that scroll in are blank in the
+  // terminal's own colours, not the screen's, beyond column 80.
+  if (pendingScrolls_ > 0 && pendingScrolls_ < kTextWindowRows && termColumns_ > kScreenColumns &&
+      style_.eraseInColour) {
+    out += "\x1b[0m";
+    foreground_ = background_ = -1;
+  }
   scroll(out);
   const int rows = shownRows();
   for (int row = 1; row <= rows; ++row) {
     const ScreenRow& wanted = frame.rows[row - 1];
-    const ScreenRow& have = shown_[row - 1];
+    ScreenRow& have = shown_[row - 1];
     const bool known = known_[row - 1];
+    // The row ends in blanks of one colour from column `tail` on.
+    const Cell& last = wanted[kScreenColumns - 1];
+    int tail = kScreenColumns + 1;
+    if (last.character == ' ') {
+      tail = kScreenColumns;
+      while (tail > 1 && wanted[tail - 2] == last) --tail;
+    }
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = wanted[column - 1];
       if (known && have[column - 1] == cell) continue;
-      // A short gap of unchanged cells in the same colours is written again
-      // when that is shorter than moving the cursor over it.
-      if (row == cursorRow_ && cursorColumn_ > 0 && cursorColumn_ < column) {
-        std::string gap;
-        bool sameColours = true;
-        for (int c = cursorColumn_; c < column; ++c) {
-          const Cell& skipped = wanted[c - 1];
-          sameColours =
-              sameColours && skipped.foreground == foreground_ && skipped.background == background_;
-          gap += charset_.shown[skipped.character];
-        }
-        if (sameColours && gap.size() < cursorPosition(row, column).size()) {
-          out += gap;
-          cursorColumn_ = column;
+      if (style_.eraseInColour && column >= tail) {
+        int changed = 0;
+        for (int c = column; c <= kScreenColumns; ++c)
+          if (!known || have[c - 1] != wanted[c - 1]) ++changed;
+        if (changed >= kEraseFrom) {
+          approach(row, column, wanted, out);
+          setColours(last, out);
+          out += "\x1b[" + std::to_string(kScreenColumns + 1 - column) + "X";
+          std::fill(have.begin() + column - 1, have.end(), last);
+          break;
         }
       }
+      approach(row, column, wanted, out);
       putCell(row, column, cell, out);
     }
     known_[row - 1] = true;

@@ -29,6 +29,10 @@ struct PainterStyle {
   bool brightAsBold = false;
   // A bar cursor in insert mode (DECSCUSR), where the terminal knows it.
   bool cursorShapes = true;
+  // The terminal erases in the current background colour (erase, line feed
+  // at the bottom of the scrolling region): blank runs are erased with ECH
+  // rather than written blank by blank.
+  bool eraseInColour = false;
 };
 
 class TerminalPainter {
@@ -68,6 +72,9 @@ class TerminalPainter {
   void moveTo(int row, int column, std::string& out);
   void setColours(const Cell& cell, std::string& out);
   void putCell(int row, int column, const Cell& cell, std::string& out);
+  // Moves to the cell, writing a short gap of unchanged cells again when
+  // that is shorter than placing the cursor.
+  void approach(int row, int column, const ScreenRow& wanted, std::string& out);
   void scroll(std::string& out);
   std::string cursorShape(bool insert) const;
 
