@@ -5,14 +5,25 @@
 #pragma once
 
 #include <initializer_list>
-#include <source_location>
 #include <string_view>
 
 #include "using_format.h"
 
 namespace dialogue {
 
-using Where = std::source_location;
+// The place of a program's call: its source file and line, taken at the
+// call site through the default argument `Where::current()`.
+struct Where {
+  static constexpr Where current(const char* callFile = __builtin_FILE(),
+                                 unsigned callLine = __builtin_LINE()) {
+    return Where{callFile, callLine};
+  }
+  constexpr const char* file_name() const { return file; }
+  constexpr unsigned line() const { return lineNumber; }
+
+  const char* file = "";
+  unsigned lineNumber = 0;
+};
 
 // The run ends through these; the session implements them.
 class RunControl {
