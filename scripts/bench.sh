@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Benchmarks of one program:
+#  1. its Google Benchmark target: refl_bench, a whole default pattern run of
+#     21 points (target: at least 800 runs a second); rect_bench, the whole
+#     default pattern of one plane, 21 points (target: at least 10,000).
+#  2. A whole scripted default road with the printed report (the key script
+#     PROGRAM/tests/scenarios/default_road.keys) timed against
+#     `PROGRAM --version`, both measured in this same run; the target is a
+#     ratio of at most 5.
+# Usage: scripts/bench.sh refl|rect [build directory]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:?usage: scripts/bench.sh refl|rect [build directory]}
+case "$program" in refl | rect) ;; *) echo "usage: scripts/bench.sh refl|rect [build]" >&2; exit 2 ;; esac
+build=${2:-build}
+runs=${RUNS:-200}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "$program" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${program}_bench" >/dev/null 2>&1 || true
+
+binary="$build/$program/$program"
+keys=$program/tests/scenarios/default_road.keys
+printer=$(mktemp)
+trap 'rm -f "$printer"' EXIT
+
+echo "== pattern computation (${program}_bench)"
+if [[ -x "$build/$program/${program}_bench" ]]; then
+  "$build/$program/${program}_bench" --benchmark_min_time=1
+else
+  echo "${program}_bench not built (Google Benchmark not found)"
+fi
+
+echo
+echo "== scripted default road with the report versus $program --version"
+road() { "$binary" --printer "$printer" <"$keys" >/dev/null; }
+version() { "$binary" --version >/dev/null; }
+# The road must end at the farewell.
+road
+
+if command -v hyperfine >/dev/null 2>&1; then
+  json=$(mktemp)
+  hyperfine -N --warmup 5 --runs "$runs" --export-json "$json" \
+    "sh -c '$binary --version >/dev/null'" \
+    "sh -c '$binary --printer $printer <$keys >/dev/null'"
+  python3 - "$json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+v, d = r[0]["mean"], r[1]["mean"]
+print(f"version {v*1e3:.3f} ms, default road {d*1e3:.3f} ms, ratio {d/v:.2f} (target <= 5)")
+PY
+  rm -f "$json"
+else
+  measure() {
+    local start end
+    start=$(date +%s%N)
+    for ((i = 0; i < runs; i++)); do "$@"; done
+    end=$(date +%s%N)
+    echo $(((end - start) / runs))
+  }
+  version
+  v=$(measure version)
+  d=$(measure road)
+  awk -v v="$v" -v d="$d" -v n="$runs" 'BEGIN {
+    printf "%d runs each: version %.3f ms, default road %.3f ms, ratio %.2f (target <= 5)\n",
+           n, v / 1e6, d / 1e6, d / v }'
+fi
