@@ -51,22 +51,16 @@ bool ss3Key(int byte, KeyKind& kind) {
 
 }  // namespace
 
-int KeyDecoder::take() {
-  if (!pushedBack_.empty()) {
-    const int byte = pushedBack_.front();
-    pushedBack_.pop_front();
-    return byte;
-  }
-  return source_.nextByte();
-}
+int KeyDecoder::take() { return pushedBack_.empty() ? source_.nextByte() : popPushedBack(); }
 
 int KeyDecoder::takeMore() {
-  if (!pushedBack_.empty()) {
-    const int byte = pushedBack_.front();
-    pushedBack_.pop_front();
-    return byte;
-  }
-  return source_.followingByte();
+  return pushedBack_.empty() ? source_.followingByte() : popPushedBack();
+}
+
+int KeyDecoder::popPushedBack() {
+  const int byte = pushedBack_.front();
+  pushedBack_.pop_front();
+  return byte;
 }
 
 Key KeyDecoder::next() {

@@ -31,6 +31,7 @@ class KeyDecoder {
  private:
   int take();      // a pushed-back byte or the next byte of the source
   int takeMore();  // a pushed-back byte or a following byte
+  int popPushedBack();
   Key escapeSequence();
   Key utf8Character(unsigned char lead);
 

@@ -1,0 +1,37 @@
+# One program of the library, in the directory that calls this: its stages
+# as NAME_core, the executable NAME from main.cpp, the tests NAME_tests from
+# tests/*_test.cpp (scenario files in tests/scenarios), and, with Google
+# Benchmark, NAME_bench from tests/pattern_bench.cpp.
+function(add_antenna_program name)
+  string(TOUPPER ${name} upper)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(REMOVE_ITEM sources ${dir}/main.cpp)
+  add_library(${name}_core STATIC ${sources})
+  target_include_directories(${name}_core PUBLIC ${dir})
+  target_link_libraries(${name}_core PUBLIC dialogue)
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_core)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
+  if(tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name}_core GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE
+      ${upper}_SCENARIO_DIR="${dir}/tests/scenarios"
+      ${upper}_BINARY="$<TARGET_FILE:${name}>")
+    add_dependencies(${name}_tests ${name})
+    include(GoogleTest)
+    gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 300)
+  endif()
+
+  if(benchmark_FOUND AND EXISTS ${dir}/tests/pattern_bench.cpp)
+    add_executable(${name}_bench tests/pattern_bench.cpp)
+    target_link_libraries(${name}_bench PRIVATE ${name}_core benchmark::benchmark
+                          benchmark::benchmark_main)
+  endif()
+endfunction()
