@@ -82,6 +82,7 @@ road_limit = 3 * len(transcript)
 pid, fd = start()
 read_answer(fd)
 echo = len(send(fd, b"5"))
+send(fd, b"7" * 24)  # the prompt and these leave the line well short of column 80
 scroll = None
 for _ in range(80):
     answer = send(fd, b"7")

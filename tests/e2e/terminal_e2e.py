@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""The programs at a real terminal: each runs in a tmux pane of 80 x 25.
+
+  terminal_e2e.py road PROGRAM        a whole default road typed with editing
+                                      keys and a refused answer; the pane must
+                                      show the scripted console's final screen
+                                      for the same keys, and the terminal must
+                                      be as it was
+  terminal_e2e.py interrupt PROGRAM   the same keys cut short by Ctrl+C
+  terminal_e2e.py signals PROGRAM     SIGTERM, SIGHUP and SIGSEGV mid-run
+  terminal_e2e.py small PROGRAM       a 70 x 20 terminal is refused
+
+Every wait polls tmux until the expected text shows, with a timeout. Exits 77
+(skipped) when tmux is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 30.0
+POLL = 0.05
+SKIP = 77
+
+# Keys as tmux names them and as the scripted console reads them.
+KEY_BYTES = {
+    "Enter": "\r", "Tab": "\t", "BSpace": "\x7f", "Escape": "\x1b", "C-c": "\x03",
+    "Left": "\x1b[D", "Right": "\x1b[C", "Home": "\x1b[H", "End": "\x1b[F",
+    "IC": "\x1b[2~", "DC": "\x1b[3~", "C-Left": "\x1b[1;5D", "C-Right": "\x1b[1;5C",
+    "C-End": "\x1b[1;5F",
+}
+
+# The first five answers of each program, each typed with editing keys so
+# that it comes to the offered value; the first one is refused once.
+EDITED = {
+    "refl": [
+        "abc", "Enter",                               # refused: not a number
+        "x1", "Home", "DC", "End", "0", "Enter",      # R0/lambda "10"
+        "13", "Left", "IC", ".", "Enter",             # R0/F "1.3", inserted
+        "777", "Escape", "Enter",                     # blockage: erased, offered 0
+        "Tab", "Enter",                               # feed kind: blanks, offered 1
+        "6 5", "C-Left", "C-End", "BSpace", "Enter",  # M "6"
+    ],
+    "rect": [
+        "abc", "Enter",                               # refused: not a number
+        "x1", "Home", "DC", "End", "0", "Enter",      # size "10"
+        "1 2", "C-Left", "C-End", "BSpace", "Enter",  # distribution "1"
+        "1", "Home", "IC", "+", "Enter",              # DELTA "+1", inserted
+        "777", "Escape", "Enter",                     # M: erased, offered 1
+        "Tab", "Enter",                               # phase error: blanks, offered 0
+    ],
+}
+EDITED_ANSWERS = 5  # the prompts that EDITED answers
+
+ROADS = {
+    # Four parameters, M, the two pauses, the efficiency menu, the step, the
+    # chart's pause; print (4) and its two questions; the end (5).
+    "refl": ["Enter"] * (10 - EDITED_ANSWERS) + ["4", "Enter", "Enter", "Enter", "5", "Enter"],
+    # The E plane and the H plane, the chart, the menus; print (2), the end (3).
+    "rect": ["Enter"] * (15 - EDITED_ANSWERS) + ["2", "Enter", "Enter", "Enter", "3", "Enter"],
+}
+# The first prompt of each program, shown once it has taken the terminal.
+FIRST_PROMPT = "[ 10 ] ?"
+SHELL_MARK = "AFTER-THE-PROGRAM"
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def script_bytes(keys):
+    return "".join(KEY_BYTES.get(key, key) for key in keys).encode()
+
+
+class Pane:
+    """A tmux server of our own with one pane running `command`."""
+
+    def __init__(self, command, columns=80, rows=25):
+        self.socket = "e2e-%d-%d" % (os.getpid(), int(time.monotonic() * 1000))
+        self.env = dict(os.environ, LC_ALL="C.UTF-8")
+        self.env.pop("TMUX", None)
+        self.tmux("-f", "/dev/null", "new-session", "-d", "-s", "e2e", "-x", str(columns),
+                  "-y", str(rows), command)
+        self.tmux("set-option", "-g", "status", "off")
+
+    def tmux(self, *args):
+        result = subprocess.run(["tmux", "-u", "-L", self.socket] + list(args), env=self.env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+        if result.returncode != 0 and args[0] not in ("kill-server",):
+            fail("tmux %s: %s" % (" ".join(args), result.stderr.decode(errors="replace")))
+        return result.stdout.decode("utf-8", errors="replace")
+
+    def screen(self):
+        lines = self.tmux("capture-pane", "-p", "-t", "e2e").split("\n")
+        return [line.rstrip(" ") for line in lines[:-1]]
+
+    def colour_screen(self):
+        return self.tmux("capture-pane", "-p", "-e", "-t", "e2e").split("\n")
+
+    def info(self, fmt):
+        return self.tmux("display-message", "-p", "-t", "e2e", fmt).strip()
+
+    def type(self, keys):
+        for key in keys:
+            if key in KEY_BYTES:
+                self.tmux("send-keys", "-t", "e2e", key)
+            else:
+                self.tmux("send-keys", "-t", "e2e", "-l", key)
+
+    def wait_for(self, condition, what):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            screen = self.screen()
+            if condition(screen):
+                return screen
+            time.sleep(POLL)
+        fail("timed out waiting for %s; the pane shows:\n%s" % (what, "\n".join(self.screen())))
+
+    def wait_for_text(self, text):
+        return self.wait_for(lambda screen: any(text in line for line in screen), repr(text))
+
+    def close(self):
+        self.tmux("kill-server")
+
+
+def wait_for_file(path):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if os.path.exists(path) and os.path.getsize(path) > 0:
+            with open(path) as f:
+                return f.read().strip()
+        time.sleep(POLL)
+    fail("timed out waiting for " + path)
+
+
+class Run:
+    """The program in a pane under a shell that records the terminal's
+    settings before and after it, its exit status and its process id, and
+    then writes a mark where the shell goes on."""
+
+    def __init__(self, program, columns=80, rows=25):
+        self.dir = tempfile.mkdtemp(prefix="e2e-")
+        self.printer = os.path.join(self.dir, "printer.prn")
+        arguments = "--printer " + self.printer
+        path = lambda name: os.path.join(self.dir, name)
+        self.files = {name: path(name) for name in ("before", "after", "status", "pid", "stderr")}
+        script = path("run.sh")
+        with open(script, "w") as f:
+            f.write(
+                "stty -g > %(before)s\n"
+                "sh -c 'echo $$ > %(pid)s; exec \"$0\" \"$@\"' %(program)s %(arguments)s"
+                " 2> %(stderr)s\n"
+                "echo $? > %(status)s.tmp; mv %(status)s.tmp %(status)s\n"
+                "stty -g > %(after)s\n"
+                "printf '%(mark)s'\n"
+                "exec sleep 600\n" % dict(self.files, program=program, arguments=arguments,
+                                          mark=SHELL_MARK))
+        self.pane = Pane("sh " + script, columns, rows)
+
+    def status(self):
+        return int(wait_for_file(self.files["status"]))
+
+    def read(self, name):
+        with open(self.files[name]) as f:
+            return f.read()
+
+    def expect_terminal_restored(self):
+        """The settings as before, the scrolling region and the cursor as a
+        shell expects them, and the shell's text in the terminal's own
+        colours right below the program's last screen."""
+        if self.read("before") != self.read("after"):
+            fail("terminal settings differ:\n before %s after  %s"
+                 % (self.read("before"), self.read("after")))
+        screen = self.pane.wait_for_text(SHELL_MARK)
+        height = int(self.pane.info("#{pane_height}"))
+        region = self.pane.info("#{scroll_region_upper} #{scroll_region_lower}")
+        if region != "0 %d" % (height - 1):
+            fail("scrolling region left at %s" % region)
+        if self.pane.info("#{cursor_flag}") != "1":
+            fail("cursor left hidden")
+        coloured = [line for line in self.pane.colour_screen() if SHELL_MARK in line]
+        before = coloured[0].split(SHELL_MARK)[0] if coloured else "?"
+        for default in ("\x1b[39m", "\x1b[49m", "\x1b[0m", "\x1b[m"):
+            before = before.replace(default, "")
+        if before:
+            fail("the shell's text is not in the terminal's own colours: %r" % coloured)
+        return screen
+
+    def close(self):
+        self.pane.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def final_screen(transcript):
+    """The rows written after the last clearing: the rows that scrolled off
+    since, then the final screen."""
+    text = transcript.decode("utf-8")
+    if "\f\n" in text:
+        text = text.rsplit("\f\n", 1)[1]
+    return text.split("\n")[:-1]
+
+
+def expect_same_screen(program_screen, transcript_rows, at_least):
+    """The pane's rows down to its last one that holds anything are the
+    last rows of the transcript."""
+    rows = list(program_screen)
+    while rows and not rows[-1]:
+        rows.pop()
+    if len(rows) < at_least or len(rows) > len(transcript_rows):
+        fail("the pane shows %d rows, the scripted final screen %d:\n%s\n---\n%s"
+             % (len(rows), len(transcript_rows), "\n".join(rows), "\n".join(transcript_rows)))
+    expected = transcript_rows[-len(rows):]
+    if os.environ.get("E2E_VERBOSE"):
+        print("the pane's %d rows, as scripted:\n%s" % (len(rows), "\n".join(rows)))
+    for number, (got, want) in enumerate(zip(rows, expected), start=1):
+        if got != want:
+            fail("row %d differs:\n pane:     %r\n scripted: %r\nthe pane:\n%s"
+                 % (number, got, want, "\n".join(rows)))
+
+
+def scripted(program, keys, printer):
+    result = subprocess.run([program, "--printer", printer], input=script_bytes(keys),
+                            stdout=subprocess.PIPE, env=dict(os.environ, LC_ALL="C.UTF-8"),
+                            check=False, timeout=TIMEOUT)
+    return result.returncode, final_screen(result.stdout)
+
+
+def program_kind(program):
+    name = os.path.basename(program)
+    if name not in ROADS:
+        fail("no road for " + name)
+    return name
+
+
+def test_road(program):
+    kind = program_kind(program)
+    keys = EDITED[kind] + ROADS[kind]
+    run = Run(program)
+    try:
+        run.pane.wait_for_text(FIRST_PROMPT)
+        run.pane.type(keys)
+        status = run.status()
+        screen = run.expect_terminal_restored()
+        scripted_status, rows = scripted(program, keys, os.path.join(run.dir, "scripted.prn"))
+        if status != 0 or scripted_status != 0:
+            fail("exit status %d at the terminal, %d scripted" % (status, scripted_status))
+        mark_row = next(i for i, line in enumerate(screen) if SHELL_MARK in line)
+        expect_same_screen(screen[:mark_row], rows, at_least=min(len(rows), 25))
+        # The edited answers came to the offered values: the report is the
+        # one of the plain default road, where only Enter answers them.
+        plain = os.path.join(run.dir, "plain.prn")
+        scripted(program, ["Enter"] * EDITED_ANSWERS + ROADS[kind], plain)
+        with open(run.printer, "rb") as got, open(plain, "rb") as want:
+            printed, expected = got.read(), want.read()
+        if not expected or printed != expected:
+            fail("the printed report differs from the default road's (%d and %d bytes)"
+                 % (len(printed), len(expected)))
+    finally:
+        run.close()
+
+
+def test_interrupt(program):
+    keys = EDITED[program_kind(program)] + ["12", "C-c"]
+    run = Run(program)
+    try:
+        run.pane.wait_for_text(FIRST_PROMPT)
+        run.pane.type(keys)
+        run.pane.wait_for_text("Hit any key to return to system")
+        # Keys typed during the fatal stop's short pause are dropped: the key
+        # is typed again until the program has ended.
+        deadline = time.monotonic() + TIMEOUT
+        while not os.path.exists(run.files["status"]) and time.monotonic() < deadline:
+            run.pane.type(["x"])
+            wait_until = time.monotonic() + 1.0
+            while not os.path.exists(run.files["status"]) and time.monotonic() < wait_until:
+                time.sleep(POLL)
+        status = run.status()
+        screen = run.expect_terminal_restored()
+        scripted_status, rows = scripted(program, keys + ["x"], os.path.join(run.dir, "s.prn"))
+        if status != 130 or scripted_status != 130:
+            fail("exit status %d at the terminal, %d scripted" % (status, scripted_status))
+        mark_row = next(i for i, line in enumerate(screen) if SHELL_MARK in line)
+        expect_same_screen(screen[:mark_row], rows, at_least=20)
+        if not any("*Break*" in line for line in screen):
+            fail("no *Break* on the screen")
+    finally:
+        run.close()
+
+
+def test_signals(program):
+    for name, number in (("TERM", 15), ("HUP", 1), ("SEGV", 11)):
+        run = Run(program)
+        try:
+            run.pane.wait_for_text(FIRST_PROMPT)
+            run.pane.type(["12"])
+            run.pane.wait_for_text(FIRST_PROMPT + " 12")
+            os.kill(int(wait_for_file(run.files["pid"])), number)
+            status = run.status()
+            if status != 128 + number:
+                fail("exit status %d after SIG%s" % (status, name))
+            screen = run.expect_terminal_restored()
+            if not any(FIRST_PROMPT + " 12" in line for line in screen):
+                fail("the last screen is gone after SIG%s:\n%s" % (name, "\n".join(screen)))
+        finally:
+            run.close()
+
+
+def test_small(program):
+    run = Run(program, columns=70, rows=20)
+    try:
+        status = run.status()
+        error = run.read("stderr")
+        if status != 2 or "80 columns and 24 rows" not in error:
+            fail("a 70 x 20 terminal gave status %d and %r" % (status, error))
+        run.expect_terminal_restored()
+    finally:
+        run.close()
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("road", "interrupt", "signals", "small"):
+        print(__doc__)
+        return 2
+    if shutil.which("tmux") is None:
+        print("SKIP: tmux is not installed (apt-get install tmux)")
+        return SKIP
+    program = os.path.abspath(sys.argv[2])
+    globals()["test_" + sys.argv[1]](program)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
