@@ -1,0 +1,47 @@
+// Runs a built program as its own process: the keys on its standard input
+// (all at once, one byte per write, or with a pause in the middle), its
+// standard output captured, sent to /dev/full, closed, or a pipe whose
+// reader has already gone; standard error captured; a time limit after
+// which the process is killed.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace robustness {
+
+enum class Output {
+  capture,     // a pipe read by the test
+  deviceFull,  // /dev/full: every write fails with "no space"
+  closed,      // no standard output at all
+  readerGone,  // a pipe whose read end is closed before the program starts
+};
+
+struct ProcessSpec {
+  std::vector<std::string> argv;  // argv[0] is the path of the program
+  std::string input;
+  bool oneBytePerWrite = false;
+  // The first `pauseAfter` bytes of the input, a pause, then the rest.
+  std::size_t pauseAfter = std::string::npos;
+  double pauseSeconds = 0;
+  Output output = Output::capture;
+  double timeLimitSeconds = 120;
+};
+
+struct ProcessRun {
+  int status = -1;  // the exit status; 128 + n after signal n
+  std::string out;
+  std::string err;
+  bool timedOut = false;
+};
+
+ProcessRun runProcess(const ProcessSpec& spec);
+
+// A key script as a C string literal, for a failure message.
+std::string quoted(const std::string& bytes);
+
+// A fresh empty directory under the temporary directory.
+std::string freshDirectory(const std::string& name);
+
+}  // namespace robustness
