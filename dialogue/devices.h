@@ -65,6 +65,10 @@ class Keyboard {
   virtual bool atEnd() const = 0;
   // Drops keys typed ahead of need (at a terminal); a script has none.
   virtual void discardTypeAhead() = 0;
+  // True when the interrupt key is among the keys typed ahead, which stay
+  // where they are: for the waits that read no keys (an earlier tone). A
+  // script has nothing typed ahead.
+  virtual bool interruptPending() { return false; }
 };
 
 class Speaker {

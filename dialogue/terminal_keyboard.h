@@ -62,7 +62,7 @@ class TerminalKeyboard final : public Keyboard {
   bool atEnd() const override { return decoder_->atEnd(); }
   void discardTypeAhead() override;
   // Looks at the keys typed ahead without taking them.
-  bool interruptPending() { return source_.interruptPending(); }
+  bool interruptPending() override { return source_.interruptPending(); }
 
  private:
   TerminalByteSource& source_;
