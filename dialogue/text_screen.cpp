@@ -44,9 +44,15 @@ void TextScreen::startTone(float frequency, float ticks) {
   speaker_.startTone(frequency, ticks);
 }
 
+// The interrupt key typed while an earlier tone still sounds takes effect
+// during the wait.
 void TextScreen::waitForTone() {
-  const double remaining = speaker_.toneRemaining();
-  if (remaining > 0) speaker_.wait(remaining);
+  constexpr double kSlice = 0.02;
+  for (double remaining = speaker_.toneRemaining(); remaining > 0;
+       remaining = speaker_.toneRemaining()) {
+    if (keyboard_.interruptPending()) control_.interruptKey();
+    speaker_.wait(remaining < kSlice ? remaining : kSlice);
+  }
 }
 
 std::string TextScreen::rowText(int row) const {
