@@ -9,6 +9,8 @@
   terminal_e2e.py interrupt PROGRAM   the same keys cut short by Ctrl+C
   terminal_e2e.py signals PROGRAM     SIGTERM, SIGHUP and SIGSEGV mid-run
   terminal_e2e.py small PROGRAM       a 70 x 20 terminal is refused
+  terminal_e2e.py suspend PROGRAM     Ctrl+Z under an interactive shell, then fg
+  terminal_e2e.py resize PROGRAM      the screen drawn again after resizes
 
 Every wait polls tmux until the expected text shows, with a timeout. Exits 77
 (skipped) when tmux is missing.
@@ -26,7 +28,8 @@ SKIP = 77
 
 # Keys as tmux names them and as the scripted console reads them.
 KEY_BYTES = {
-    "Enter": "\r", "Tab": "\t", "BSpace": "\x7f", "Escape": "\x1b", "C-c": "\x03",
+    "Enter": "\r", "Tab": "\t", "BSpace": "\x7f", "Escape": "\x1b", "C-c": "\x03", "C-z": "\x1a",
+    "C-u": "\x15",
     "Left": "\x1b[D", "Right": "\x1b[C", "Home": "\x1b[H", "End": "\x1b[F",
     "IC": "\x1b[2~", "DC": "\x1b[3~", "C-Left": "\x1b[1;5D", "C-Right": "\x1b[1;5C",
     "C-End": "\x1b[1;5F",
@@ -320,8 +323,82 @@ def test_small(program):
         run.close()
 
 
+def expect_screen_handed_back(pane, what):
+    region = pane.info("#{scroll_region_upper} #{scroll_region_lower}")
+    if region != "0 %d" % (int(pane.info("#{pane_height}")) - 1):
+        fail("scrolling region left at %s %s" % (region, what))
+    if pane.info("#{cursor_flag}") != "1":
+        fail("cursor left hidden " + what)
+
+
+def test_suspend(program):
+    work = tempfile.mkdtemp(prefix="e2e-")
+    pane = Pane("env PS1='$ ' bash --norc --noprofile -i")
+    try:
+        pane.wait_for_text("$")
+        pane.type(["%s --printer %s/printer.prn" % (program, work), "Enter"])
+        pane.wait_for_text(FIRST_PROMPT)
+        pane.type(["12"])
+        pane.wait_for_text(FIRST_PROMPT + " 12")
+        pane.type(["C-z"])
+        pane.wait_for_text("Stopped")
+        expect_screen_handed_back(pane, "while stopped")
+        pane.type(["fg", "Enter"])
+        # Drawn in full again: the shell's lines are gone, the answer is back.
+        pane.wait_for(lambda screen: not any("Stopped" in line for line in screen)
+                      and any(FIRST_PROMPT + " 12" in line for line in screen), "the redraw")
+        pane.type(["BSpace", "3", "Enter"])
+        pane.wait_for_text("[ 1.3 ] ?")
+        # The line editor works on: 13 was accepted as the first answer.
+        if not any(FIRST_PROMPT + " 13" in line for line in pane.screen()):
+            fail("the answer after the suspension is not shown:\n" + "\n".join(pane.screen()))
+        pane.type(["C-c"])
+        pane.wait_for_text("Hit any key to return to system")
+        # A key until the shell is back (keys in the fatal stop's pause are
+        # dropped); what reaches the shell is wiped with Ctrl+U.
+        deadline = time.monotonic() + TIMEOUT
+        while not any(line.startswith("$") for line in pane.screen()[-3:]):
+            if time.monotonic() > deadline:
+                fail("the shell did not come back:\n" + "\n".join(pane.screen()))
+            pane.type(["x"])
+            time.sleep(0.5)
+        pane.type(["C-u", "echo STATUS=$?", "Enter"])
+        pane.wait_for_text("STATUS=")
+        if not any("STATUS=130" in line for line in pane.screen()):
+            fail("no exit status 130 after the suspension:\n" + "\n".join(pane.screen()))
+        expect_screen_handed_back(pane, "at the end")
+    finally:
+        pane.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def test_resize(program):
+    run = Run(program)
+    try:
+        run.pane.wait_for_text(FIRST_PROMPT)
+        run.pane.type(["12"])
+        before = run.pane.wait_for_text(FIRST_PROMPT + " 12")
+        run.pane.tmux("resize-window", "-t", "e2e", "-x", "70", "-y", "20")
+        run.pane.wait_for_text("The terminal is smaller than 80 columns by 24 rows")
+        run.pane.tmux("resize-window", "-t", "e2e", "-x", "100", "-y", "30")
+        after = run.pane.wait_for(lambda screen: screen[:25] == before, "the screen drawn again")
+        if any(after[25:]):
+            fail("rows below the screen are not empty:\n" + "\n".join(after))
+        run.pane.type(["C-c"])
+        run.pane.wait_for_text("Hit any key to return to system")
+        while not os.path.exists(run.files["status"]):
+            run.pane.type(["x"])
+            time.sleep(0.5)
+        if run.status() != 130:
+            fail("exit status %d" % run.status())
+        run.expect_terminal_restored()
+    finally:
+        run.close()
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("road", "interrupt", "signals", "small"):
+    tests = ("road", "interrupt", "signals", "small", "suspend", "resize")
+    if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2
     if shutil.which("tmux") is None:
