@@ -251,6 +251,7 @@ void runScripts(const ProgramUnderTest& program) {
   const std::uint64_t seed = environmentNumber("ROBUSTNESS_SEED", 20261222);
   const std::uint64_t scripts = environmentNumber("ROBUSTNESS_SCRIPTS", 2500);
   int farewells = 0;
+  int printed = 0;
   int failures = 0;
   for (std::uint64_t i = 0; i < scripts && failures < 5; ++i) {
     const std::string keys = ScriptMaker(program, seed * 100003 + i).script();
@@ -265,6 +266,7 @@ void runScripts(const ProgramUnderTest& program) {
       continue;
     }
     farewells += whole.status == 0;
+    printed += !whole.printer.empty();
     const dialogue::ScriptedResult piecemeal = runOneBytePerRead(program, keys);
     if (piecemeal.status != whole.status || piecemeal.transcript != whole.transcript ||
         piecemeal.printer != whole.printer) {
@@ -286,8 +288,9 @@ void runScripts(const ProgramUnderTest& program) {
   }
   // The scripts must reach the farewell often enough to be worth running.
   EXPECT_GT(farewells, static_cast<int>(scripts / 20)) << program.name;
-  std::printf("%s: %llu scripts, %d at the farewell\n", program.name,
-              static_cast<unsigned long long>(scripts), farewells);
+  EXPECT_GT(printed, static_cast<int>(scripts / 50)) << program.name;
+  std::printf("%s: %llu scripts, %d at the farewell, %d printed a report\n", program.name,
+              static_cast<unsigned long long>(scripts), farewells, printed);
 }
 
 TEST(GeneratedScripts, ReflEndsSoundlyWhateverTheKeys) { runScripts(refl()); }

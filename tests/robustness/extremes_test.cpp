@@ -1,0 +1,318 @@
+// The extremes of the input ranges, run whole through the scripted console.
+// These runs show and print far too many rows to keep as expected files, so
+// each test checks the structure instead: the run ends at the farewell, no
+// row shows nan or inf, and the pattern rows shown on the screen, kept for
+// the redisplay and printed on paper are the same in number as the angle
+// grid gives (0, step, 2 step, ... accumulated in single precision up to the
+// last angle). From the 24th point of a chart on, the header is drawn over
+// the top row after each row, so such a row leaves the screen as a header
+// line: the rows shown are the pattern lines plus the header lines beyond
+// the one each chart starts with.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cp866.h"
+#include "program_main.h"
+#include "rect_program.h"
+#include "reflector_state.h"
+#include "run_checks.h"
+
+namespace robustness {
+namespace {
+
+inline constexpr std::string_view kReflHeaderStart = "  УГOЛ  Д.H.    ДБ   +---+---0---+---+";
+inline constexpr std::string_view kRectHeaderStart = "  УГOЛ  Д.H.    ДБ  0---+---+---+---+";
+inline constexpr std::string_view kFeedEntryStart = "ПPИ TETA =";
+inline constexpr std::string_view kUnnormalisedTitle = "PACCЧИTЫBAЮ Д.H. БEЗ HOPMИPOBKИ.";
+
+// "##.### ##.### ###.#" (REFL) and "###.## ##.### ###.#" (RECT) at the
+// start of a line.
+const std::regex kReflRow(R"(^[ \d]\d\.\d{3} [ \-\d][\-\d]\.\d{3} [ \-\d]{2}[\-\d]\.\d( .*)?$)");
+const std::regex kRectRow(R"(^[ \d]{2}\d\.\d\d [ \-\d][\-\d]\.\d{3} [ \-\d]{2}[\-\d]\.\d( .*)?$)");
+
+std::vector<std::string> screenLines(std::string_view transcript) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < transcript.size()) {
+    const std::size_t end = transcript.find('\n', start);
+    lines.emplace_back(transcript.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The paper lines (CR LF ends each), as UTF-8.
+std::vector<std::string> paperLines(const std::string& printer) {
+  std::string text = dialogue::cp866ToUtf8(printer);
+  std::string lf;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf += text[i];
+  }
+  return screenLines(lf);
+}
+
+int countRows(const std::vector<std::string>& lines, const std::regex& row) {
+  int count = 0;
+  for (const std::string& line : lines) count += std::regex_match(line, row);
+  return count;
+}
+
+int countStarting(const std::vector<std::string>& lines, std::string_view start) {
+  int count = 0;
+  for (const std::string& line : lines) count += line.rfind(start, 0) == 0;
+  return count;
+}
+
+// The number of points of the angle grid.
+int gridPoints(float step, float last) {
+  float theta = -step;
+  int points = 0;
+  for (;;) {
+    theta = static_cast<float>(static_cast<long double>(theta) + step);
+    if (theta > last) return points;
+    ++points;
+  }
+}
+
+// The page pauses of a chart of `points` rows in pages of 23.
+int pagePauses(int points) { return points > 0 ? (points - 1) / 23 : 0; }
+
+class Keys {
+ public:
+  Keys& operator()(std::string_view answer, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      keys_ += answer;
+      keys_ += '\n';
+    }
+    return *this;
+  }
+  Keys& enter(int times = 1) { return (*this)("", times); }
+  const std::string& text() const { return keys_; }
+
+ private:
+  std::string keys_;
+};
+
+dialogue::ScriptedResult runRefl(const Keys& keys) {
+  return dialogue::runScripted(refl::reflIdentity(), refl::runReflector, keys.text());
+}
+dialogue::ScriptedResult runRect(const Keys& keys) {
+  return dialogue::runScripted(rect::rectIdentity(), rect::runRect, keys.text());
+}
+
+// REFL: the automatic step 5 / (R0/lambda) to 0.001, at most 5, up to
+// 100 / (R0/lambda), at most 90 degrees.
+int reflAutomaticPoints(float radiusToWavelength) {
+  const long double raw = 5.0L / radiusToWavelength;
+  float step = static_cast<float>(raw);
+  step = static_cast<float>(std::floor(static_cast<long double>(step) * 1000 + 0.5L) / 1000);
+  if (step > 5) step = 5;
+  float last = static_cast<float>(100.0L / radiusToWavelength);
+  if (last > 90) last = 90;
+  return gridPoints(step, last);
+}
+
+struct ReflExtreme {
+  const char* radiusToWavelength;
+  const char* radiusToFocus;
+  const char* feedKind;
+  const char* exponent;  // empty: the offered M
+};
+
+class ReflExtremes : public testing::TestWithParam<ReflExtreme> {};
+
+// Both ends of R0/lambda with both ends of R0/F, feed kinds 1 and 2, M at
+// its limit; the automatic step; the report printed.
+TEST_P(ReflExtremes, RunShowsAndPrintsEveryPoint) {
+  const ReflExtreme c = GetParam();
+  Keys keys;
+  keys(c.radiusToWavelength)(c.radiusToFocus).enter()(c.feedKind)(c.exponent);
+  keys.enter(2)("1").enter();  // the two pauses, the efficiency menu, the automatic step
+  const int points = reflAutomaticPoints(std::stof(c.radiusToWavelength));
+  keys.enter(pagePauses(points) + 1)("4").enter(2)("5");
+  const dialogue::ScriptedResult run = runRefl(keys);
+  ASSERT_EQ(runFault(run, kReflStars), "") << run.transcript;
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> screen = screenLines(run.transcript);
+  EXPECT_EQ(countRows(screen, kReflRow), points);
+  EXPECT_EQ(countRows(paperLines(run.printer), kReflRow), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, ReflExtremes,
+    testing::Values(ReflExtreme{"0.1", "0.1", "1", ""}, ReflExtreme{"0.1", "4", "1", ""},
+                    ReflExtreme{"500", "0.1", "1", ""}, ReflExtreme{"500", "4", "1", ""},
+                    ReflExtreme{"0.1", "0.1", "2", "1844"}, ReflExtreme{"500", "0.1", "1", "1844"},
+                    ReflExtreme{"0.1", "4", "2", "3"}, ReflExtreme{"500", "4", "1", "1"}));
+
+// The smallest forced step of R0/lambda = 500 (0.004), kept by an empty
+// answer after R0/lambda becomes 1.2: 100 / 1.2 degrees in steps of 0.004,
+// over twenty thousand points, shown page by page, shown again from the
+// stored values, and printed in full.
+TEST(ReflLongPatterns, SmallestForcedStepKeptFromALargerAperture) {
+  const float step = static_cast<float>(4.0L / 1000);
+  const int first = gridPoints(step, static_cast<float>(100.0L / 500));
+  const int second = gridPoints(step, static_cast<float>(100.0L / static_cast<float>(1.2L)));
+  ASSERT_GT(second, 20000);
+  Keys keys;
+  keys("500").enter(4).enter(2)("1")("2")("0.004").enter(pagePauses(first) + 1);
+  keys("1")("1.2").enter(4).enter(2)("1").enter(2).enter(pagePauses(second) + 1);
+  keys("3").enter(pagePauses(second) + 1);  // the redisplay
+  keys("4").enter(2)("5");
+  const dialogue::ScriptedResult run = runRefl(keys);
+  ASSERT_EQ(runFault(run, kReflStars), "");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> screen = screenLines(run.transcript);
+  const int charts = 3;
+  EXPECT_EQ(countRows(screen, kReflRow) + countStarting(screen, kReflHeaderStart) - charts,
+            first + 2 * second);
+  const std::vector<std::string> paper = paperLines(run.printer);
+  EXPECT_EQ(countRows(paper, kReflRow), second);
+  EXPECT_EQ(countStarting(paper, kReflHeaderStart), 1);
+}
+
+// Kind 3 tables: every value 999999 on the finest table step that a kind 1
+// pass leaves (a tenth of the half-angle of R0/F = 0.1, about 0.57 degrees,
+// so over 300 entries up to 180 degrees), and the step 10 that is larger
+// than that half-angle. Surplus answers fall to the pauses and are then
+// refused by the efficiency menu, so the script need not know the count.
+TEST(ReflKindThreeTables, LargestValuesOnTheFinestAndTheCoarsestStep) {
+  Keys keys;
+  keys.enter()("0.1").enter(2).enter().enter(2)("2");  // kind 1, then new data
+  keys.enter(3)("3").enter()("180")("999999", 400)("1").enter(2);
+  keys("4").enter(2)("1");  // printed; main menu 1: new data
+  keys.enter(3)("3")("10")("90")("999999", 12)("1").enter(2)("4").enter(2)("5");
+  const dialogue::ScriptedResult run = runRefl(keys);
+  ASSERT_EQ(runFault(run, kReflStars), "");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> screen = screenLines(run.transcript);
+  const int entries = countStarting(screen, kFeedEntryStart);
+  EXPECT_GT(entries, 300 + 10);
+  EXPECT_LE(entries, 361 + 10);
+  EXPECT_EQ(countRows(paperLines(run.printer), kReflRow), 2 * reflAutomaticPoints(10));
+}
+
+// RECT: the automatic step 10 / size to 0.01, at most 4.5, up to 200 /
+// size, at most 90 degrees; the forced step typed.
+float rectLastAngle(float size) {
+  const float last = static_cast<float>(200.0L / size);
+  return last > 90 ? 90 : last;
+}
+float rectRoundedStep(float step) {
+  step = static_cast<float>(std::floor(static_cast<long double>(step) * 100 + 0.5L) / 100);
+  return step > 4.5f ? 4.5f : step;
+}
+int rectAutomaticPoints(float size) {
+  return gridPoints(rectRoundedStep(static_cast<float>(10.0L / size)), rectLastAngle(size));
+}
+
+// Checks a whole RECT run whose planes had `points` each in every chart:
+// the un-normalised rows, the normalised rows (with their headers) and the
+// printed rows.
+void expectRectCharts(const dialogue::ScriptedResult& run, const std::vector<int>& planePoints,
+                      int printedPoints) {
+  ASSERT_EQ(runFault(run, kRectStars), "");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> screen = screenLines(run.transcript);
+  int total = 0;
+  for (const int points : planePoints) total += 2 * points;  // un-normalised and normalised
+  const int charts = 2 * static_cast<int>(planePoints.size());
+  EXPECT_EQ(countRows(screen, kRectRow) + countStarting(screen, kRectHeaderStart) - charts, total);
+  EXPECT_EQ(countStarting(screen, kUnnormalisedTitle), static_cast<int>(planePoints.size()));
+  EXPECT_EQ(countRows(paperLines(run.printer), kRectRow), printedPoints);
+}
+
+// One plane of the input pass: size, kind, then DELTA and M or the 11
+// values, then the phase error.
+void rectPlane(Keys& keys, std::string_view size, std::string_view kind,
+               std::string_view value = "", std::string_view phase = "") {
+  keys(size)(kind);
+  if (kind == "3") {
+    keys(value, 11);
+  } else {
+    keys.enter(2);
+  }
+  keys(phase);
+}
+
+// A plane's chart with the automatic or a typed forced step.
+void rectChart(Keys& keys, int points, std::string_view mode = "", std::string_view step = "") {
+  keys(mode);
+  if (mode == "2") keys(step);
+  keys.enter(pagePauses(points))("1");
+}
+
+TEST(RectExtremes, SmallestAndLargestSizesWithBothSteps) {
+  const int small = rectAutomaticPoints(0.1f);
+  const int large = rectAutomaticPoints(500);
+  const int smallForced = gridPoints(2.7f, 90);                   // 60 -> 2.7
+  const int largeForced = gridPoints(0.01f, rectLastAngle(500));  // 0.012 -> 0.01
+  Keys keys;
+  rectPlane(keys, "0.1", "");
+  rectPlane(keys, "500", "");
+  keys.enter();
+  rectChart(keys, small);
+  rectChart(keys, large);
+  keys("1");
+  rectPlane(keys, "", "");
+  rectPlane(keys, "", "");
+  keys.enter();
+  rectChart(keys, smallForced, "2", "2.7");
+  rectChart(keys, largeForced, "2", "0.01");
+  keys("2").enter(2)("3");
+  expectRectCharts(runRect(keys), {small, large, smallForced, largeForced},
+                   smallForced + largeForced);
+}
+
+// Kind 3 tables of 999999 in both planes, then the phase errors at both
+// ends of their bounds.
+TEST(RectExtremes, LargestTableValuesAndPhaseErrors) {
+  const int points = rectAutomaticPoints(10);
+  Keys keys;
+  rectPlane(keys, "", "3", "999999");
+  rectPlane(keys, "", "3", "999999");
+  keys.enter();
+  rectChart(keys, points);
+  rectChart(keys, points);
+  keys("1");
+  rectPlane(keys, "", "1", "", "-999999");
+  rectPlane(keys, "", "1", "", "999999");
+  keys.enter();
+  rectChart(keys, points);
+  rectChart(keys, points);
+  keys("2").enter(2)("3");
+  expectRectCharts(runRect(keys), {points, points, points, points}, 2 * points);
+}
+
+// The smallest forced step of size 500 (0.01), kept by an empty answer
+// after the size becomes 2.22: 90 degrees in steps of 0.01 in both planes,
+// nine thousand points each, every one shown twice and printed.
+TEST(RectLongPatterns, SmallestForcedStepKeptFromALargerAperture) {
+  const int first = gridPoints(0.01f, rectLastAngle(500));
+  const int second = gridPoints(0.01f, rectLastAngle(2.22f));
+  ASSERT_GT(second, 8000);
+  Keys keys;
+  rectPlane(keys, "500", "");
+  rectPlane(keys, "500", "");
+  keys.enter();
+  rectChart(keys, first, "2", "0.01");
+  rectChart(keys, first, "2", "0.01");
+  keys("1");
+  rectPlane(keys, "2.22", "");
+  rectPlane(keys, "2.22", "");
+  keys.enter();
+  rectChart(keys, second, "2", "");  // the step offered is the one kept
+  rectChart(keys, second, "2", "");
+  keys("2").enter(2)("3");
+  expectRectCharts(runRect(keys), {first, first, second, second}, 2 * second);
+}
+
+}  // namespace
+}  // namespace robustness
