@@ -7,6 +7,7 @@
                                       for the same keys, and the terminal must
                                       be as it was
   terminal_e2e.py interrupt PROGRAM   the same keys cut short by Ctrl+C
+  terminal_e2e.py fatal PROGRAM       the road to a printer that cannot be opened
   terminal_e2e.py signals PROGRAM     SIGTERM, SIGHUP and SIGSEGV mid-run
   terminal_e2e.py small PROGRAM       a 70 x 20 terminal is refused
   terminal_e2e.py suspend PROGRAM     Ctrl+Z under an interactive shell, then fg
@@ -144,9 +145,9 @@ class Run:
     settings before and after it, its exit status and its process id, and
     then writes a mark where the shell goes on."""
 
-    def __init__(self, program, columns=80, rows=25):
+    def __init__(self, program, columns=80, rows=25, printer=None):
         self.dir = tempfile.mkdtemp(prefix="e2e-")
-        self.printer = os.path.join(self.dir, "printer.prn")
+        self.printer = printer or os.path.join(self.dir, "printer.prn")
         arguments = "--printer " + self.printer
         path = lambda name: os.path.join(self.dir, name)
         self.files = {name: path(name) for name in ("before", "after", "status", "pid", "stderr")}
@@ -265,9 +266,10 @@ def test_road(program):
         run.close()
 
 
-def test_interrupt(program):
-    keys = EDITED[program_kind(program)] + ["12", "C-c"]
-    run = Run(program)
+def stopped_run(program, keys, status_wanted, printer=None):
+    """A run that ends in the fatal stop's "Hit any key" (the interrupt key or
+    a failure): the pane must show the scripted console's final screen."""
+    run = Run(program, printer=printer)
     try:
         run.pane.wait_for_text(FIRST_PROMPT)
         run.pane.type(keys)
@@ -282,15 +284,29 @@ def test_interrupt(program):
                 time.sleep(POLL)
         status = run.status()
         screen = run.expect_terminal_restored()
-        scripted_status, rows = scripted(program, keys + ["x"], os.path.join(run.dir, "s.prn"))
-        if status != 130 or scripted_status != 130:
+        scripted_status, rows = scripted(program, keys + ["x"], run.printer)
+        if status != status_wanted or scripted_status != status_wanted:
             fail("exit status %d at the terminal, %d scripted" % (status, scripted_status))
         mark_row = next(i for i, line in enumerate(screen) if SHELL_MARK in line)
-        expect_same_screen(screen[:mark_row], rows, at_least=20)
-        if not any("*Break*" in line for line in screen):
-            fail("no *Break* on the screen")
+        expect_same_screen(screen[:mark_row], rows, at_least=min(20, len(rows)))
+        return screen
     finally:
         run.close()
+
+
+def test_interrupt(program):
+    screen = stopped_run(program, EDITED[program_kind(program)] + ["12", "C-c"], 130)
+    if not any("*Break*" in line for line in screen):
+        fail("no *Break* on the screen")
+
+
+def test_fatal(program):
+    """The road up to its report, with a printer that cannot be opened."""
+    kind = program_kind(program)
+    keys = EDITED[kind] + ROADS[kind]
+    screen = stopped_run(program, keys, 1, printer="/nonexistent-e2e-directory/printer.prn")
+    if not any("Device unavailable" in line for line in screen):
+        fail("no Device unavailable on the screen")
 
 
 def test_signals(program):
@@ -397,7 +413,7 @@ def test_resize(program):
 
 
 def main():
-    tests = ("road", "interrupt", "signals", "small", "suspend", "resize")
+    tests = ("road", "interrupt", "fatal", "signals", "small", "suspend", "resize")
     if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2
