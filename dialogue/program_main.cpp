@@ -31,25 +31,30 @@ void printHelp(const ProgramIdentity& identity, const std::string& program) {
       "%.*s\n"
       "\n"
       "Options:\n"
-      "  --printer DEST  where the printed report goes: a device or a file\n"
-      "                  (appended to), or |COMMAND, a shell command that reads\n"
-      "                  the printer bytes (code page 866, CR LF) on its input;\n"
-      "                  default /dev/lp0\n"
+      "  --printer DEST  where the printed report goes: a device (default\n"
+      "                  /dev/lp0), a file (created or appended to), or |COMMAND,\n"
+      "                  a shell command that reads the report (code page 866,\n"
+      "                  CR LF) on its standard input:\n"
+      "                    --printer report.prn   --printer '|lp -o raw'\n"
       "  --help          this text\n"
       "  --version       the version\n"
       "\n"
-      "At a terminal the program runs full screen. Without one it runs as a\n"
-      "scripted console: keys are read from standard input (UTF-8, ESC\n"
-      "sequences for the editing keys) and the rows that leave the screen are\n"
-      "written to standard output.\n"
+      "At a terminal of 80x24 or more the program runs full screen; Ctrl+Z\n"
+      "suspends it. Without a terminal it runs as a scripted console: keys are\n"
+      "read from standard input (UTF-8, ESC sequences for the editing keys) and\n"
+      "the rows that leave the screen are written to standard output.\n"
       "\n"
-      "Editing keys: Left, Right, Home, End, Ctrl+Left, Ctrl+Right, Insert,\n"
-      "Delete, Backspace, Ctrl+End (erase to the end), Esc (erase the line),\n"
-      "Tab; Enter keeps the offered value when nothing is typed; Ctrl+C ends.\n"
+      "Keys: Enter alone keeps the value shown. Left, Right, Home, End,\n"
+      "Ctrl+Left and Ctrl+Right (by words), Backspace, Delete, Ctrl+End (erase\n"
+      "to the end), Esc (erase the line), Insert (insert or overwrite), Tab.\n"
+      "Ctrl+C ends the program.\n"
       "\n"
       "Exit status: 0 after the farewell, 1 after a fatal stop, 2 for a usage\n"
-      "error, 130 after the interrupt key or the end of the input.\n",
-      static_cast<int>(identity.summary.size()), identity.summary.data());
+      "error or a terminal smaller than 80x24, 130 after Ctrl+C or the end of\n"
+      "the input.\n"
+      "\n"
+      "See %s(1).\n",
+      static_cast<int>(identity.summary.size()), identity.summary.data(), program.c_str());
 }
 
 }  // namespace
