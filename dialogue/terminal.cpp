@@ -126,7 +126,7 @@ class Devices final : public TerminalDevices {
         display_(charset_, style),
         source_(
             kInFd, charset_, terminal_control::wakeFd(), [this] { display_.refresh(); },
-            [] { terminal_control::suspend(); }),
+            [] { return terminal_control::suspend(); }),
         keyboard_(source_),
         speaker_(kOutFd, [] { terminal_control::writeAll("\a"); }) {}
   ~Devices() override { terminal_control::leave(); }

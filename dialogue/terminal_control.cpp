@@ -248,11 +248,12 @@ int takeEvents() {
   return events;
 }
 
-void suspend() {
-  if (gStopsIgnored || !gActive) return;
+bool suspend() {
+  if (gStopsIgnored || !gActive) return false;
   // The whole process group stops, as it would at Ctrl+Z in cooked mode;
   // the handler hands the terminal back first.
   ::kill(0, SIGTSTP);
+  return true;
 }
 
 }  // namespace dialogue::terminal_control

@@ -35,7 +35,7 @@ int takeEvents();
 
 // Ctrl+Z: hands the terminal back and stops the process group as the
 // terminal would; on the return raw mode is set again and kResumed comes.
-// Does nothing when the program was started with stops ignored.
-void suspend();
+// False, doing nothing, when the program was started with stops ignored.
+bool suspend();
 
 }  // namespace dialogue::terminal_control

@@ -73,10 +73,7 @@ int TerminalByteSource::nextByte() {
     if (pending_.empty()) continue;
     const unsigned char byte = pending_.front();
     pending_.pop_front();
-    if (byte == kCtrlZ && onSuspend_) {
-      onSuspend_();
-      continue;
-    }
+    if (byte == kCtrlZ && onSuspend_ && onSuspend_()) continue;
     return byte;
   }
 }

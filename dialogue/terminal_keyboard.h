@@ -20,9 +20,10 @@ class TerminalByteSource final : public ByteSource {
  public:
   // `wakeFd` (or -1) is polled beside the terminal; when it becomes
   // readable `onWake` runs (the display draws the screen again).
-  // `onSuspend` runs for Ctrl+Z.
+  // `onSuspend` runs for Ctrl+Z; when it cannot suspend (false), Ctrl+Z
+  // is a control key like any other.
   TerminalByteSource(int fd, const TerminalCharset& charset, int wakeFd,
-                     std::function<void()> onWake, std::function<void()> onSuspend)
+                     std::function<void()> onWake, std::function<bool()> onSuspend)
       : fd_(fd),
         charset_(charset),
         wakeFd_(wakeFd),
@@ -48,7 +49,7 @@ class TerminalByteSource final : public ByteSource {
   const TerminalCharset& charset_;
   int wakeFd_;
   std::function<void()> onWake_;
-  std::function<void()> onSuspend_;
+  std::function<bool()> onSuspend_;
   std::deque<unsigned char> pending_;
   bool ended_ = false;
 };

@@ -38,7 +38,11 @@ struct KeyboardOnPipe {
   explicit KeyboardOnPipe(const char* codeset = "UTF-8", int wakeFd = -1)
       : charset(charsetForCodeset(codeset)),
         source(
-            input.fds[0], charset, wakeFd, [this] { wake(); }, [this] { ++suspensions; }),
+            input.fds[0], charset, wakeFd, [this] { wake(); },
+            [this] {
+              ++suspensions;
+              return canSuspend;
+            }),
         keyboard(source) {}
 
   std::vector<Key> keys(int count) {
@@ -58,6 +62,7 @@ struct KeyboardOnPipe {
   TerminalByteSource source;
   TerminalKeyboard keyboard;
   int suspensions = 0;
+  bool canSuspend = true;
   int wakeUps = 0;
   int wakePipe = -1;
 };
@@ -91,6 +96,10 @@ TEST(TerminalKeyboard, CtrlZSuspendsAndIsNoKey) {
       "5");
   EXPECT_EQ(at.keyboard.readKey(), ch('5'));
   EXPECT_EQ(at.suspensions, 1);
+  // Started with stops ignored: an other control key (a beep).
+  at.canSuspend = false;
+  at.input.type("\x1a");
+  EXPECT_EQ(at.keyboard.readKey(), k(KeyKind::otherControl));
 }
 
 TEST(TerminalKeyboard, TypeAheadLookedAtAndDropped) {
