@@ -10,13 +10,13 @@
 // the one each chart starts with.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cp866.h"
+#include "key_scripts.h"
 #include "program_main.h"
 #include "rect_program.h"
 #include "reflector_state.h"
@@ -29,6 +29,13 @@ inline constexpr std::string_view kReflHeaderStart = "  УГOЛ  Д.H.    ДБ  
 inline constexpr std::string_view kRectHeaderStart = "  УГOЛ  Д.H.    ДБ  0---+---+---+---+";
 inline constexpr std::string_view kFeedEntryStart = "ПPИ TETA =";
 inline constexpr std::string_view kUnnormalisedTitle = "PACCЧИTЫBAЮ Д.H. БEЗ HOPMИPOBKИ.";
+
+dialogue::ScriptedResult runRefl(const Keys& keys) {
+  return dialogue::runScripted(refl::reflIdentity(), refl::runReflector, keys.text());
+}
+dialogue::ScriptedResult runRect(const Keys& keys) {
+  return dialogue::runScripted(rect::rectIdentity(), rect::runRect, keys.text());
+}
 
 // "##.### ##.### ###.#" (REFL) and "###.## ##.### ###.#" (RECT) at the
 // start of a line.
@@ -70,55 +77,6 @@ int countStarting(const std::vector<std::string>& lines, std::string_view start)
   return count;
 }
 
-// The number of points of the angle grid.
-int gridPoints(float step, float last) {
-  float theta = -step;
-  int points = 0;
-  for (;;) {
-    theta = static_cast<float>(static_cast<long double>(theta) + step);
-    if (theta > last) return points;
-    ++points;
-  }
-}
-
-// The page pauses of a chart of `points` rows in pages of 23.
-int pagePauses(int points) { return points > 0 ? (points - 1) / 23 : 0; }
-
-class Keys {
- public:
-  Keys& operator()(std::string_view answer, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      keys_ += answer;
-      keys_ += '\n';
-    }
-    return *this;
-  }
-  Keys& enter(int times = 1) { return (*this)("", times); }
-  const std::string& text() const { return keys_; }
-
- private:
-  std::string keys_;
-};
-
-dialogue::ScriptedResult runRefl(const Keys& keys) {
-  return dialogue::runScripted(refl::reflIdentity(), refl::runReflector, keys.text());
-}
-dialogue::ScriptedResult runRect(const Keys& keys) {
-  return dialogue::runScripted(rect::rectIdentity(), rect::runRect, keys.text());
-}
-
-// REFL: the automatic step 5 / (R0/lambda) to 0.001, at most 5, up to
-// 100 / (R0/lambda), at most 90 degrees.
-int reflAutomaticPoints(float radiusToWavelength) {
-  const long double raw = 5.0L / radiusToWavelength;
-  float step = static_cast<float>(raw);
-  step = static_cast<float>(std::floor(static_cast<long double>(step) * 1000 + 0.5L) / 1000);
-  if (step > 5) step = 5;
-  float last = static_cast<float>(100.0L / radiusToWavelength);
-  if (last > 90) last = 90;
-  return gridPoints(step, last);
-}
-
 struct ReflExtreme {
   const char* radiusToWavelength;
   const char* radiusToFocus;
@@ -157,15 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
 // over twenty thousand points, shown page by page, shown again from the
 // stored values, and printed in full.
 TEST(ReflLongPatterns, SmallestForcedStepKeptFromALargerAperture) {
-  const float step = static_cast<float>(4.0L / 1000);
-  const int first = gridPoints(step, static_cast<float>(100.0L / 500));
-  const int second = gridPoints(step, static_cast<float>(100.0L / static_cast<float>(1.2L)));
+  const LongRun planned = reflLongRun();
+  const int first = planned.first;
+  const int second = planned.second;
   ASSERT_GT(second, 20000);
-  Keys keys;
-  keys("500").enter(4).enter(2)("1")("2")("0.004").enter(pagePauses(first) + 1);
-  keys("1")("1.2").enter(4).enter(2)("1").enter(2).enter(pagePauses(second) + 1);
-  keys("3").enter(pagePauses(second) + 1);  // the redisplay
-  keys("4").enter(2)("5");
+  const Keys& keys = planned.keys;
   const dialogue::ScriptedResult run = runRefl(keys);
   ASSERT_EQ(runFault(run, kReflStars), "");
   ASSERT_EQ(run.status, 0);
@@ -199,20 +153,6 @@ TEST(ReflKindThreeTables, LargestValuesOnTheFinestAndTheCoarsestStep) {
   EXPECT_EQ(countRows(paperLines(run.printer), kReflRow), 2 * reflAutomaticPoints(10));
 }
 
-// RECT: the automatic step 10 / size to 0.01, at most 4.5, up to 200 /
-// size, at most 90 degrees; the forced step typed.
-float rectLastAngle(float size) {
-  const float last = static_cast<float>(200.0L / size);
-  return last > 90 ? 90 : last;
-}
-float rectRoundedStep(float step) {
-  step = static_cast<float>(std::floor(static_cast<long double>(step) * 100 + 0.5L) / 100);
-  return step > 4.5f ? 4.5f : step;
-}
-int rectAutomaticPoints(float size) {
-  return gridPoints(rectRoundedStep(static_cast<float>(10.0L / size)), rectLastAngle(size));
-}
-
 // Checks a whole RECT run whose planes had `points` each in every chart:
 // the un-normalised rows, the normalised rows (with their headers) and the
 // printed rows.
@@ -227,26 +167,6 @@ void expectRectCharts(const dialogue::ScriptedResult& run, const std::vector<int
   EXPECT_EQ(countRows(screen, kRectRow) + countStarting(screen, kRectHeaderStart) - charts, total);
   EXPECT_EQ(countStarting(screen, kUnnormalisedTitle), static_cast<int>(planePoints.size()));
   EXPECT_EQ(countRows(paperLines(run.printer), kRectRow), printedPoints);
-}
-
-// One plane of the input pass: size, kind, then DELTA and M or the 11
-// values, then the phase error.
-void rectPlane(Keys& keys, std::string_view size, std::string_view kind,
-               std::string_view value = "", std::string_view phase = "") {
-  keys(size)(kind);
-  if (kind == "3") {
-    keys(value, 11);
-  } else {
-    keys.enter(2);
-  }
-  keys(phase);
-}
-
-// A plane's chart with the automatic or a typed forced step.
-void rectChart(Keys& keys, int points, std::string_view mode = "", std::string_view step = "") {
-  keys(mode);
-  if (mode == "2") keys(step);
-  keys.enter(pagePauses(points))("1");
 }
 
 TEST(RectExtremes, SmallestAndLargestSizesWithBothSteps) {
@@ -295,22 +215,11 @@ TEST(RectExtremes, LargestTableValuesAndPhaseErrors) {
 // after the size becomes 2.22: 90 degrees in steps of 0.01 in both planes,
 // nine thousand points each, every one shown twice and printed.
 TEST(RectLongPatterns, SmallestForcedStepKeptFromALargerAperture) {
-  const int first = gridPoints(0.01f, rectLastAngle(500));
-  const int second = gridPoints(0.01f, rectLastAngle(2.22f));
+  const LongRun planned = rectLongRun();
+  const int first = planned.first;
+  const int second = planned.second;
   ASSERT_GT(second, 8000);
-  Keys keys;
-  rectPlane(keys, "500", "");
-  rectPlane(keys, "500", "");
-  keys.enter();
-  rectChart(keys, first, "2", "0.01");
-  rectChart(keys, first, "2", "0.01");
-  keys("1");
-  rectPlane(keys, "2.22", "");
-  rectPlane(keys, "2.22", "");
-  keys.enter();
-  rectChart(keys, second, "2", "");  // the step offered is the one kept
-  rectChart(keys, second, "2", "");
-  keys("2").enter(2)("3");
+  const Keys& keys = planned.keys;
   expectRectCharts(runRect(keys), {first, first, second, second}, 2 * second);
 }
 

@@ -11,7 +11,7 @@
 // through the built program.
 //
 // The scripts are seeded and reproducible: ROBUSTNESS_SEED (default
-// 20261222) and ROBUSTNESS_SCRIPTS (default 2500 per program) choose them;
+// 20261222) and ROBUSTNESS_SCRIPTS (default 6000 per program) choose them;
 // a failure names the seed and the script.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -249,7 +249,7 @@ dialogue::ScriptedResult runOneBytePerRead(const ProgramUnderTest& program,
 
 void runScripts(const ProgramUnderTest& program) {
   const std::uint64_t seed = environmentNumber("ROBUSTNESS_SEED", 20261222);
-  const std::uint64_t scripts = environmentNumber("ROBUSTNESS_SCRIPTS", 2500);
+  const std::uint64_t scripts = environmentNumber("ROBUSTNESS_SCRIPTS", 6000);
   int farewells = 0;
   int printed = 0;
   int failures = 0;

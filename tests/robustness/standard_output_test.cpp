@@ -1,0 +1,77 @@
+// A standard output that cannot be written, in scripted mode: full
+// (/dev/full), closed, a pipe whose reader has gone, and a reader that
+// takes the first line and ends (head -1). The program ends quietly with
+// status 1: no crash, nothing on standard error, no waiting for keys it no
+// longer needs, and no output for each row it would have written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "key_scripts.h"
+#include "process_runner.h"
+
+namespace robustness {
+namespace {
+
+struct Program {
+  const char* name;
+  const char* binary;
+  std::string shortRun;
+  std::string longRun;  // over a megabyte of transcript between two keys
+};
+
+Program refl() { return {"refl", REFL_BINARY, reflDefaultReport(), reflLongRun().keys.text()}; }
+Program rect() { return {"rect", RECT_BINARY, rectDefaultReport(), rectLongRun().keys.text()}; }
+
+class StandardOutput : public testing::TestWithParam<Program (*)()> {};
+
+void expectQuietEnd(const ProcessRun& run, const char* what) {
+  EXPECT_FALSE(run.timedOut) << what;
+  EXPECT_EQ(run.status, 1) << what;
+  EXPECT_EQ(run.err, "") << what;
+}
+
+TEST_P(StandardOutput, CannotBeWritten) {
+  const Program program = GetParam()();
+  const std::string printer = freshDirectory(program.name) + "/printer.prn";
+  for (const std::string* keys : {&program.shortRun, &program.longRun}) {
+    for (const Output output : {Output::deviceFull, Output::closed, Output::readerGone}) {
+      ProcessSpec spec{{program.binary, "--printer", printer}, *keys};
+      spec.output = output;
+      spec.timeLimitSeconds = 30;
+      expectQuietEnd(runProcess(spec), output == Output::deviceFull ? "/dev/full"
+                                       : output == Output::closed   ? "closed"
+                                                                    : "reader gone");
+    }
+  }
+}
+
+// Piped into head -1: head takes the first line and ends while the program
+// waits for its next key; the output after that key cannot be written.
+TEST_P(StandardOutput, PipedIntoHead) {
+  const Program program = GetParam()();
+  const std::string printer = freshDirectory(program.name) + "/printer.prn";
+  const std::string pipeline = "\"$0\" --printer \"$1\" | head -1; exit \"${PIPESTATUS[0]}\"";
+  ProcessSpec spec{{"/bin/bash", "-c", pipeline, program.binary, printer}, program.shortRun};
+  spec.pauseAfter = 2;
+  spec.pauseSeconds = 0.5;
+  const ProcessRun run = runProcess(spec);
+  expectQuietEnd(run, "head -1");
+  EXPECT_EQ(run.out, "\n");  // the first row of the title page is blank
+
+  // A reader that ends in the middle of a long chart, where the rows are
+  // written in pieces between two keys.
+  const std::string middle =
+      "\"$0\" --printer \"$1\" | head -c 100000 >/dev/null; exit \"${PIPESTATUS[0]}\"";
+  ProcessSpec chart{{"/bin/bash", "-c", middle, program.binary, printer}, program.longRun};
+  chart.timeLimitSeconds = 30;
+  expectQuietEnd(runProcess(chart), "head -c 100000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StandardOutput, testing::Values(&refl, &rect),
+                         [](const testing::TestParamInfo<Program (*)()>& programInfo) {
+                           return std::string(programInfo.param == &refl ? "Refl" : "Rect");
+                         });
+
+}  // namespace
+}  // namespace robustness
