@@ -175,10 +175,10 @@ class Run:
         """The settings as before, the scrolling region and the cursor as a
         shell expects them, and the shell's text in the terminal's own
         colours right below the program's last screen."""
+        screen = self.pane.wait_for_text(SHELL_MARK)  # written after "after"
         if self.read("before") != self.read("after"):
             fail("terminal settings differ:\n before %s after  %s"
                  % (self.read("before"), self.read("after")))
-        screen = self.pane.wait_for_text(SHELL_MARK)
         height = int(self.pane.info("#{pane_height}"))
         region = self.pane.info("#{scroll_region_upper} #{scroll_region_lower}")
         if region != "0 %d" % (height - 1):
