@@ -23,12 +23,22 @@ enum class PrinterStatus {
 // The fatal stop text of a printer failure.
 std::string_view printerStatusText(PrinterStatus status);
 
+// Whether the bytes written so far have reached the printer.
+enum class Delivery {
+  done,     // taken by the printer
+  pending,  // a command is still reading them
+  lost,     // a command has ended with some of them unread
+};
+
 // Where the printer bytes go.
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual PrinterStatus open() = 0;
   virtual PrinterStatus write(std::string_view bytes) = 0;
+  // A device or a file has every byte once write returns; a command may
+  // still be reading them.
+  virtual Delivery delivery() { return Delivery::done; }
 };
 
 // The destinations of --printer: a path (a device, or a regular file that
@@ -70,6 +80,12 @@ class PrinterChannel : public LineDevice {
 
   bool isOpen() const { return open_; }
   int column() const { return column_; }
+  // Whether every byte sent so far has reached the printer (done while the
+  // channel was never opened).
+  Delivery delivery() { return open_ ? port_->delivery() : Delivery::done; }
+  // The place of the last print operation, the one whose bytes a lost
+  // delivery is charged to.
+  Where lastOperation() const { return where_; }
 
  protected:
   int linePosition() const override { return column_; }

@@ -134,6 +134,28 @@ class CommandPort final : public PrinterPort {
     return PrinterStatus::ok;
   }
 
+  // The command has every byte once the pipe is empty; a command that has
+  // ended with bytes left in the pipe has lost them. (A command that reads
+  // bytes and throws them away cannot be told from one that prints them.)
+  Delivery delivery() override {
+    if (gone_) return Delivery::lost;
+    int unread = 0;
+    if (::ioctl(fd_, FIONREAD, &unread) != 0) return Delivery::done;
+    int status = 0;
+    if (child_ > 0 && ::waitpid(child_, &status, WNOHANG) == child_) {
+      child_ = -1;
+      // Read again: the command may have emptied the pipe before it ended.
+      if (::ioctl(fd_, FIONREAD, &unread) != 0) return Delivery::done;
+    } else if (child_ > 0 && unread > 0) {
+      return Delivery::pending;
+    }
+    if (unread > 0) {
+      gone_ = true;
+      return Delivery::lost;
+    }
+    return Delivery::done;
+  }
+
  private:
   std::string command_;
   pid_t child_ = -1;

@@ -1,7 +1,9 @@
 #include "session.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace dialogue {
 
@@ -53,6 +55,20 @@ void Session::interruptKey() {
   closingSteps(1, kExitInterrupt);
 }
 
+void Session::awaitPrinter() {
+  constexpr auto kSlice = std::chrono::milliseconds(10);
+  for (;;) {
+    switch (printer_.delivery()) {
+      case Delivery::done: return;
+      case Delivery::lost:
+        fatalStop(printerStatusText(PrinterStatus::fault), printer_.lastOperation());
+      case Delivery::pending: break;
+    }
+    if (screen_.keyboard().interruptPending()) interruptKey();
+    std::this_thread::sleep_for(kSlice);
+  }
+}
+
 // The line ends, "Hit any key to return to system", a short pause, one key
 // that is not echoed (at the end of a script the run goes on without one)
 // and a last line end.
@@ -73,6 +89,7 @@ int runSession(Session& session, ProgramBody body) {
   int status = kExitFarewell;
   try {
     body(session);
+    session.awaitPrinter();
   } catch (const RunEnded& ended) {
     status = ended.status;
   }

@@ -47,6 +47,10 @@ class Session final : public RunControl {
 
   [[noreturn]] void fatalStop(std::string_view text, Where where) override;
   [[noreturn]] void interruptKey() override;
+  // The end of a run after its farewell: waits while a printer command is
+  // still reading the report (the interrupt key ends the wait); a command
+  // that has ended with part of the report unread is a printer fault.
+  void awaitPrinter();
 
  private:
   [[noreturn]] void closingSteps(int lineEnds, int status);

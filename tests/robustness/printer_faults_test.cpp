@@ -8,7 +8,8 @@
 // when the report is longer than a pipe holds: the long pattern runs print
 // over a megabyte (REFL) and half a megabyte (RECT). With a short report
 // the whole report may fit into the pipe before the command has ended; the
-// fault must be reported all the same (see DISABLED_ below).
+// end of the run finds the bytes left unread and reports the fault all the
+// same.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,14 +160,14 @@ TEST_P(PrinterFault, FileReceivesEachReportOnce) {
   EXPECT_EQ(readFile(file), "held before\r\n" + once + once);
 }
 
-// FAULT (reported to the lead): a command that ends at once, or a reader
-// that closes, while the whole of a short report still fits into the pipe:
-// every write succeeds, the command's end is not noticed, and the run ends
-// at the farewell with status 0 although the report was lost. Whether it
-// is noticed depends on the timing, so each case runs ten times. Keys: the
+// A command that ends at once, or a reader that closes, while the whole of
+// a short report still fits into the pipe: every write succeeds, and the
+// lost bytes are found when the run ends after its farewell. Whether a
+// write or the end meets the fault depends on the timing, so each case
+// runs ten times. Keys: the
 // default report, printf '\n\n\n\n\n\n\n\n\n\n4\n\n\n5\n' | refl --printer
 // '|exit 0' (RECT: 15 empty lines, 2, two empty lines, 3).
-TEST_P(PrinterFault, DISABLED_ShortReportToACommandThatEndsIsReported) {
+TEST_P(PrinterFault, ShortReportToACommandThatEndsIsReported) {
   const Program program = GetParam()();
   const std::string file = freshDirectory(std::string(program.name) + "-short") + "/head.prn";
   for (int i = 0; i < 10; ++i) {
