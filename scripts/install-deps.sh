@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when missing.
+# Installs the Debian packages that building and testing need, when missing:
+# the compilers and libraries, the formatter, tmux for the end-to-end tests,
+# and clang with its runtime for the fuzz targets.
 set -euo pipefail
-packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format tmux python3)
-if [[ "${WITH_CLANG:-0}" == 1 ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+updated=0
+
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -q
+  if ((!updated)); then
+    "${sudo[@]}" apt-get update -q
+    updated=1
+  fi
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+}
+
+install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format tmux \
+  python3 clang
+# libFuzzer and the sanitizer runtimes of the clang just installed.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install_missing "libclang-rt-${clang_major}-dev"
