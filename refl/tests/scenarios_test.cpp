@@ -103,10 +103,15 @@ TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
   EXPECT_TRUE(printed == expectedPrinted) << firstDifference(expectedPrinted, printed);
 }
 
+// fractional_answers takes every menu at its thresholds: feed kinds 1.4,
+// 2.6, 1.5 and a kept 1.5; the efficiency menu 0.4 (refused), 2.5, 1.6, 1.5
+// and 2.6; the step mode 1.5 (forced); the main menu 1.5, 2.5 and 1.49; the
+// readiness question 1.5, which prints the first sheet only.
 INSTANTIATE_TEST_SUITE_P(Refl, Scenario,
                          testing::Values("default_road", "menus", "kind2_edge", "kind3_tables",
                                          "exponent_kept", "blockage", "forced_lower_bound",
-                                         "many_points", "small_and_large_apertures"),
+                                         "many_points", "small_and_large_apertures",
+                                         "fractional_answers"),
                          [](const testing::TestParamInfo<const char*>& scenario) {
                            return std::string(scenario.param);
                          });
