@@ -13,6 +13,7 @@ class LineEditor {
   explicit LineEditor(TextScreen& screen)
       : screen_(screen),
         startRow_(screen.row_),
+        nextRow_(screen.row_ < kScreenRows ? screen.row_ + 1 : kScreenRows),
         startOffset_(screen.pastEnd_ ? kScreenColumns : screen.column_ - 1) {
     screen_.insertMode_ = false;
   }
@@ -176,19 +177,26 @@ class LineEditor {
     screen_.control_.interruptKey();
   }
 
-  // The screen row and column of the line position `offset` (0 is where the
-  // input began), with the text window scrolled far enough to hold it.
+  // The screen row of the line position `offset` (0 is where the input
+  // began) and of the row piece that holds it: the first piece on the row
+  // where the input began, every further piece below the one before it.
   int rowOf(std::size_t offset) const {
-    return startRow_ + static_cast<int>((startOffset_ + offset) / kScreenColumns);
+    return rowOfPiece(static_cast<int>((startOffset_ + offset) / kScreenColumns));
   }
+  int rowOfPiece(int piece) const { return piece == 0 ? startRow_ : nextRow_ + piece - 1; }
   static int columnOf(std::size_t offset, std::size_t startOffset) {
     return static_cast<int>((startOffset + offset) % kScreenColumns) + 1;
   }
+  // Scrolls the text window until the row of `offset` lies within it, as a
+  // line end on row 24 or 25 does for printed text. A line that began on
+  // row 25 keeps its first piece there (row 25 never scrolls) and goes on
+  // in the text window.
   void makeRoomFor(std::size_t offset) {
-    const int bottom = startRow_ <= kTextWindowRows ? kTextWindowRows : kScreenRows;
-    while (rowOf(offset) > bottom && startRow_ > 1) {
+    if ((startOffset_ + offset) / kScreenColumns == 0) return;
+    while (rowOf(offset) > kTextWindowRows && nextRow_ > 1) {
       screen_.scrollTextWindow();
-      --startRow_;
+      if (startRow_ <= kTextWindowRows) --startRow_;
+      --nextRow_;
     }
   }
 
@@ -214,7 +222,7 @@ class LineEditor {
     cursor_ = index;
     const std::size_t offset = startOffset_ + index;
     if (index == line_.size() && offset > 0 && offset % kScreenColumns == 0) {
-      const int row = startRow_ + static_cast<int>((offset - 1) / kScreenColumns);
+      const int row = rowOfPiece(static_cast<int>((offset - 1) / kScreenColumns));
       screen_.placeCursor(clampRow(row), kScreenColumns, true);
       return;
     }
@@ -226,6 +234,7 @@ class LineEditor {
 
   TextScreen& screen_;
   int startRow_;
+  int nextRow_;              // the row of the second row piece
   std::size_t startOffset_;  // column of the first position minus 1; 80 past the end
   std::string line_;
   std::size_t cursor_ = 0;

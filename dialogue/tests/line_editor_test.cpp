@@ -118,6 +118,32 @@ TEST(LineEditor, ALineEndingInColumnEightyAdvancesOneRow) {
   EXPECT_EQ(h.row(6), "");
 }
 
+// Typed text runs on like printed text from every start, also from row 25,
+// which keeps the first piece of the line while the rest goes on in the
+// scrolling text window.
+TEST(LineEditor, TypedTextRunsOnLikePrintedText) {
+  for (const int row : {23, 24, 25}) {
+    for (const int length : {10, 90, 170, 255}) {
+      std::string text;
+      for (int i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+      Harness typed(text + "\n");
+      Harness printed;
+      for (Harness* h : {&typed, &printed}) {
+        for (int r = 1; r <= 24; ++r) h->screen().printText("row " + std::to_string(r), r < 24);
+        h->screen().moveCursor(row, 71);
+      }
+      EXPECT_EQ(typed.screen().readLine(), text);
+      for (const char c : text) printed.screen().putCharacter(static_cast<unsigned char>(c));
+      printed.screen().endLine();
+      for (int r = 1; r <= 25; ++r)
+        EXPECT_EQ(typed.row(r), printed.row(r))
+            << "row " << r << ", start row " << row << ", " << length << " characters";
+      EXPECT_EQ(typed.transcriptSoFar(), printed.transcriptSoFar());
+      EXPECT_EQ(typed.screen().cursorRow(), printed.screen().cursorRow());
+    }
+  }
+}
+
 TEST(LineEditor, InterruptPutsBreakAfterTheLine) {
   Harness h("123\x1b[D\x1b[D\x03");
   h.screen().printText("A?");
