@@ -115,7 +115,7 @@ float promptNumber(TextScreen& screen, float current, float lower, float upper) 
     screen.printText(" ОШИБКА ! "_cp, true);
     screen.startTone(550, 10);
     screen.moveCursor(screen.cursorRow() - 1, promptColumn);
-    screen.printText(std::string(kErrorBlanks, ' '), true);
+    screen.printText(TextScreen::blankString(kErrorBlanks), true);
     screen.moveCursor(screen.cursorRow() - 1, promptColumn);
   }
 }

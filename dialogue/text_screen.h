@@ -45,6 +45,11 @@ class TextScreen : public LineDevice {
   std::string readLine();
   // Waits for an earlier tone to end, then starts this one.
   void startTone(float frequency, float ticks);
+  // A text item of n blanks (empty for n of 0 or less), which erases what
+  // it is printed over.
+  static std::string blankString(int n) {
+    return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' ');
+  }
 
   // The model, for the displays.
   const ScreenRow& row(int row) const { return cells_[row - 1]; }
