@@ -90,7 +90,17 @@ for _ in range(80):
         scroll = len(answer)
         break
 send(fd, b"\x03")
-send(fd, b" ")
+# A key typed during the fatal stop's short pause is dropped: type it again
+# until the program has ended.
+for _ in range(int(PATIENCE / 0.5)):
+    os.write(fd, b" ")
+    ready, _, _ = select.select([fd], [], [], 0.5)
+    if ready:
+        try:
+            if not os.read(fd, 65536):
+                break
+        except OSError:
+            break
 finish(pid, fd)
 os.unlink(printer)
 
