@@ -24,8 +24,15 @@
 // printer pages agree with these files byte for byte. The ":" of the zero
 // was checked to appear on the screen only from star column 23 on and on
 // the printer from column 22 on (rows 12, 17 and 18 degrees of the default
-// road). Trailing blanks were checked in the printer files, where they are
-// kept (the transcript drops them by definition).
+// road). The fractional answers were checked at every threshold: kind 2.5
+// (analytic, kind 2) and 1.5 (kind 2, not 1), the result menu 1.5 (the
+// pattern, not the title page), the step mode 1.5 (forced) and 1.49
+// (automatic), a forced step 1.195 taken to 1.20, the chart menu 1.5
+// (repeat, then offered as 1.5) and 1.49 (go on, then offered to the other
+// plane), the decision menu 1.5 and 2.49 (report) and 2.5 (farewell), and
+// the yes/no questions refusing 1.5 and 1.01. Trailing blanks were
+// checked in the printer files, where they are kept (the transcript drops
+// them by definition).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -113,7 +120,8 @@ TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Rect, Scenario,
                          ::testing::Values("default_road", "new_variant", "entered_tables",
-                                           "phase_errors", "long_patterns", "one_full_page"));
+                                           "phase_errors", "long_patterns", "one_full_page",
+                                           "fractional_answers"));
 
 // The program itself, driven through a pipe: the same default road.
 TEST(Program, DefaultRoadThroughStandardInputAndAPrinterFile) {
