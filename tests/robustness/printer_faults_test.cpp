@@ -60,7 +60,7 @@ std::string readFile(const std::string& path) {
 
 ProcessRun runWithPrinter(const Program& program, const std::string& destination,
                           const std::string& keys) {
-  return runProcess(ProcessSpec{{program.binary, "--printer", destination}, keys});
+  return runProcess(ProcessRequest{{program.binary, "--printer", destination}, keys});
 }
 
 // The fatal stop of a printer fault at the end of the transcript.
@@ -123,10 +123,10 @@ TEST_P(PrinterFault, CommandThatEndsAtOnce) {
                   "Device fault");
   // With time for the command to end before the second part of a short
   // report.
-  ProcessSpec spec{{program.binary, "--printer", "|exit 0"}, program.shortReport};
-  spec.pauseAfter = program.beforeSecondPart;
-  spec.pauseSeconds = 0.5;
-  expectFatalStop(runProcess(spec), program, "Device fault");
+  ProcessRequest request{{program.binary, "--printer", "|exit 0"}, program.shortReport};
+  request.pauseAfter = program.beforeSecondPart;
+  request.pauseSeconds = 0.5;
+  expectFatalStop(runProcess(request), program, "Device fault");
 }
 
 // A reader that takes the first 300 bytes and closes.
@@ -141,10 +141,11 @@ TEST_P(PrinterFault, ReaderThatClosesInTheMiddle) {
 
   // The same with the short report, the reader gone before its second part.
   const std::string shortWhole = soundReport(program, program.shortReport);
-  ProcessSpec spec{{program.binary, "--printer", "|head -c 300 > " + file}, program.shortReport};
-  spec.pauseAfter = program.beforeSecondPart;
-  spec.pauseSeconds = 0.5;
-  expectFatalStop(runProcess(spec), program, "Device fault");
+  ProcessRequest request{{program.binary, "--printer", "|head -c 300 > " + file},
+                         program.shortReport};
+  request.pauseAfter = program.beforeSecondPart;
+  request.pauseSeconds = 0.5;
+  expectFatalStop(runProcess(request), program, "Device fault");
   EXPECT_EQ(readFile(file), shortWhole.substr(0, 300));
 }
 

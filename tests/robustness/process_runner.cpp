@@ -16,30 +16,30 @@ namespace robustness {
 
 namespace {
 
-void writeInput(int fd, const ProcessSpec& spec) {
+void writeInput(int fd, const ProcessRequest& request) {
   std::size_t sent = 0;
   auto sendUpTo = [&](std::size_t end) {
     while (sent < end) {
-      const std::size_t piece = spec.oneBytePerWrite ? 1 : end - sent;
-      const ssize_t written = ::write(fd, spec.input.data() + sent, piece);
+      const std::size_t piece = request.oneBytePerWrite ? 1 : end - sent;
+      const ssize_t written = ::write(fd, request.input.data() + sent, piece);
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) return false;  // the program has gone
       sent += static_cast<std::size_t>(written);
     }
     return true;
   };
-  const std::size_t first = std::min(spec.pauseAfter, spec.input.size());
+  const std::size_t first = std::min(request.pauseAfter, request.input.size());
   if (sendUpTo(first)) {
-    if (first < spec.input.size())
-      std::this_thread::sleep_for(std::chrono::duration<double>(spec.pauseSeconds));
-    sendUpTo(spec.input.size());
+    if (first < request.input.size())
+      std::this_thread::sleep_for(std::chrono::duration<double>(request.pauseSeconds));
+    sendUpTo(request.input.size());
   }
   ::close(fd);
 }
 
 }  // namespace
 
-ProcessRun runProcess(const ProcessSpec& spec) {
+ProcessRun runProcess(const ProcessRequest& request) {
   // A program that has ended before all its keys are written shows up as a
   // failed write in the writer, not as a signal to the test.
   ::signal(SIGPIPE, SIG_IGN);
@@ -50,7 +50,7 @@ ProcessRun runProcess(const ProcessSpec& spec) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(in[0], 0);
-    switch (spec.output) {
+    switch (request.output) {
       case Output::capture:
       case Output::readerGone: ::dup2(out[1], 1); break;
       case Output::deviceFull: {
@@ -62,7 +62,7 @@ ProcessRun runProcess(const ProcessSpec& spec) {
     }
     ::dup2(err[1], 2);
     std::vector<char*> argv;
-    for (const std::string& argument : spec.argv)
+    for (const std::string& argument : request.argv)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     ::execv(argv[0], argv.data());
@@ -71,14 +71,14 @@ ProcessRun runProcess(const ProcessSpec& spec) {
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);
-  if (spec.output == Output::readerGone) {
+  if (request.output == Output::readerGone) {
     ::close(out[0]);
     out[0] = -1;
   }
-  std::thread writer(writeInput, in[1], std::cref(spec));
+  std::thread writer(writeInput, in[1], std::cref(request));
 
   const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::duration<double>(spec.timeLimitSeconds);
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(request.timeLimitSeconds);
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* sinks[2] = {&run.out, &run.err};
   int open = (out[0] >= 0 ? 1 : 0) + 1;

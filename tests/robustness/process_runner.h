@@ -18,7 +18,7 @@ enum class Output {
   readerGone,  // a pipe whose read end is closed before the program starts
 };
 
-struct ProcessSpec {
+struct ProcessRequest {
   std::vector<std::string> argv;  // argv[0] is the path of the program
   std::string input;
   bool oneBytePerWrite = false;
@@ -36,7 +36,7 @@ struct ProcessRun {
   bool timedOut = false;
 };
 
-ProcessRun runProcess(const ProcessSpec& spec);
+ProcessRun runProcess(const ProcessRequest& request);
 
 // A key script as a C string literal, for a failure message.
 std::string quoted(const std::string& bytes);

@@ -275,9 +275,9 @@ void runScripts(const ProgramUnderTest& program) {
     }
     if (i % 100 == 0) {
       const std::string printer = freshDirectory(program.name) + "/printer.prn";
-      ProcessSpec spec{{program.binary, "--printer", printer}, keys};
-      spec.oneBytePerWrite = i % 200 == 0;
-      const ProcessRun run = runProcess(spec);
+      ProcessRequest request{{program.binary, "--printer", printer}, keys};
+      request.oneBytePerWrite = i % 200 == 0;
+      const ProcessRun run = runProcess(request);
       if (run.status != whole.status || run.out != whole.transcript || !run.err.empty()) {
         ADD_FAILURE() << "the program differs from the run in memory (status " << run.status
                       << ")\n"

@@ -36,12 +36,12 @@ TEST_P(StandardOutput, CannotBeWritten) {
   const std::string printer = freshDirectory(program.name) + "/printer.prn";
   for (const std::string* keys : {&program.shortRun, &program.longRun}) {
     for (const Output output : {Output::deviceFull, Output::closed, Output::readerGone}) {
-      ProcessSpec spec{{program.binary, "--printer", printer}, *keys};
-      spec.output = output;
-      spec.timeLimitSeconds = 30;
-      expectQuietEnd(runProcess(spec), output == Output::deviceFull ? "/dev/full"
-                                       : output == Output::closed   ? "closed"
-                                                                    : "reader gone");
+      ProcessRequest request{{program.binary, "--printer", printer}, *keys};
+      request.output = output;
+      request.timeLimitSeconds = 30;
+      expectQuietEnd(runProcess(request), output == Output::deviceFull ? "/dev/full"
+                                          : output == Output::closed   ? "closed"
+                                                                       : "reader gone");
     }
   }
 }
@@ -52,10 +52,10 @@ TEST_P(StandardOutput, PipedIntoHead) {
   const Program program = GetParam()();
   const std::string printer = freshDirectory(program.name) + "/printer.prn";
   const std::string pipeline = "\"$0\" --printer \"$1\" | head -1; exit \"${PIPESTATUS[0]}\"";
-  ProcessSpec spec{{"/bin/bash", "-c", pipeline, program.binary, printer}, program.shortRun};
-  spec.pauseAfter = 2;
-  spec.pauseSeconds = 0.5;
-  const ProcessRun run = runProcess(spec);
+  ProcessRequest request{{"/bin/bash", "-c", pipeline, program.binary, printer}, program.shortRun};
+  request.pauseAfter = 2;
+  request.pauseSeconds = 0.5;
+  const ProcessRun run = runProcess(request);
   expectQuietEnd(run, "head -1");
   EXPECT_EQ(run.out, "\n");  // the first row of the title page is blank
 
@@ -63,7 +63,7 @@ TEST_P(StandardOutput, PipedIntoHead) {
   // written in pieces between two keys.
   const std::string middle =
       "\"$0\" --printer \"$1\" | head -c 100000 >/dev/null; exit \"${PIPESTATUS[0]}\"";
-  ProcessSpec chart{{"/bin/bash", "-c", middle, program.binary, printer}, program.longRun};
+  ProcessRequest chart{{"/bin/bash", "-c", middle, program.binary, printer}, program.longRun};
   chart.timeLimitSeconds = 30;
   expectQuietEnd(runProcess(chart), "head -c 100000");
 }
