@@ -2,20 +2,73 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace dialogue {
+
+namespace {
+
+constexpr std::uint64_t kTenToThe15 = 1000000000000000ULL;
+constexpr std::uint64_t kTenToThe16 = 10 * kTenToThe15;
+constexpr std::uint64_t kTenToThe17 = 10 * kTenToThe16;
+
+// An exact value with exactly 17 significant digits, the last of them 5:
+// a half at the 16th digit. With the magnitude m * 2^-n (m odd) the value
+// is m * 5^n * 10^-n, so its digits are those of m * 5^n.
+struct Half {
+  std::uint64_t digits = 0;  // the 17 digits; 0 when the value is no half
+  int power = 0;             // the value is d.dddd... * 10^power
+};
+
+Half halfAtSixteenthDigit(float magnitude) {
+  int binaryExponent = 0;
+  const float fraction = std::frexp(magnitude, &binaryExponent);
+  auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+  int n = 24 - binaryExponent;
+  while (n > 0 && m % 2 == 0) {
+    m /= 2;
+    --n;
+  }
+  if (n <= 0) return {};  // a whole number: at most 8 digits before its zeros
+  std::uint64_t digits = m;
+  for (int i = 0; i < n; ++i) {
+    digits *= 5;
+    if (digits >= kTenToThe17) return {};
+  }
+  if (digits < kTenToThe16) return {};
+  return {digits, 16 - n};
+}
+
+}  // namespace
 
 DecimalDigits decimalDigits(float value) {
   DecimalDigits result;
   result.negative = value < 0;
   if (value == 0 || !std::isfinite(value)) return result;
-  // The widening to double is exact, and to_chars gives the correctly
-  // rounded 16 significant digits of that exact value: "d.ddddddddddddddde±x".
+  result.zero = false;
+  const float magnitude = std::fabs(value);
+  if (const Half half = halfAtSixteenthDigit(magnitude); half.digits != 0) {
+    // Halves go away from zero: the 16 leading digits, one added.
+    std::uint64_t kept = half.digits / 10 + 1;
+    int power = half.power;
+    if (kept == kTenToThe16) {
+      kept = kTenToThe15;
+      ++power;
+    }
+    for (int i = 15; i >= 0; --i) {
+      result.digits[i] = static_cast<char>('0' + kept % 10);
+      kept /= 10;
+    }
+    result.exponent = power + 1;
+    return result;
+  }
+  // The widening to double is exact, and to_chars gives the 16 significant
+  // digits of that exact value rounded to nearest, which is the rounding
+  // wanted wherever the value is no half: "d.ddddddddddddddde±x".
   char buffer[32];
   const auto converted =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
                     std::chars_format::scientific, 15);
-  result.zero = false;
   result.digits[0] = buffer[0];
   for (int i = 1; i < 16; ++i) result.digits[i] = buffer[i + 1];
   int exponent = 0;

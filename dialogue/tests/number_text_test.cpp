@@ -32,6 +32,14 @@ TEST(DecimalDigits, ExpandTheExactSinglePrecisionValue) {
   EXPECT_EQ(digitsOf(tiny), "1401298464324817");
   EXPECT_EQ(tiny.exponent, -44);
 
+  // 2^-24 = 5.9604644775390625E-08 holds exactly 17 digits: a half at the
+  // 16th, which goes away from zero (not to the even digit 2).
+  const DecimalDigits half = decimalDigits(-std::ldexp(1.0f, -24));
+  EXPECT_EQ(digitsOf(half), "5960464477539063");
+  EXPECT_EQ(half.exponent, -7);
+  // 2^-23 = 1.1920928955078125E-07, the same one binade up.
+  EXPECT_EQ(digitsOf(decimalDigits(std::ldexp(1.0f, -23))), "1192092895507813");
+
   const DecimalDigits zero = decimalDigits(0.0f);
   EXPECT_TRUE(zero.zero);
   EXPECT_FALSE(zero.negative);
