@@ -122,16 +122,7 @@ class CommandPort final : public PrinterPort {
     if (status != PrinterStatus::ok) return status;
     // A command that has ended while bytes still wait in the pipe will
     // never read them: that is a fault, not a success.
-    int status_ = 0;
-    if (child_ > 0 && ::waitpid(child_, &status_, WNOHANG) == child_) {
-      child_ = -1;
-      int unread = 0;
-      if (::ioctl(fd_, FIONREAD, &unread) == 0 && unread > 0) {
-        gone_ = true;
-        return PrinterStatus::fault;
-      }
-    }
-    return PrinterStatus::ok;
+    return delivery() == Delivery::lost ? PrinterStatus::fault : PrinterStatus::ok;
   }
 
   // The command has every byte once the pipe is empty; a command that has
@@ -139,21 +130,16 @@ class CommandPort final : public PrinterPort {
   // bytes and throws them away cannot be told from one that prints them.)
   Delivery delivery() override {
     if (gone_) return Delivery::lost;
-    int unread = 0;
-    if (::ioctl(fd_, FIONREAD, &unread) != 0) return Delivery::done;
+    // The end first, then the count: a command that emptied the pipe and
+    // then ended has every byte.
     int status = 0;
-    if (child_ > 0 && ::waitpid(child_, &status, WNOHANG) == child_) {
-      child_ = -1;
-      // Read again: the command may have emptied the pipe before it ended.
-      if (::ioctl(fd_, FIONREAD, &unread) != 0) return Delivery::done;
-    } else if (child_ > 0 && unread > 0) {
-      return Delivery::pending;
-    }
-    if (unread > 0) {
-      gone_ = true;
-      return Delivery::lost;
-    }
-    return Delivery::done;
+    const bool ended = child_ <= 0 || ::waitpid(child_, &status, WNOHANG) == child_;
+    if (ended) child_ = -1;
+    int unread = 0;
+    if (::ioctl(fd_, FIONREAD, &unread) != 0 || unread == 0) return Delivery::done;
+    if (!ended) return Delivery::pending;
+    gone_ = true;
+    return Delivery::lost;
   }
 
  private:
