@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "internal.h"
@@ -68,7 +69,7 @@ void plotPage(cairo_t* cr, const ReportLayout& l, const PlotPage& page) {
     const double scale = wide ? 0.7 : 0.55;
     Plot p = page.plots[i];
     p.width = cellW / scale;
-    p.height = std::min(cellH, cellW * 0.75) / scale;
+    p.height = std::min(cellH, cellW * (wide ? 0.75 : 1.0)) / scale;
     cairo_save(cr);
     cairo_translate(cr, x, y + (cellH - p.height * scale) / 2);
     cairo_scale(cr, scale, scale);
@@ -92,7 +93,7 @@ std::vector<std::string> pdftotextArguments() {
           "-x",     number(l.left),
           "-y",     "0",
           "-W",     number(l.pitch * (l.columns + 1)),
-          "-H",     number(l.pageHeight)};
+          "-H",     number(std::ceil(l.pageHeight))};
 }
 
 std::string renderReportPdf(const std::vector<ReportSheet>& sheets,

@@ -24,7 +24,7 @@ struct PlotPage {
 
 // The geometry of the text pages, in points (A4 portrait). Each line is one
 // run of text at x = left whose characters are `pitch` apart, so
-//   pdftotext -fixed <pitch> -x <left> -y 0 -W <textWidth> -H <pageHeight>
+//   pdftotext -fixed 6 -x 54 -y 0 -W 486 -H 842 (pdftotextArguments())
 // (see pdftotextArguments) gives every line back with its blanks, except
 // the blanks at its end and blank lines before the first or after the last
 // printed line of a page, which a PDF text layer does not hold.
