@@ -46,11 +46,11 @@ std::vector<std::string> orDefault(const std::vector<std::string>& title, const 
   return title.empty() ? std::vector<std::string>{plain} : title;
 }
 
-// An amplitude axis from min(0, lowest) to a round top at or above 1.
+// An amplitude axis from min(0, lowest) to a round top above 1 and the highest.
 Axis amplitudeAxis(std::string label, double lo, double hi) {
   Axis a;
   a.label = std::move(label);
-  a.max = roundUp(std::max(1.0, hi), 0.2);
+  a.max = roundUp(std::max(1.0, hi) + 0.05, 0.1);  // room above a curve at the top
   a.min = lo < 0 ? -roundUp(-lo, 0.1) : 0;
   a.step = a.max - a.min > 1.5 ? 0.2 : 0.1;
   return a;
