@@ -23,8 +23,8 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format tmux \
-  python3 clang
+install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev \
+  clang-format tmux python3 clang
 # libFuzzer and the sanitizer runtimes of the clang just installed.
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-${clang_major}-dev"
