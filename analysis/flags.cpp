@@ -52,7 +52,8 @@ void optionalFlag(const std::string& name, const std::optional<double>& program,
   if (program && accurate) {
     const double difference = std::fabs(*program - *accurate);
     if (!(difference > limit)) return;
-    sentence += " (" + format("%.2g", difference) + unit + " apart)";
+    const bool decibel = std::string(unit) == " dB";
+    sentence += " (" + format(decibel ? "%.2f" : "%.2g", difference) + unit + " apart)";
   }
   flags.push_back(sentence);
 }
