@@ -23,8 +23,8 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format tmux \
-  python3 clang
+install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev \
+  clang-format tmux python3 clang
 # cairo and the DejaVu fonts for the plots and the PDF report; pdftotext for its tests.
 install_missing libcairo2-dev fonts-dejavu-core poppler-utils
 # libFuzzer and the sanitizer runtimes of the clang just installed.
