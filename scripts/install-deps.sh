@@ -24,7 +24,7 @@ install_missing() {
 }
 
 install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format tmux \
-  python3 clang
+  python3 clang libcli11-dev nlohmann-json3-dev
 # libFuzzer and the sanitizer runtimes of the clang just installed.
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-${clang_major}-dev"
