@@ -50,7 +50,6 @@ std::vector<std::string_view> splitColons(std::string_view text) {
 
 Sweep::Axis sweepAxis(std::size_t index, const Parameter& parameter, std::string_view setting,
                       std::string_view text) {
-  if (parameter.kind == Kind::table) refuse(setting, "a file cannot be swept", parameter);
   const std::vector<std::string_view> parts = splitColons(text);
   std::optional<double> from, to, step;
   if (parts.size() == 3) {
@@ -179,6 +178,7 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
     const Parameter& parameter = table[index];
     if (set[index]) refuse(setting, "given twice", parameter);
     set[index] = true;
+    // A table is a file, whose name may hold a colon; it is never swept.
     if (parameter.kind != Kind::table && text.find(':') != std::string_view::npos) {
       axes.push_back(sweepAxis(index, parameter, setting, text));
       runs *= axes.back().values.size();
