@@ -21,74 +21,12 @@ std::string lowerName(std::string_view name) {
   return lower;
 }
 
-void printUsage(std::FILE* stream, const std::string& program) {
-  std::fprintf(stream, "usage: %s [--printer DEST] | --help | --version\n", program.c_str());
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(), usageText(program).c_str());
 }
 
-void printHelp(const ProgramIdentity& identity, const std::string& program) {
-  printUsage(stdout, program);
-  std::printf(
-      "%.*s\n"
-      "\n"
-      "Options:\n"
-      "  --printer DEST  where the printed report goes: a device (default\n"
-      "                  /dev/lp0), a file (created or appended to), or |COMMAND,\n"
-      "                  a shell command that reads the report (code page 866,\n"
-      "                  CR LF) on its standard input:\n"
-      "                    --printer report.prn   --printer '|lp -o raw'\n"
-      "  --help          this text\n"
-      "  --version       the version\n"
-      "\n"
-      "At a terminal of 80x24 or more the program runs full screen; Ctrl+Z\n"
-      "suspends it. Without a terminal it runs as a scripted console: keys are\n"
-      "read from standard input (UTF-8, ESC sequences for the editing keys) and\n"
-      "the rows that leave the screen are written to standard output.\n"
-      "\n"
-      "Keys: Enter alone keeps the value shown. Left, Right, Home, End,\n"
-      "Ctrl+Left and Ctrl+Right (by words), Backspace, Delete, Ctrl+End (erase\n"
-      "to the end), Esc (erase the line), Insert (insert or overwrite), Tab.\n"
-      "Ctrl+C ends the program.\n"
-      "\n"
-      "Exit status: 0 after the farewell, 1 after a fatal stop, 2 for a usage\n"
-      "error or a terminal smaller than 80x24, 130 after Ctrl+C or the end of\n"
-      "the input.\n"
-      "\n"
-      "See %s(1).\n",
-      static_cast<int>(identity.summary.size()), identity.summary.data(), program.c_str());
-}
-
-}  // namespace
-
-int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body) {
-  const std::string program = lowerName(identity.name);
-  std::string printer = kDefaultPrinter;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--help") {
-      printHelp(identity, program);
-      return kExitFarewell;
-    }
-    if (argument == "--version") {
-      std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
-                  identity.version.data());
-      return kExitFarewell;
-    }
-    if (argument == "--printer" && i + 1 < argc) {
-      printer = argv[++i];
-    } else if (argument.rfind("--printer=", 0) == 0 && argument.size() > 10) {
-      printer = std::string(argument.substr(10));
-    } else {
-      std::fprintf(stderr, "%s: %s %.*s\n", program.c_str(),
-                   argument == "--printer" ? "missing destination after" : "unknown option",
-                   static_cast<int>(argument.size()), argument.data());
-      printUsage(stderr, program);
-      return kExitUsage;
-    }
-  }
-  // A printer command or a reader of standard output that has gone away
-  // shows up as a write error, not as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-
+int runDialogue(const ProgramIdentity& identity, const std::string& program,
+                const std::string& printer, const ProgramBody& body) {
   if (::isatty(0) && ::isatty(1)) {
     std::string error;
     if (auto terminal = openTerminal(error)) {
@@ -108,6 +46,46 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
   Session session(identity, transcript, keyboard, speaker, printerDestination(printer));
   const int status = runSession(session, body);
   return transcript.failed() ? kExitFatal : status;
+}
+
+}  // namespace
+
+int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body,
+                const ExtraModes& modes) {
+  const std::string program = lowerName(identity.name);
+  const ParsedCommandLine parsed = parseCommandLine(argc, argv);
+  if (!parsed.error.empty()) {
+    printUsageError(program, parsed.error);
+    return kExitUsage;
+  }
+  const CommandLine& line = parsed.line;
+  if (line.help) {
+    std::fputs(helpText(program, identity.summary).c_str(), stdout);
+    return kExitFarewell;
+  }
+  if (line.version) {
+    std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
+                identity.version.data());
+    return kExitFarewell;
+  }
+  const bool variants = line.exportDir || line.plotDir;
+  if ((line.compute && !modes.compute) || (!line.compute && variants && !modes.variants)) {
+    printUsageError(program, std::string(line.compute     ? "--compute"
+                                         : line.exportDir ? "--export"
+                                                          : "--plot") +
+                                 " is not available in this build");
+    return kExitUsage;
+  }
+  // A printer command or a reader of standard output that has gone away
+  // shows up as a write error, not as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (line.compute) return modes.compute(line);
+
+  const std::string printer = line.printer.value_or(std::string(kDefaultPrinter));
+  const DialogueRunner dialogue = [&](const ProgramBody& runBody) {
+    return runDialogue(identity, program, printer, runBody);
+  };
+  return variants ? modes.variants(line, dialogue) : dialogue(body);
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
