@@ -10,16 +10,16 @@ function(add_antenna_program name)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
   add_library(${name}_core STATIC ${sources})
   target_include_directories(${name}_core PUBLIC ${dir})
-  target_link_libraries(${name}_core PUBLIC dialogue)
+  target_link_libraries(${name}_core PUBLIC dialogue_console)
 
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_core)
+  target_link_libraries(${name} PRIVATE ${name}_core dialogue_launch)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
   if(tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name}_core GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${name}_core dialogue_launch test_support GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE
       ${upper}_SCENARIO_DIR="${dir}/tests/scenarios"
       ${upper}_BINARY="$<TARGET_FILE:${name}>")
