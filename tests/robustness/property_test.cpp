@@ -47,8 +47,7 @@ struct ProgramUnderTest {
 };
 
 ProgramUnderTest refl() {
-  return {"refl", refl::reflIdentity(), refl::runReflector, kReflStars, REFL_BINARY,
-          reflProfile()};
+  return {"refl", refl::reflIdentity(), refl::runReflector, kReflStars, REFL_BINARY, reflProfile()};
 }
 
 ProgramUnderTest rect() {
