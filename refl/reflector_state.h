@@ -76,6 +76,9 @@ void startUp(ReflectorState& s);
 
 // The program: start-up, title, the dialogue, the farewell.
 void runReflector(dialogue::Session& session);
+// The same on a record of the caller's, which holds the values of the run
+// when the program has ended at its farewell.
+void runReflectorOn(dialogue::Session& session, ReflectorState& s);
 const dialogue::ProgramIdentity& reflIdentity();
 
 // Prints `text`, reads a line into pauseText and puts the cursor at column

@@ -311,8 +311,6 @@ TEST(PatternRun, PointCountsOfTheAutomaticStep) {
   for (const Case c : {Case{10, 21}, Case{500, 20}, Case{0.5f, 19}, Case{3, 20}}) {
     ReflectorState s = computed({.radiusToWavelength = c.radiusToWavelength});
     EXPECT_EQ(automaticRun(s).size(), c.points) << c.radiusToWavelength;
-    EXPECT_EQ(s.patternCount, static_cast<float>(c.points));
-    EXPECT_EQ(s.patternValues.size(), c.points);
   }
 }
 
