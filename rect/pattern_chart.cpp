@@ -21,19 +21,20 @@ int barColumn(float magnitude) {
   return static_cast<int>(std::floor(std::fabs(static_cast<long double>(magnitude)) * 40 + 21.5L));
 }
 
-void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom) {
-  device.printFormatted("###.## ##.### ###.#"_cp, {theta, e, level});
+void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom,
+              const ChartRowPlaces& at) {
+  device.printFormatted("###.## ##.### ###.#"_cp, {theta, e, level}, false, at.numbers);
   const int column = barColumn(e);
-  device.moveToColumn(21);
+  device.moveToColumn(21, at.axisMove);
   if (column >= colonFrom) {
-    device.printText(":"_cp);
-    device.moveToColumn(column);
+    device.printText(":"_cp, false, at.colon);
+    device.moveToColumn(column, at.barMove);
   }
-  device.printText("*"_cp, true);
+  device.printText("*"_cp, true, at.star);
 }
 
 void patternRow(dialogue::TextScreen& screen, float theta, float e, float level) {
-  chartRow(screen, theta, e, level, kScreenColonColumn);
+  chartRow(screen, theta, e, level, kScreenColonColumn, {});
 }
 
 namespace {

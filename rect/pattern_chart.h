@@ -21,7 +21,12 @@ int barColumn(float magnitude);
 // One chart row on a screen or a printer: the angle, the value and the
 // level in columns 1 to 19, then the "*" in its bar column, with the ":" of
 // the zero in column 21 when the star stands in `colonFrom` or further.
-void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom);
+// `at` names the places its print operations report in a fatal stop.
+struct ChartRowPlaces {
+  dialogue::Where numbers, axisMove, colon, barMove, star;
+};
+void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom,
+              const ChartRowPlaces& at);
 
 // The screen shows the ":" from star column 23 on, the printer already from
 // column 22 on: a star in column 22 is a single "*" in column 21 on the
