@@ -37,10 +37,15 @@ inline constexpr int kPrinterColonColumn = 22;
 // One screen row.
 void patternRow(dialogue::TextScreen& screen, float theta, float e, float level);
 
-// The pattern of `plane` divided by its largest magnitude, in pages of 23
-// rows, then the menu: go on, show it again, or end the program. Sets
-// state.shownPointCount to the rows of the last pass.
-PatternOutcome showNormalisedPattern(ApertureState& state, const PlaneSet& plane,
+struct PlanePattern;
+
+// The pattern divided by its largest magnitude, in pages of 23 rows, then
+// the menu: go on, show it again, or end the program.
+PatternOutcome showNormalisedPattern(ApertureState& state, const PlanePattern& pattern,
                                      dialogue::TextScreen& screen);
+
+// After continueWork: the shown points of the pattern, normalised, as the
+// plane keeps them for the report.
+void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern);
 
 }  // namespace rect

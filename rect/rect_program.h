@@ -13,8 +13,4 @@ const dialogue::ProgramIdentity& rectIdentity();
 // The whole program on a session; returns after the farewell.
 void runRect(dialogue::Session& session);
 
-// After a plane's computePattern returned continueWork: the number of
-// points of the last normalised pass and the normalised table.
-void storePlaneResults(ApertureState& state, PlaneSet& plane);
-
 }  // namespace rect
