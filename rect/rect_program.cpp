@@ -101,8 +101,12 @@ void farewell(const ApertureState& state, dialogue::TextScreen& screen) {
 }  // namespace
 
 void runRect(dialogue::Session& session) {
-  dialogue::TextScreen& screen = session.screen();
   ApertureState state;
+  runRectOn(session, state);
+}
+
+void runRectOn(dialogue::Session& session, ApertureState& state) {
+  dialogue::TextScreen& screen = session.screen();
   setDefaults(state);
   buildStarLineAndPi(state);
   screen.setTextMode();

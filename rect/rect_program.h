@@ -12,5 +12,8 @@ const dialogue::ProgramIdentity& rectIdentity();
 
 // The whole program on a session; returns after the farewell.
 void runRect(dialogue::Session& session);
+// The same on a record of the caller's, which holds the values of the run
+// when the program has ended at its farewell.
+void runRectOn(dialogue::Session& session, ApertureState& state);
 
 }  // namespace rect

@@ -2,6 +2,7 @@
 // dialogue on the same inputs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "program_main.h"
@@ -15,8 +16,12 @@ ReflectorState dialogueRecord;
 void recordedRun(dialogue::Session& session) { runReflectorOn(session, dialogueRecord); }
 
 std::string text(float value) {
+  // The shortest text that reads back as the same float.
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
   return buffer;
 }
 
