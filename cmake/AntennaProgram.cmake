@@ -35,3 +35,13 @@ function(add_antenna_program name)
                           benchmark::benchmark_main)
   endif()
 endfunction()
+
+# Every file named in a program's list of stage files must exist, or its
+# stage would turn into 0000 in fatal-stop addresses: NAME_stage_files
+# reads the list from SOURCE (the quoted "*.cpp" names inside stageFiles)
+# and checks each against the program's folder.
+function(add_stage_file_check name source)
+  add_test(NAME ${name}_stage_files
+           COMMAND ${CMAKE_COMMAND} -DLIST_FILE=${source} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/CheckStageFiles.cmake)
+endfunction()
