@@ -22,7 +22,8 @@ std::string lowerName(std::string_view name) {
 }
 
 void printUsage(std::FILE* stream, const std::string& program) {
-  std::fprintf(stream, "usage: %s [--printer DEST] | --help | --version\n", program.c_str());
+  std::fprintf(stream, "usage: %s [--printer DEST] [--strict] | --help | --version\n",
+               program.c_str());
 }
 
 void printHelp(const ProgramIdentity& identity, const std::string& program) {
@@ -36,6 +37,9 @@ void printHelp(const ProgramIdentity& identity, const std::string& program) {
       "                  a shell command that reads the report (code page 866,\n"
       "                  CR LF) on its standard input:\n"
       "                    --printer report.prn   --printer '|lp -o raw'\n"
+      "  --strict        without a terminal, end the run at the first refused\n"
+      "                  answer (status 3); otherwise each refused answer is\n"
+      "                  reported on standard error and the run goes on\n"
       "  --help          this text\n"
       "  --version       the version\n"
       "\n"
@@ -50,8 +54,8 @@ void printHelp(const ProgramIdentity& identity, const std::string& program) {
       "Ctrl+C ends the program.\n"
       "\n"
       "Exit status: 0 after the farewell, 1 after a fatal stop, 2 for a usage\n"
-      "error or a terminal smaller than 80x24, 130 after Ctrl+C or the end of\n"
-      "the input.\n"
+      "error or a terminal smaller than 80x24, 3 after a refused answer with\n"
+      "--strict, 130 after Ctrl+C or the end of the input.\n"
       "\n"
       "See %s(1).\n",
       static_cast<int>(identity.summary.size()), identity.summary.data(), program.c_str());
@@ -62,6 +66,7 @@ void printHelp(const ProgramIdentity& identity, const std::string& program) {
 int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body) {
   const std::string program = lowerName(identity.name);
   std::string printer = kDefaultPrinter;
+  bool strict = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help") {
@@ -73,7 +78,9 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
                   identity.version.data());
       return kExitFarewell;
     }
-    if (argument == "--printer" && i + 1 < argc) {
+    if (argument == "--strict") {
+      strict = true;
+    } else if (argument == "--printer" && i + 1 < argc) {
       printer = argv[++i];
     } else if (argument.rfind("--printer=", 0) == 0 && argument.size() > 10) {
       printer = std::string(argument.substr(10));
@@ -106,12 +113,15 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, printerDestination(printer));
+  session.setRefusedAnswers(
+      strict ? RefusedAnswers::endRun : RefusedAnswers::report,
+      [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   const int status = runSession(session, body);
   return transcript.failed() ? kExitFatal : status;
 }
 
-ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
-                           std::string_view keys) {
+ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
+                           bool strict) {
   ScriptedResult result;
   StringByteSource input(keys);
   ScriptedKeyboard keyboard(input);
@@ -119,6 +129,8 @@ ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker,
                   std::make_unique<MemoryPrinterPort>(result.printer));
+  session.setRefusedAnswers(strict ? RefusedAnswers::endRun : RefusedAnswers::report,
+                            [&result](const std::string& line) { result.refusals += line + '\n'; });
   result.status = runSession(session, body);
   result.transcript = transcript.collected();
   return result;

@@ -54,10 +54,12 @@ void TerminalPainter::setColours(const Cell& cell, std::string& out) {
   const int base = kAnsiColour[cell.foreground & 7];
   const bool bright = (cell.foreground & 8) != 0;
   std::string sgr = "\x1b[0;";
-  if (bright && style_.brightAsBold)
-    sgr += "1;" + std::to_string(30 + base);
-  else
+  if (bright && style_.brightAsBold) {
+    sgr += "1;";
+    sgr += std::to_string(30 + base);
+  } else {
     sgr += std::to_string((bright ? 90 : 30) + base);
+  }
   sgr += ";" + std::to_string(40 + kAnsiColour[cell.background & 7]) + "m";
   out += sgr;
   foreground_ = cell.foreground;
