@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "line_mode.h"
 #include "scripted_console.h"
 #include "terminal.h"
 
@@ -107,6 +108,14 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
       std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
       return kExitUsage;
     }
+    // The line mode: the terminal's own line editing, the rows as they are
+    // completed. A person sees each refused answer asked again.
+    FdByteSource input(0);
+    ScriptedKeyboard keyboard(input);
+    LineModeDisplay display(1, 0);
+    SilentSpeaker speaker;
+    Session session(identity, display, keyboard, speaker, printerDestination(printer));
+    return runSession(session, body);
   }
   FdByteSource input(0);
   ScriptedKeyboard keyboard(input);
