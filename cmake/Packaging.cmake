@@ -13,14 +13,14 @@ set(CPACK_PACKAGE_NAME antenna-calculations)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Antenna calculations maintainers <antenna@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching programs for antenna calculations (REFL, RECT)")
+# The synopsis is the summary above; CPack puts it first.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "teaching programs for antenna calculations (REFL, RECT)
- Two interactive console programs from a teaching library of antenna
- calculations: refl computes the directional properties of a parabolic
- reflector antenna excited in phase and axisymmetrically, rect the
- radiation pattern of a flat rectangular aperture with a quadratic phase
- error. The program antenna shows the library's table of contents and
- starts either of them. Without a terminal they run as a scripted console.")
+    "Two interactive console programs from a teaching library of antenna
+calculations: refl computes the directional properties of a parabolic
+reflector antenna excited in phase and axisymmetrically, rect the
+radiation pattern of a flat rectangular aperture with a quadratic phase
+error. The program antenna shows the library's table of contents and
+starts either of them. Without a terminal they run as a scripted console.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -15,7 +15,7 @@ echo "== package"
 deb=$(ls -t "$build"/antenna-calculations_*.deb | head -n 1)
 dpkg-deb --field "$deb" Package Version Depends
 echo "-- lintian $(basename "$deb")"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "-- not root: the package is not installed here (skipped)"
