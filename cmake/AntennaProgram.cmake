@@ -1,7 +1,8 @@
 # One program of the library, in the directory that calls this: its stages
 # as NAME_core, the executable NAME from main.cpp, the tests NAME_tests from
 # tests/*_test.cpp (scenario files in tests/scenarios), and, with Google
-# Benchmark, NAME_bench from tests/pattern_bench.cpp.
+# Benchmark, NAME_bench from tests/pattern_bench.cpp; tests and benchmark
+# only with BUILD_TESTING.
 function(add_antenna_program name)
   string(TOUPPER ${name} upper)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -16,6 +17,9 @@ function(add_antenna_program name)
   target_link_libraries(${name} PRIVATE ${name}_core dialogue_launch)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
   if(tests)
     add_executable(${name}_tests ${tests})
@@ -24,7 +28,6 @@ function(add_antenna_program name)
       ${upper}_SCENARIO_DIR="${dir}/tests/scenarios"
       ${upper}_BINARY="$<TARGET_FILE:${name}>")
     add_dependencies(${name}_tests ${name})
-    include(GoogleTest)
     gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 300)
   endif()

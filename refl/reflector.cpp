@@ -22,7 +22,7 @@ void startUp(ReflectorState& s) {
     s.simpsonWeights[i] = 4;
     s.simpsonWeights[i + 1] = 2;
   }
-  s.starLine = "*";
+  s.starLine.assign(1, '*');
   s.starLine += std::string(75, '*');
   s.patternChartHeader = std::string("  УГOЛ  Д.H.    ДБ   +---+---0---+---+"_cp) +
                          std::string("---+---+--0.5--+---+---+---+---1->"_cp);

@@ -9,6 +9,7 @@
 #   scripts/bench-terminal.sh [path/to/refl]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+(($# <= 1)) || { echo "usage: scripts/bench-terminal.sh [path/to/refl]" >&2; exit 2; }
 refl=${1:-build/refl/refl}
 [[ -x $refl ]] || { echo "bench-terminal: no program at $refl (build first)" >&2; exit 2; }
 exec python3 - "$refl" <<'PYTHON'

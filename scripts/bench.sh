@@ -10,14 +10,21 @@
 # Usage: scripts/bench.sh refl|rect [build directory]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:?usage: scripts/bench.sh refl|rect [build directory]}
-case "$program" in refl | rect) ;; *) echo "usage: scripts/bench.sh refl|rect [build]" >&2; exit 2 ;; esac
+usage() { echo "usage: scripts/bench.sh refl|rect [build directory]" >&2; exit 2; }
+(($# >= 1 && $# <= 2)) || usage
+program=$1
+case "$program" in refl | rect) ;; *) usage ;; esac
 build=${2:-build}
 runs=${RUNS:-200}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "$program" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${program}_bench" >/dev/null 2>&1 || true
+# Without Google Benchmark the target does not exist; a target that exists
+# and fails to build is an error, and no stale binary is timed.
+rm -f "$build/$program/${program}_bench"
+if cmake --build "$build" --target help | grep -q "${program}_bench"; then
+  cmake --build "$build" -j"$(nproc)" --target "${program}_bench" >/dev/null
+fi
 
 binary="$build/$program/$program"
 keys=$program/tests/scenarios/default_road.keys

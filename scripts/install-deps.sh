@@ -1,34 +1,56 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when missing:
-# the compilers and libraries, the formatter, tmux for the end-to-end tests,
-# and clang with its runtime for the fuzz targets.
+# Installs the Debian packages that are missing:
+#   scripts/install-deps.sh build   what building the programs needs
+#   scripts/install-deps.sh test    that, and what the tests need
+# As root it runs apt-get itself, otherwise through sudo when sudo exists;
+# without either it names the missing packages and the command that
+# installs them, and exits 1.
 set -euo pipefail
+usage() { echo "usage: scripts/install-deps.sh build|test" >&2; exit 2; }
+(($# == 1)) || usage
 
-sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
-updated=0
+build_packages=(cmake make g++ pkg-config gzip libcairo2-dev libboost-math-dev libcli11-dev
+  nlohmann-json3-dev fonts-dejavu-core)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format tmux python3
+  poppler-utils lintian dpkg-dev file man-db)
+case $1 in
+  build) packages=("${build_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) usage ;;
+esac
 
-install_missing() {
-  local missing=() package
+missing_of() {
+  local package
   for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$package")
+      echo "$package"
   done
-  ((${#missing[@]})) || return 0
-  export DEBIAN_FRONTEND=noninteractive
-  if ((!updated)); then
-    "${sudo[@]}" apt-get update -q
-    updated=1
-  fi
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev \
-  clang-format tmux python3 clang
-# cairo and the DejaVu fonts for the plots and the PDF report; pdftotext for its tests.
-install_missing libcairo2-dev fonts-dejavu-core poppler-utils
-# CLI11 for the command line, nlohmann-json for compute mode and export.
-install_missing libcli11-dev nlohmann-json3-dev
-# libFuzzer and the sanitizer runtimes of the clang just installed.
-clang_major=$(clang -dumpversion | cut -d. -f1)
-install_missing "libclang-rt-${clang_major}-dev"
+install_missing() {
+  local missing
+  mapfile -t missing < <(missing_of "$@")
+  ((${#missing[@]})) || return 0
+  local run=()
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
+      echo "install-deps: as root, run: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    run=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  if [[ ${updated:-0} == 0 ]]; then
+    "${run[@]}" apt-get update -q
+    updated=1
+  fi
+  "${run[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+if [[ $1 == test ]]; then
+  # libFuzzer and the sanitizer runtimes of the clang installed above.
+  clang_major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-${clang_major}-dev"
+fi

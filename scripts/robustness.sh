@@ -8,7 +8,10 @@
 # it is replayed as a test from then on: commit it with the fix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() { echo "usage: scripts/robustness.sh [sanitize|fuzz]" >&2; exit 2; }
+(($# <= 1)) || usage
 what=${1:-all}
+case $what in all | sanitize | fuzz) ;; *) usage ;; esac
 jobs=$(nproc)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
@@ -17,7 +20,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 if [[ $what == all || $what == sanitize ]]; then
   echo "== every test with AddressSanitizer and UndefinedBehaviorSanitizer"
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTENNA_SANITIZE=ON \
-    -DANTENNA_BENCHMARKS=OFF
+    -DANTENNA_BENCHMARKS=OFF -DANTENNA_WERROR=ON
   cmake --build build-sanitize -j"$jobs"
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 fi

@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Builds both programs and starts one of them (refl when none is named):
-#   scripts/run.sh [refl|rect] [options]
+# Builds the programs (in the repository's build/) and starts one of them;
+# without a program name, the library's table of contents (antenna):
+#   scripts/run.sh [antenna|refl|rect] [options of the program]
+# The caller's directory stays the current one, so relative paths given to
+# --printer, --export and --plot land where the caller stands.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target refl rect >/dev/null
-program=refl
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+usage() { echo "usage: scripts/run.sh [antenna|refl|rect] [options of the program]" >&2; exit 2; }
+
+program=antenna
 case ${1:-} in
-  refl | rect) program=$1 && shift ;;
+  antenna | refl | rect) program=$1 && shift ;;
+  "" | -*) ;;
+  *) usage ;;
 esac
-exec "build/$program/$program" "$@"
+
+"$repo/scripts/install-deps.sh" build
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+  cmake --build "$repo/build" -j"$(nproc)" --target antenna refl rect; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "run.sh: the build failed" >&2
+  exit 1
+fi
+rm -f "$log"
+trap - EXIT
+exec "$repo/build/$program/$program" "$@"

@@ -34,6 +34,10 @@ class RunControl {
   [[noreturn]] virtual void fatalStop(std::string_view text, Where where) = 0;
   // The interrupt key: "*Break*" at the cursor, then the end of the run.
   [[noreturn]] virtual void interruptKey() = 0;
+  // The prompt has refused `typed` (code page 866) as an answer between
+  // `lower` and `upper`; `answer` counts every line read in the run, from 1.
+  virtual void answerRefused(unsigned long answer, std::string_view typed, float lower,
+                             float upper) = 0;
 };
 
 class LineDevice {

@@ -240,6 +240,10 @@ class LineEditor {
   std::size_t cursor_ = 0;
 };
 
-std::string TextScreen::readLine() { return LineEditor(*this).run(); }
+std::string TextScreen::readLine() {
+  std::string line = LineEditor(*this).run();
+  ++linesRead_;
+  return line;
+}
 
 }  // namespace dialogue

@@ -109,6 +109,7 @@ float promptNumber(TextScreen& screen, float current, float lower, float upper) 
       if (reading.blankOnly) return current;
       if (const auto value = withinBounds(reading.value, lower, upper)) return *value;
     }
+    screen.answerRefused(line, lower, upper);
     // The error path: the message over the prompt, the tone, then blanks
     // over the message and the prompt again in the same place.
     screen.moveCursor(screen.cursorRow() - 1, promptColumn);

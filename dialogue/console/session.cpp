@@ -5,6 +5,9 @@
 #include <string>
 #include <thread>
 
+#include "cp866.h"
+#include "number_text.h"
+
 namespace dialogue {
 
 namespace {
@@ -15,7 +18,7 @@ constexpr double kFatalPause = 0.3;
 
 Session::Session(const ProgramIdentity& identity, Display& display, Keyboard& keyboard,
                  Speaker& speaker, std::unique_ptr<PrinterPort> printerPort)
-    : identity_(identity),
+    : identity_(&identity),
       screen_(display, keyboard, speaker, *this),
       printer_(std::move(printerPort), *this) {}
 
@@ -36,13 +39,13 @@ std::string fatalAddress(const ProgramIdentity& identity, Where where) {
 }
 
 void Session::fatalStop(std::string_view text, Where where) {
-  std::string name(identity_.name);
+  std::string name(identity_->name);
   name.resize(std::max<std::size_t>(name.size(), kNameWidth), ' ');
   std::string message(text);
   message += " in module ";
   message += name;
   message += " at address ";
-  message += fatalAddress(identity_, where);
+  message += fatalAddress(*identity_, where);
   screen_.endLine();
   screen_.printText(message);
   closingSteps(2, kExitFatal);
@@ -53,6 +56,34 @@ void Session::interruptKey() {
   for (const char c : std::string_view("*Break*"))
     screen_.putCharacter(static_cast<unsigned char>(c));
   closingSteps(1, kExitInterrupt);
+}
+
+// A bound as the prompt writes numbers, without the sign's blank, and with
+// a 0 before a leading point (".5" reads as "0.5").
+namespace {
+std::string boundText(float value) {
+  std::string text = numberText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() > digits && text[digits] == '.') text.insert(digits, 1, '0');
+  return text;
+}
+}  // namespace
+
+std::string refusalLine(std::string_view program, unsigned long answer, std::string_view typed,
+                        float lower, float upper) {
+  std::string line;
+  for (const char c : program) line += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  line += ": answer " + std::to_string(answer) + " \"" + cp866ToUtf8(typed) + "\" refused: ";
+  line += "a number from " + boundText(lower) + " to " + boundText(upper) + " is asked for";
+  return line;
+}
+
+void Session::answerRefused(unsigned long answer, std::string_view typed, float lower,
+                            float upper) {
+  if (refusedAnswers_ == RefusedAnswers::ignore) return;
+  if (refusalReport_) refusalReport_(refusalLine(identity_->name, answer, typed, lower, upper));
+  if (refusedAnswers_ == RefusedAnswers::endRun) throw RunEnded{kExitRefused};
 }
 
 void Session::awaitPrinter() {

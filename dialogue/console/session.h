@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,20 @@ struct ProgramIdentity {
 inline constexpr int kExitFarewell = 0;
 inline constexpr int kExitFatal = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitRefused = 3;  // a refused answer under --strict
 inline constexpr int kExitInterrupt = 130;
+
+// What a run does with an answer that the prompt refuses. At a terminal the
+// person sees the prompt again; a script cannot, so a scripted run reports
+// each refusal (one line to `report`, without the line end) or ends at the
+// first one with status 3.
+enum class RefusedAnswers { ignore, report, endRun };
+using RefusalReport = std::function<void(const std::string&)>;
+
+// The line of a refused answer: `refl: answer 3 "1,5" refused: a number
+// from 0 to 0.5 is asked for` (the typed text in UTF-8).
+std::string refusalLine(std::string_view program, unsigned long answer, std::string_view typed,
+                        float lower, float upper);
 
 // Thrown by the session to unwind a run that has ended; caught only by
 // runSession. The programs themselves neither throw nor catch.
@@ -44,10 +58,20 @@ class Session final : public RunControl {
 
   TextScreen& screen() { return screen_; }
   PrinterChannel& printer() { return printer_; }
-  const ProgramIdentity& identity() const { return identity_; }
+  const ProgramIdentity& identity() const { return *identity_; }
+  // The program that runs now: its name is the one a fatal stop shows and
+  // a refused answer is reported with (a launcher changes it).
+  void setIdentity(const ProgramIdentity& identity) { identity_ = &identity; }
+  // Refused answers are ignored until this is called.
+  void setRefusedAnswers(RefusedAnswers policy, RefusalReport report = {}) {
+    refusedAnswers_ = policy;
+    refusalReport_ = std::move(report);
+  }
 
   [[noreturn]] void fatalStop(std::string_view text, Where where) override;
   [[noreturn]] void interruptKey() override;
+  void answerRefused(unsigned long answer, std::string_view typed, float lower,
+                     float upper) override;
   // The end of a run after its farewell: waits while a printer command is
   // still reading the report (the interrupt key ends the wait); a command
   // that has ended with part of the report unread is a printer fault.
@@ -56,7 +80,9 @@ class Session final : public RunControl {
  private:
   [[noreturn]] void closingSteps(int lineEnds, int status);
 
-  const ProgramIdentity& identity_;
+  const ProgramIdentity* identity_;
+  RefusedAnswers refusedAnswers_ = RefusedAnswers::ignore;
+  RefusalReport refusalReport_;
   TextScreen screen_;
   PrinterChannel printer_;
 };

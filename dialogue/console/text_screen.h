@@ -43,6 +43,12 @@ class TextScreen : public LineDevice {
   int cursorColumn() const;
   // One line from the keyboard with echo and editing, without the Enter.
   std::string readLine();
+  // How many lines readLine has returned since start-up.
+  unsigned long linesRead() const { return linesRead_; }
+  // The prompt's refused answer, passed on to the run's control.
+  void answerRefused(std::string_view typed, float lower, float upper) {
+    control_.answerRefused(linesRead_, typed, lower, upper);
+  }
   // Waits for an earlier tone to end, then starts this one.
   void startTone(float frequency, float ticks);
   // A text item of n blanks (empty for n of 0 or less), which erases what
@@ -97,6 +103,7 @@ class TextScreen : public LineDevice {
   std::uint8_t foreground_ = 7;
   std::uint8_t background_ = 0;
   std::uint64_t scrollCount_ = 0;
+  unsigned long linesRead_ = 0;
 };
 
 }  // namespace dialogue

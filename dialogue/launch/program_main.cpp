@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "line_mode.h"
 #include "scripted_console.h"
 #include "terminal.h"
 
@@ -26,7 +27,7 @@ void printUsageError(const std::string& program, const std::string& reason) {
 }
 
 int runDialogue(const ProgramIdentity& identity, const std::string& program,
-                const std::string& printer, const ProgramBody& body) {
+                const std::string& printer, bool strict, const ProgramBody& body) {
   if (::isatty(0) && ::isatty(1)) {
     std::string error;
     if (auto terminal = openTerminal(error)) {
@@ -38,12 +39,23 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
       std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
       return kExitUsage;
     }
+    // The line mode: the terminal's own line editing, the rows as they are
+    // completed. A person sees each refused answer asked again.
+    FdByteSource input(0);
+    ScriptedKeyboard keyboard(input);
+    LineModeDisplay display(1, 0);
+    SilentSpeaker speaker;
+    Session session(identity, display, keyboard, speaker, printerDestination(printer));
+    return runSession(session, body);
   }
   FdByteSource input(0);
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, printerDestination(printer));
+  session.setRefusedAnswers(
+      strict ? RefusedAnswers::endRun : RefusedAnswers::report,
+      [](const std::string& refusal) { std::fprintf(stderr, "%s\n", refusal.c_str()); });
   const int status = runSession(session, body);
   return transcript.failed() ? kExitFatal : status;
 }
@@ -83,13 +95,13 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
 
   const std::string printer = line.printer.value_or(std::string(kDefaultPrinter));
   const DialogueRunner dialogue = [&](const ProgramBody& runBody) {
-    return runDialogue(identity, program, printer, runBody);
+    return runDialogue(identity, program, printer, line.strict, runBody);
   };
   return variants ? modes.variants(line, dialogue) : dialogue(body);
 }
 
-ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
-                           std::string_view keys) {
+ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
+                           bool strict) {
   ScriptedResult result;
   StringByteSource input(keys);
   ScriptedKeyboard keyboard(input);
@@ -97,6 +109,8 @@ ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker,
                   std::make_unique<MemoryPrinterPort>(result.printer));
+  session.setRefusedAnswers(strict ? RefusedAnswers::endRun : RefusedAnswers::report,
+                            [&result](const std::string& line) { result.refusals += line + '\n'; });
   result.status = runSession(session, body);
   result.transcript = transcript.collected();
   return result;

@@ -36,11 +36,12 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
 // standard input, the transcript as the bytes of standard output.
 struct ScriptedResult {
   std::string transcript;
-  std::string printer;  // the printer bytes
+  std::string printer;   // the printer bytes
+  std::string refusals;  // the lines on standard error for refused answers
   int status = 0;
 };
 
-ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
-                           std::string_view keys);
+ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
+                           bool strict = false);
 
 }  // namespace dialogue

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "line_mode.h"
 #include "terminal_charset.h"
 #include "terminal_control.h"
 #include "terminal_keyboard.h"
@@ -150,8 +151,9 @@ std::unique_ptr<TerminalDevices> openTerminal(std::string& error) {
   error.clear();
   const char* term = std::getenv("TERM");
   const std::string_view termName = term ? term : "";
-  // A terminal that cannot place its cursor gets the scripted console.
-  if (termName.empty() || termName == "dumb") return nullptr;
+  // A terminal that cannot place its cursor, or one not known here, gets
+  // the line mode.
+  if (!fullScreenTerminal(termName)) return nullptr;
 
   const TerminalSize size = terminalSize();
   if (size.rows < kTextWindowRows || size.columns < kScreenColumns) {

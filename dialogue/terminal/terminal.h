@@ -19,7 +19,8 @@ class TerminalDevices {
 
 // Takes over the terminal on standard input and output. Returns nothing
 // and sets `error` (a message for standard error) when it cannot be used,
-// for example when it is smaller than 80 x 24. The terminal is restored
+// for example when it is smaller than 80 x 24; returns nothing with no
+// error for a terminal that gets the line mode (line_mode.h). The terminal is restored
 // when the object is destroyed.
 std::unique_ptr<TerminalDevices> openTerminal(std::string& error);
 

@@ -42,7 +42,7 @@ TerminalCharset utf8Charset() {
   charset.kind = TerminalCharset::Kind::utf8;
   for (int byte = 0; byte < 256; ++byte) {
     if (byte < 32 || byte == 127) {
-      charset.shown[byte] = "?";
+      charset.shown[byte].assign(1, '?');
       continue;
     }
     appendUtf8(charset.shown[byte], unicodeOf(static_cast<unsigned char>(byte)));

@@ -54,11 +54,15 @@ void TerminalPainter::setColours(const Cell& cell, std::string& out) {
   const int base = kAnsiColour[cell.foreground & 7];
   const bool bright = (cell.foreground & 8) != 0;
   std::string sgr = "\x1b[0;";
-  if (bright && style_.brightAsBold)
-    sgr += "1;" + std::to_string(30 + base);
-  else
+  if (bright && style_.brightAsBold) {
+    sgr += "1;";
+    sgr += std::to_string(30 + base);
+  } else {
     sgr += std::to_string((bright ? 90 : 30) + base);
-  sgr += ";" + std::to_string(40 + kAnsiColour[cell.background & 7]) + "m";
+  }
+  sgr += ';';
+  sgr += std::to_string(40 + kAnsiColour[cell.background & 7]);
+  sgr += 'm';
   out += sgr;
   foreground_ = cell.foreground;
   background_ = cell.background;
@@ -188,7 +192,26 @@ void TerminalPainter::redraw(const ScreenFrame& frame, std::string& out) {
 
 void TerminalPainter::tooSmall(std::string& out) {
   out += "\x1b[0m\x1b[2J\x1b[H";
-  out += "The terminal is smaller than 80 columns by 24 rows: enlarge it to go on.";
+  // The message wraps between words at the terminal's width.
+  const std::string_view message =
+      "The terminal is smaller than 80 columns by 24 rows: enlarge it to go on.";
+  const std::size_t width = termColumns_ > 0 ? static_cast<std::size_t>(termColumns_) : 80;
+  std::size_t used = 0;
+  for (std::size_t start = 0; start < message.size();) {
+    std::size_t stop = message.find(' ', start);
+    if (stop == std::string_view::npos) stop = message.size();
+    const std::string_view word = message.substr(start, stop - start);
+    if (used > 0 && used + 1 + word.size() > width) {
+      out += "\r\n";
+      used = 0;
+    } else if (used > 0) {
+      out += ' ';
+      ++used;
+    }
+    out += word;
+    used += word.size();
+    start = stop + 1;
+  }
   cursorRow_ = 0;
   cursorColumn_ = 0;
   foreground_ = -1;

@@ -118,7 +118,7 @@ void runScripts(const ProgramUnderTest& program) {
       ProcessRequest request{{program.binary, "--printer", printer}, keys};
       request.oneBytePerWrite = i % 200 == 0;
       const ProcessRun run = runProcess(request);
-      if (run.status != whole.status || run.out != whole.transcript || !run.err.empty()) {
+      if (run.status != whole.status || run.out != whole.transcript || run.err != whole.refusals) {
         ADD_FAILURE() << "the program differs from the run in memory (status " << run.status
                       << ")\n"
                       << where;

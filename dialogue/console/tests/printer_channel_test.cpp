@@ -103,7 +103,7 @@ TEST(PrinterDestination, AFileIsCreatedAndAppendedTo) {
   char name[] = "/tmp/printer-test-XXXXXX";
   const int fd = ::mkstemp(name);
   ASSERT_GE(fd, 0);
-  ::write(fd, "old\n", 4);
+  ASSERT_EQ(::write(fd, "old\n", 4), 4);
   ::close(fd);
   {
     auto port = printerDestination(name);

@@ -382,5 +382,31 @@ TEST(TerminalCharsets, ByCodeset) {
   }
 }
 
+// The too-small message wraps between words at the terminal's width.
+TEST(TerminalPainter, TheTooSmallMessageWrapsBetweenWords) {
+  const std::string message =
+      "The terminal is smaller than 80 columns by 24 rows: enlarge it to go on.";
+  for (const int columns : {79, 70, 30, 12}) {
+    const TerminalCharset charset = charsetForCodeset("UTF-8");
+    TerminalPainter painter(charset, PainterStyle{});
+    painter.setSize(20, columns);
+    std::string out;
+    painter.tooSmall(out);
+    const std::string start = "\x1b[0m\x1b[2J\x1b[H";
+    ASSERT_EQ(out.substr(0, start.size()), start);
+    std::string joined;
+    std::size_t from = start.size();
+    for (;;) {
+      const std::size_t end = out.find("\r\n", from);
+      const std::string line = out.substr(from, end == std::string::npos ? end : end - from);
+      EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
+      joined += (joined.empty() ? "" : " ") + line;
+      if (end == std::string::npos) break;
+      from = end + 2;
+    }
+    EXPECT_EQ(joined, message) << columns;
+  }
+}
+
 }  // namespace
 }  // namespace dialogue

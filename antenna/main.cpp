@@ -1,0 +1,6 @@
+#include "contents.h"
+#include "program_main.h"
+
+int main(int argc, char** argv) {
+  return dialogue::programMain(argc, argv, antenna::antennaIdentity(), antenna::runContents);
+}

@@ -1,0 +1,35 @@
+# The Debian package: `cpack -G DEB` in the build directory. The shared
+# libraries the programs link are found by dpkg-shlibdeps; what they use
+# without linking it (fonts, for example) is added with
+#   set_property(GLOBAL APPEND PROPERTY ANTENNA_RUNTIME_DEPENDS "package")
+# anywhere before this file is included.
+set_property(GLOBAL APPEND PROPERTY ANTENNA_RUNTIME_DEPENDS fonts-dejavu-core)
+get_property(runtime_depends GLOBAL PROPERTY ANTENNA_RUNTIME_DEPENDS)
+list(REMOVE_DUPLICATES runtime_depends)
+list(JOIN runtime_depends ", " runtime_depends)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME antenna-calculations)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Antenna calculations maintainers <antenna@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching programs for antenna calculations (REFL, RECT)")
+# The synopsis is the summary above; CPack puts it first.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Two interactive console programs from a teaching library of antenna
+calculations: refl computes the directional properties of a parabolic
+reflector antenna excited in phase and axisymmetrically, rect the
+radiation pattern of a flat rectangular aperture with a quadratic phase
+error. The program antenna shows the library's table of contents and
+starts either of them. Without a terminal they run as a scripted console.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${runtime_depends}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/antenna-calculations")
+set(CPACK_STRIP_FILES ON)
+# Files and directories as Debian wants them (root-owned, 0755 directories).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
