@@ -25,6 +25,7 @@ class KeyDecoder {
   explicit KeyDecoder(ByteSource& source) : source_(source) {}
 
   // The next key; the end of input gives the interrupt key and atEnd().
+  // Whatever the input, the decoder holds no more than a few dozen bytes.
   Key next();
   bool atEnd() const { return atEnd_; }
 

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "scripted_console.h"
+#include "standard_streams.h"
 #include "terminal.h"
 
 namespace dialogue {
@@ -57,6 +60,16 @@ void printHelp(const ProgramIdentity& identity, const std::string& program) {
       static_cast<int>(identity.summary.size()), identity.summary.data(), program.c_str());
 }
 
+// After --help or --version: the text must have reached standard output
+// (not a full disk, not a closed stream), or the status is 1.
+int informationStatus(const std::string& program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitFarewell;
+  const int error = errno;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+               std::strerror(error));
+  return kExitFatal;
+}
+
 }  // namespace
 
 int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body) {
@@ -66,12 +79,12 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
     const std::string_view argument = argv[i];
     if (argument == "--help") {
       printHelp(identity, program);
-      return kExitFarewell;
+      return informationStatus(program);
     }
     if (argument == "--version") {
       std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
                   identity.version.data());
-      return kExitFarewell;
+      return informationStatus(program);
     }
     if (argument == "--printer" && i + 1 < argc) {
       printer = argv[++i];
@@ -101,7 +114,9 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
       return kExitUsage;
     }
   }
-  FdByteSource input(0);
+  // Keys from a terminal in its line mode: Ctrl+C comes as SIGINT and is
+  // the interrupt key all the same.
+  FdByteSource input(0, ::isatty(0) && standard_streams::catchInterruptKey());
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
