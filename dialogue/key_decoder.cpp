@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kEscape = 27;
 
-// The longest CSI sequence read as one: this many bytes after "ESC ["
-// without a final byte end the sequence as an other control key, and the
-// bytes after them are keys of their own. No key sends more than a dozen.
-constexpr std::size_t kCsiLimit = 32;
-
 Key plain(KeyKind kind) { return Key{kind, 0}; }
 
 // The keys of the CSI sequences, by the bytes between "ESC [" and the end

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing:
 # the compilers and libraries, the formatter, tmux for the end-to-end tests,
+# GNU time for the hostile-input benchmark,
 # and clang with its runtime for the fuzz targets.
 set -euo pipefail
 
@@ -24,7 +25,7 @@ install_missing() {
 }
 
 install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format tmux \
-  python3 clang
+  python3 clang time
 # libFuzzer and the sanitizer runtimes of the clang just installed.
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-${clang_major}-dev"
