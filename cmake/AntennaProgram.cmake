@@ -10,16 +10,16 @@ function(add_antenna_program name)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
   add_library(${name}_core STATIC ${sources})
   target_include_directories(${name}_core PUBLIC ${dir})
-  target_link_libraries(${name}_core PUBLIC dialogue)
+  target_link_libraries(${name}_core PUBLIC dialogue_console chart)
 
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_core)
+  target_link_libraries(${name} PRIVATE ${name}_core dialogue_launch)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
   if(tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name}_core GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${name}_core dialogue_launch test_support GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE
       ${upper}_SCENARIO_DIR="${dir}/tests/scenarios"
       ${upper}_BINARY="$<TARGET_FILE:${name}>")
@@ -34,4 +34,14 @@ function(add_antenna_program name)
     target_link_libraries(${name}_bench PRIVATE ${name}_core benchmark::benchmark
                           benchmark::benchmark_main)
   endif()
+endfunction()
+
+# Every file named in a program's list of stage files must exist, or its
+# stage would turn into 0000 in fatal-stop addresses: NAME_stage_files
+# reads the list from SOURCE (the quoted "*.cpp" names inside stageFiles)
+# and checks each against the program's folder.
+function(add_stage_file_check name source)
+  add_test(NAME ${name}_stage_files
+           COMMAND ${CMAKE_COMMAND} -DLIST_FILE=${source} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/CheckStageFiles.cmake)
 endfunction()

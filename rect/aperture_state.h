@@ -39,18 +39,9 @@ struct ApertureState {
   std::string planeLabel;  // "<E>" or "<H>", code page 866
   float apertureEfficiency = 0;
   float inPhaseEfficiency = 0;
-  // The un-normalised pattern of the plane being computed, every point.
-  std::vector<float> workPattern;
-  float patternMax = 0;
   float resultMenuChoice = 1;
   float chartMenuChoice = 1;  // one value for both planes
   std::string pauseText;      // the line typed at the latest chart pause
-
-  // Working values handed from the un-normalised pass to the chart: the
-  // largest angle of the pattern, and the number of rows of the latest
-  // normalised pass (the points that are stored and printed).
-  float patternMaxAngle = 0;
-  float shownPointCount = 0;
 
   // Built at start-up, never changed afterwards.
   float pi = 0;

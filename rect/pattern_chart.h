@@ -21,7 +21,12 @@ int barColumn(float magnitude);
 // One chart row on a screen or a printer: the angle, the value and the
 // level in columns 1 to 19, then the "*" in its bar column, with the ":" of
 // the zero in column 21 when the star stands in `colonFrom` or further.
-void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom);
+// `at` names the places its print operations report in a fatal stop.
+struct ChartRowPlaces {
+  dialogue::Where numbers, axisMove, colon, barMove, star;
+};
+void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom,
+              const ChartRowPlaces& at);
 
 // The screen shows the ":" from star column 23 on, the printer already from
 // column 22 on: a star in column 22 is a single "*" in column 21 on the
@@ -32,10 +37,15 @@ inline constexpr int kPrinterColonColumn = 22;
 // One screen row.
 void patternRow(dialogue::TextScreen& screen, float theta, float e, float level);
 
-// The pattern of `plane` divided by its largest magnitude, in pages of 23
-// rows, then the menu: go on, show it again, or end the program. Sets
-// state.shownPointCount to the rows of the last pass.
-PatternOutcome showNormalisedPattern(ApertureState& state, const PlaneSet& plane,
+struct PlanePattern;
+
+// The pattern divided by its largest magnitude, in pages of 23 rows, then
+// the menu: go on, show it again, or end the program.
+PatternOutcome showNormalisedPattern(ApertureState& state, const PlanePattern& pattern,
                                      dialogue::TextScreen& screen);
+
+// After continueWork: the shown points of the pattern, normalised, as the
+// plane keeps them for the report.
+void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern);
 
 }  // namespace rect

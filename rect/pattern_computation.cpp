@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "numeric_prompt.h"
@@ -72,21 +73,31 @@ float patternPoint(const ApertureState& state, const PatternTerms& terms, float 
   return static_cast<float>((std::cos(angle) + 1) * e / 2);
 }
 
-void unnormalisedPass(ApertureState& state, const PlaneSet& plane, dialogue::TextScreen* rows) {
+PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& plane) {
   const PatternTerms terms = distributionTerms(state, plane);
-  float theta = -plane.patternStep;
-  state.workPattern.clear();
-  state.patternMax = 0;
+  PlanePattern pattern;
+  pattern.maxAngle = maxAngleFor(plane.sizeToWavelength);
+  pattern.angles = chart::angleGrid(plane.patternStep, pattern.maxAngle);
+  pattern.shownRows = chart::pagedRowCount(pattern.angles, plane.patternStep, pattern.maxAngle);
   const float k = static_cast<float>(static_cast<long double>(state.pi) * plane.sizeToWavelength);
-  for (;;) {
-    theta = static_cast<float>(static_cast<long double>(theta) + plane.patternStep);
-    if (theta > state.patternMaxAngle) return;
+  pattern.values.reserve(pattern.angles.size());
+  for (const float theta : pattern.angles) {
     const float e = patternPoint(state, terms, k, theta);
-    state.workPattern.push_back(e);
+    pattern.values.push_back(e);
     const float magnitude = std::fabs(e);
-    if (magnitude > state.patternMax) state.patternMax = magnitude;
-    if (rows != nullptr) patternRow(*rows, theta, e, patternLevel(magnitude));
+    if (magnitude > pattern.maximum) pattern.maximum = magnitude;
   }
+  return pattern;
+}
+
+float patternNormaliser(float maximum) { return maximum < kTinyDivisor ? 1000000 : maximum; }
+
+float normalisedPlanePatternAt(const ApertureState& state, const PlaneSet& plane, float normaliser,
+                               float theta) {
+  const PatternTerms terms = distributionTerms(state, plane);
+  const float k = static_cast<float>(static_cast<long double>(state.pi) * plane.sizeToWavelength);
+  return static_cast<float>(static_cast<long double>(patternPoint(state, terms, k, theta)) /
+                            normaliser);
 }
 
 PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen) {
@@ -112,14 +123,18 @@ PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::T
     plane.patternStep = dialogue::promptNumber(screen, plane.patternStep, range.low, range.high);
   }
   plane.patternStep = roundedStep(plane.patternStep);
-  state.patternMaxAngle = maxAngleFor(plane.sizeToWavelength);
+  const PlanePattern pattern = computePlanePattern(state, plane);
 
   screen.endLine();
   screen.printText("PACCЧИTЫBAЮ Д.H. БEЗ HOPMИPOBKИ."_cp, true);
   screen.endLine();
   screen.printText(state.patternHeader, true);
-  unnormalisedPass(state, plane, &screen);
-  return showNormalisedPattern(state, plane, screen);
+  for (std::size_t i = 0; i < pattern.values.size(); ++i)
+    patternRow(screen, pattern.angles[i], pattern.values[i],
+               patternLevel(std::fabs(pattern.values[i])));
+  const PatternOutcome outcome = showNormalisedPattern(state, pattern, screen);
+  if (outcome == PatternOutcome::continueWork) storePlaneResults(plane, pattern);
+  return outcome;
 }
 
 }  // namespace rect

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "aperture_state.h"
 #include "pattern_chart.h"
@@ -38,10 +40,26 @@ PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane
 // signed value of the one component that is not negligible.
 float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta);
 
-// Every point from the axis up to state.patternMaxAngle into workPattern,
-// and their largest magnitude into patternMax; each point is shown as a
-// chart row when `rows` is given.
-void unnormalisedPass(ApertureState& state, const PlaneSet& plane, dialogue::TextScreen* rows);
+// The un-normalised pattern of one plane: every point of the angle grid
+// from the axis up to the largest angle, and the largest magnitude.
+struct PlanePattern {
+  float maxAngle = 0;
+  std::vector<float> angles;
+  std::vector<float> values;
+  float maximum = 0;
+  // The rows the paged chart shows and the plane stores.
+  std::size_t shownRows = 0;
+};
+PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& plane);
+
+// The divisor of the normalised pattern: the largest magnitude, or 1000000
+// when that is below 0.000001.
+float patternNormaliser(float maximum);
+
+// The normalised value at any angle: the same point formula, divided by
+// the normaliser.
+float normalisedPlanePatternAt(const ApertureState& state, const PlaneSet& plane, float normaliser,
+                               float theta);
 
 // The opening lines, the step choice, the un-normalised pass and the
 // normalised chart with its menu, whose outcome it returns. Updates the

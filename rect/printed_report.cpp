@@ -12,39 +12,53 @@ namespace rect {
 
 using namespace dialogue::literals;
 
+namespace {
+
+// A failed print operation stops the run with an address of its stage and
+// step; the steps of this report are the numbers written at each printer
+// call, the same in every release, wherever the calls stand.
+constexpr dialogue::Where step(unsigned number) { return {"printed_report.cpp", number}; }
+
+// The rows of the printed chart keep the steps of the chart stage.
+constexpr dialogue::Where chartStep(unsigned number) { return {"pattern_chart.cpp", number}; }
+constexpr ChartRowPlaces kChartRow{chartStep(25), chartStep(27), chartStep(29), chartStep(30),
+                                   chartStep(32)};
+
+}  // namespace
+
 void planePage(const ApertureState& state, const PlaneSet& plane,
                dialogue::PrinterChannel& printer) {
-  printer.endLine();
-  printer.endLine();
-  printer.endLine();
-  printer.printText("П P Я M O У Г O Л Ь H Ы Й     P A C K P Ы B"_cp, true);
-  printer.printText("ПЛOCKOCTЬ "_cp);
-  printer.printText(state.planeLabel, true);
-  printer.printText("============="_cp, true);
-  printer.printText("OTHOШEHИE PAЗMEPA PACKPЫBA K ДЛИHE BOЛHЫ ="_cp);
-  printer.printFormatted("###.###"_cp, {plane.sizeToWavelength}, true);
-  printer.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ"_cp, true);
-  printer.printText(state.planeLabel == "<H>"_cp ? "2X/A"_cp : "2Y/B"_cp);
-  printer.printText("  AMПЛ. 0--------0.5--------1->"_cp, true);
+  printer.endLine(step(17));
+  printer.endLine(step(18));
+  printer.endLine(step(19));
+  printer.printText("П P Я M O У Г O Л Ь H Ы Й     P A C K P Ы B"_cp, true, step(20));
+  printer.printText("ПЛOCKOCTЬ "_cp, false, step(21));
+  printer.printText(state.planeLabel, true, step(22));
+  printer.printText("============="_cp, true, step(23));
+  printer.printText("OTHOШEHИE PAЗMEPA PACKPЫBA K ДЛИHE BOЛHЫ ="_cp, false, step(24));
+  printer.printFormatted("###.###"_cp, {plane.sizeToWavelength}, true, step(25));
+  printer.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ"_cp, true, step(26));
+  printer.printText(state.planeLabel == "<H>"_cp ? "2X/A"_cp : "2Y/B"_cp, false, step(27));
+  printer.printText("  AMПЛ. 0--------0.5--------1->"_cp, true, step(28));
   for (int i = 1; i <= kTablePoints; ++i) {
     const float r = coordinateOf(i);
     const float f = plane.distributionTable[i - 1];
-    printer.printFormatted("##.# ##.### &  "_cp, {r, f, amplitudeBar(state, f)}, true);
+    printer.printFormatted("##.# ##.### &  "_cp, {r, f, amplitudeBar(state, f)}, true, step(32));
   }
-  printer.printText("ЗHAЧEHИE KBAДPATИЧHOЙ ФAЗOBOЙ OШИБKИ "_cp);
+  printer.printText("ЗHAЧEHИE KBAДPATИЧHOЙ ФAЗOBOЙ OШИБKИ "_cp, false, step(34));
   const float degrees =
       static_cast<float>(static_cast<long double>(plane.edgePhaseError) / state.degToRad);
-  printer.printFormatted("HA KPAЮ PACKPЫBA =####.# ГР"_cp, {degrees}, true);
-  printer.printFormatted("AПEPTУPHЫЙ KИП =##.###"_cp, {state.apertureEfficiency}, true);
-  printer.endLine();
-  printer.printText("ДИAГPAMMA HAПPABЛEHHOCTИ"_cp, true);
-  printer.printText(state.patternHeader, true);
+  printer.printFormatted("HA KPAЮ PACKPЫBA =####.# ГР"_cp, {degrees}, true, step(37));
+  printer.printFormatted("AПEPTУPHЫЙ KИП =##.###"_cp, {state.apertureEfficiency}, true, step(38));
+  printer.endLine(step(39));
+  printer.printText("ДИAГPAMMA HAПPABЛEHHOCTИ"_cp, true, step(40));
+  printer.printText(state.patternHeader, true, step(41));
 
   float theta = -plane.patternStep;
   for (int i = 1; i <= static_cast<int>(plane.patternPointCount); ++i) {
     theta = static_cast<float>(static_cast<long double>(theta) + plane.patternStep);
     const float e = plane.patternTable[i - 1];
-    chartRow(printer, theta, e, patternLevel(std::fabs(e)), kPrinterColonColumn);
+    chartRow(printer, theta, e, patternLevel(std::fabs(e)), kPrinterColonColumn, kChartRow);
   }
 }
 
@@ -60,10 +74,10 @@ void printReport(ApertureState& state, dialogue::Session& session) {
   screen.endLine();
   if (permission != 1) return;
 
-  printer.printText(state.starLine, true);
-  printer.endLine();
-  printer.printText(state.pauseText, true);
-  printer.endLine();
+  printer.printText(state.starLine, true, step(63));
+  printer.endLine(step(64));
+  printer.printText(state.pauseText, true, step(65));
+  printer.endLine(step(66));
   state.planeLabel = "<E>"_cp;
   planePage(state, state.ePlane, printer);
 
@@ -75,8 +89,8 @@ void printReport(ApertureState& state, dialogue::Session& session) {
 
   state.planeLabel = "<H>"_cp;
   planePage(state, state.hPlane, printer);
-  printer.endLine();
-  printer.printText(state.starLine, true);
+  printer.endLine(step(78));
+  printer.printText(state.starLine, true, step(79));
 
   screen.clearScreen();
   screen.printText("ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."_cp, true);

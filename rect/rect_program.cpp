@@ -23,15 +23,6 @@ const dialogue::ProgramIdentity& rectIdentity() {
   return identity;
 }
 
-void storePlaneResults(ApertureState& state, PlaneSet& plane) {
-  plane.patternPointCount = state.shownPointCount;
-  const auto count = static_cast<std::size_t>(state.shownPointCount);
-  plane.patternTable.resize(count);
-  for (std::size_t i = 0; i < count; ++i)
-    plane.patternTable[i] =
-        static_cast<float>(static_cast<long double>(state.workPattern[i]) / state.patternMax);
-}
-
 namespace {
 
 void titlePage(const ApertureState& state, dialogue::TextScreen& screen) {
@@ -81,10 +72,8 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen) {
 bool computeBothPlanes(ApertureState& state, dialogue::TextScreen& screen) {
   state.planeLabel = "<E>"_cp;
   if (computePattern(state, state.ePlane, screen) == PatternOutcome::endProgram) return false;
-  storePlaneResults(state, state.ePlane);
   state.planeLabel = "<H>"_cp;
   if (computePattern(state, state.hPlane, screen) == PatternOutcome::endProgram) return false;
-  storePlaneResults(state, state.hPlane);
   return true;
 }
 
@@ -112,8 +101,12 @@ void farewell(const ApertureState& state, dialogue::TextScreen& screen) {
 }  // namespace
 
 void runRect(dialogue::Session& session) {
-  dialogue::TextScreen& screen = session.screen();
   ApertureState state;
+  runRectOn(session, state);
+}
+
+void runRectOn(dialogue::Session& session, ApertureState& state) {
+  dialogue::TextScreen& screen = session.screen();
   setDefaults(state);
   buildStarLineAndPi(state);
   screen.setTextMode();

@@ -12,9 +12,8 @@ const dialogue::ProgramIdentity& rectIdentity();
 
 // The whole program on a session; returns after the farewell.
 void runRect(dialogue::Session& session);
-
-// After a plane's computePattern returned continueWork: the number of
-// points of the last normalised pass and the normalised table.
-void storePlaneResults(ApertureState& state, PlaneSet& plane);
+// The same on a record of the caller's, which holds the values of the run
+// when the program has ended at its farewell.
+void runRectOn(dialogue::Session& session, ApertureState& state);
 
 }  // namespace rect

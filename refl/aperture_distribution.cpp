@@ -100,11 +100,16 @@ std::string apertureBar(const ReflectorState& s, float chartValue) {
   return s.starLine.substr(0, static_cast<std::size_t>(length));
 }
 
+void computeApertureDistribution(ReflectorState& s) {
+  computeSpillover(s);
+  const float normalisingMax = computeRawAmplitudes(s);
+  for (int i = 1; i <= kApertureTableSize; ++i) normaliseApertureEntry(s, i, normalisingMax);
+}
+
 void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText("ЖДИTE. PACCЧИTЫBAЮ PACПPEДEЛEHИE "_cp);
   screen.printText("AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ."_cp, true);
-  computeSpillover(s);
-  const float normalisingMax = computeRawAmplitudes(s);
+  computeApertureDistribution(s);
   screen.moveCursor(screen.cursorRow() - 1, 1);
   screen.printText(std::string(79, ' '), true);
 
@@ -112,7 +117,7 @@ void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) 
   screen.printText("R/R0  AMПЛ. 0--------0.5--------1->"_cp, true);
   for (int i = 1; i <= kApertureTableSize; ++i) {
     const float radiusFraction = static_cast<float>((i - 1) * wide(kTenth));
-    const float chartValue = normaliseApertureEntry(s, i, normalisingMax);
+    const float chartValue = s.apertureAmplitude[i];
     const std::string barText = apertureBar(s, chartValue);
     screen.printFormatted("##.# ##.### &"_cp,
                           {radiusFraction, chartValue, std::string_view(barText)}, true);

@@ -16,7 +16,6 @@ inline constexpr float kFeedCutoff = 0.02f;          // the feed table ends belo
 inline constexpr float kFeedArgumentLimit = 1.57f;   // cosine argument limit of the feed table
 inline constexpr float kBesselSlope = 0.4f;          // Bessel points grow by 2 per 2.5 of x
 inline constexpr float kFirstAngle = 0.001f;         // theta below this is the axis point
-inline constexpr float kSmallMagnitude = 0.001f;     // below this a pattern value is -60 dB
 inline constexpr float kTinyDivisor = 1e-6f;         // divisors below this are replaced
 inline constexpr float kTinyDirectivity = 1e-10f;    // directivity below this is -100 dB
 inline constexpr float kParameterLowerBound = 0.1f;  // lower bound of R0/lambda and R0/F

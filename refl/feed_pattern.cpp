@@ -113,29 +113,29 @@ FeedChartRow feedChartRow(const ReflectorState& s, float chartStep, int row) {
   return {thetaDeg, chartValue, atEdge};
 }
 
+// The "*" stands in column INT(value * 40 + 17.5), the ":" of the zero in
+// column 17 (the "*" alone in column 17 for a value near 0).
+void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at) {
+  device.printFormatted("###.### ##.###  "_cp, {row.thetaDeg, row.chartValue}, false, at.numbers);
+  const int barColumn = static_cast<int>(std::floor(wide(row.chartValue) * 40 + 17.5L));
+  if (barColumn == 17) {
+    device.printText("*"_cp, false, at.axisStar);
+  } else if (barColumn > 17) {
+    device.printText(":"_cp, false, at.colon);
+    device.moveToColumn(barColumn, at.move);
+    device.printText("*"_cp, false, at.star);
+  }
+  if (row.atEdge) device.printText(" <-- KPAЙ ЗEPKAЛA"_cp, false, at.edge);
+  device.endLine(at.end);
+}
+
 void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText("ДИAГPAMMA HAПPABЛEHHOCTИ OБЛУЧATEЛЯ AHTEHHЫ"_cp, true);
   const float chartStep = feedChartStep(s);
   screen.printText("  УГOЛ   Д.H.   0---+---+"_cp);
   screen.printText("---+---+--0.5--+---+---+---+---1->"_cp, true);
-  for (int row = 1; row <= 21; ++row) {
-    const FeedChartRow r = feedChartRow(s, chartStep, row);
-    screen.printFormatted("###.### ##.###  "_cp, {r.thetaDeg, r.chartValue});
-    const int barColumn = static_cast<int>(std::floor(wide(r.chartValue) * 40 + 16.5L));
-    // The "*" stands in column barColumn + 1, the axis ":" in column 17.
-    if (barColumn == 16) {
-      screen.printText("*"_cp);
-    } else if (barColumn == 17) {
-      screen.printText(":*"_cp);
-    } else if (barColumn > 17) {
-      screen.printText(":"_cp);
-      screen.moveToColumn(barColumn + 1);
-      screen.printText("*"_cp);
-    }
-    if (r.atEdge) screen.printText(" <-- KPAЙ ЗEPKAЛA"_cp);
-    screen.endLine();
-  }
+  for (int row = 1; row <= 21; ++row) feedRow(screen, feedChartRow(s, chartStep, row), {});
 }
 
 }  // namespace refl

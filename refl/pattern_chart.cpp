@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "reflector_state.h"
@@ -18,57 +19,42 @@ int patternBarColumn(float chartValue) {
   return static_cast<int>(std::floor(wide(chartValue) * 40 + 30.5L));
 }
 
-namespace {
-
-constexpr int kPageRows = 23;
-
-void printPatternRow(const ReflectorState& s, dialogue::TextScreen& screen, float thetaDeg,
-                     const PatternGrid::Point& point) {
-  screen.printFormatted("##.### ##.### ###.#"_cp, {thetaDeg, point.chartValue, point.patternDb});
-  const int barColumn = patternBarColumn(point.chartValue);
-  if (barColumn > 30) {
-    screen.moveToColumn(30);
-    screen.printText(":"_cp);
-    screen.moveToColumn(barColumn);
-    screen.printText("*"_cp, true);
-  } else if (barColumn < 30) {
-    screen.moveToColumn(barColumn);
-    screen.printText("*"_cp);
-    screen.moveToColumn(30);
-    screen.printText(":"_cp, true);
+void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
+                const PatternRowPlaces& at) {
+  device.printFormatted("##.### ##.### ###.#"_cp,
+                        {thetaDeg, chartValue, patternDecibels(chartValue)}, false, at.numbers);
+  const int barColumn = patternBarColumn(chartValue);
+  if (barColumn == 30) {
+    device.moveToColumn(30, at.axisMove);
+    device.printText("*"_cp, true, at.axisStar);
+  } else if (barColumn > 30) {
+    device.moveToColumn(30, at.rightAxisMove);
+    device.printText(":"_cp, false, at.rightColon);
+    device.moveToColumn(barColumn, at.rightMove);
+    device.printText("*"_cp, true, at.rightStar);
   } else {
-    screen.moveToColumn(30);
-    screen.printText("*"_cp, true);
-  }
-  if (s.patternCount >= 24) {
-    const int notedRow = screen.cursorRow();
-    screen.moveCursor(1, 1);
-    screen.printText(s.patternChartHeader, true);
-    screen.moveCursor(notedRow, 1);
+    device.moveToColumn(barColumn, at.leftMove);
+    device.printText("*"_cp, false, at.leftStar);
+    device.moveToColumn(30, at.leftAxisMove);
+    device.printText(":"_cp, true, at.leftColon);
   }
 }
 
-}  // namespace
-
 void patternRun(ReflectorState& s, dialogue::TextScreen& screen) {
-  PatternGrid grid(s);
+  s.patternEnd = patternEndAngle(s.radiusToWavelength);
+  std::vector<float> angles = chart::angleGrid(s.patternStep, s.patternEnd);
+  angles.resize(chart::pagedRowCount(angles, s.patternStep, s.patternEnd));
+  s.patternCount = static_cast<float>(angles.size());
+  if (s.mainMenuChoice != 3) s.patternValues = computePatternValues(s, angles).values;
+
   screen.printText(""_cp, true);
   screen.printText(s.patternChartHeader, true);
-  for (;;) {
-    bool ended = false;
-    for (int rowIndex = 1; rowIndex <= kPageRows; ++rowIndex) {
-      if (!grid.next()) {
-        ended = true;
-        break;
-      }
-      printPatternRow(s, screen, grid.thetaDeg(), grid.value());
-    }
-    // After the 23rd row: another page when another point follows.
-    if (ended || wide(grid.thetaDeg()) + wide(s.patternStep) > wide(s.patternEnd)) break;
-    continuationPause(s, screen, "ДЛЯ ПPOДOЛЖEHИЯ Д.H. HAЖMИTE <BK>."_cp);
-    screen.printText(std::string(79, ' '), true);
-    screen.moveCursor(screen.cursorRow() - 1, 1);
-  }
+  auto drawRow = [&](std::size_t n) {
+    const float chartValue = n <= s.patternValues.size() ? s.patternValues[n - 1] : 0;
+    patternRow(screen, angles[n - 1], chartValue, {});
+  };
+  chart::pagedChart(screen, s.patternChartHeader, angles.size(), drawRow,
+                    "ДЛЯ ПPOДOЛЖEHИЯ Д.H. HAЖMИTE <BK>."_cp, &s.pauseText);
   continuationPause(s, screen, "ДЛЯ ПPOДOЛЖEHИЯ PAБOTЫ HAЖMИTE <BK>."_cp);
   screen.printText(std::string(79, ' '), true);
 }

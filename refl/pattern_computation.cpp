@@ -3,6 +3,7 @@
 // Bessel function J0 from its integral representation.
 #include <cmath>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "number_text.h"
@@ -98,45 +99,29 @@ float patternRawValue(const ReflectorState& s, float thetaDeg) {
                             wide(obliquityFactor) / 3);
 }
 
-float patternDecibels(float chartValue) {
-  float patternDb = -60;
-  const float magnitude = std::fabs(chartValue);
-  if (magnitude > kSmallMagnitude)
-    patternDb = static_cast<float>(20 * wide(dialogue::decimalLog(magnitude)));
-  return patternDb;
+float patternDecibels(float chartValue) { return chart::decibelLevel(chartValue); }
+
+float patternEndAngle(float radiusToWavelength) {
+  const float end = static_cast<float>(100 / wide(radiusToWavelength));
+  return end > 90 ? 90.0f : end;
 }
 
-// Angles from 0 by repeated float addition of the step, up to 100/(R0/lambda)
-// and at most 90 degrees.
-PatternGrid::PatternGrid(ReflectorState& s) : s_(s) {
-  thetaDeg_ = -s_.patternStep;
-  s_.patternCount = 0;
-  s_.patternEnd = static_cast<float>(100 / wide(s_.radiusToWavelength));
-  if (s_.patternEnd > 90) s_.patternEnd = 90;
-  if (s_.mainMenuChoice != 3) s_.patternValues.clear();
-}
-
-bool PatternGrid::next() {
-  thetaDeg_ = static_cast<float>(wide(thetaDeg_) + wide(s_.patternStep));
-  if (thetaDeg_ > s_.patternEnd) return false;
-  s_.patternCount = static_cast<float>(wide(s_.patternCount) + 1);
-  return true;
-}
-
-PatternGrid::Point PatternGrid::value() {
-  const auto n = static_cast<std::size_t>(s_.patternCount);
-  float chartValue = n <= s_.patternValues.size() ? s_.patternValues[n - 1] : 0;
-  if (s_.mainMenuChoice != 3) {
-    const float value = patternRawValue(s_, thetaDeg_);
-    if (thetaDeg_ < kFirstAngle) {
-      normalisingMax_ = value;
-      if (normalisingMax_ < kTinyDivisor) normalisingMax_ = 1;
+PatternValues computePatternValues(const ReflectorState& s, const std::vector<float>& angles) {
+  PatternValues result;
+  result.values.reserve(angles.size());
+  for (const float thetaDeg : angles) {
+    const float value = patternRawValue(s, thetaDeg);
+    if (thetaDeg < kFirstAngle) {
+      result.normaliser = value;
+      if (result.normaliser < kTinyDivisor) result.normaliser = 1;
     }
-    chartValue = static_cast<float>(wide(value) / wide(normalisingMax_));
-    if (s_.patternValues.size() < n) s_.patternValues.resize(n);
-    s_.patternValues[n - 1] = chartValue;
+    result.values.push_back(static_cast<float>(wide(value) / wide(result.normaliser)));
   }
-  return {chartValue, patternDecibels(chartValue)};
+  return result;
+}
+
+float normalisedPatternAt(const ReflectorState& s, float normaliser, float thetaDeg) {
+  return static_cast<float>(wide(patternRawValue(s, thetaDeg)) / wide(normaliser));
 }
 
 }  // namespace refl

@@ -15,116 +15,97 @@ using namespace dialogue::literals;
 
 namespace {
 
-void blank(dialogue::LineDevice& device) { device.printText(""_cp, true); }
+// A failed print operation stops the run with an address of its stage and
+// step; the steps of this report are the numbers written at each printer
+// call below, the same in every release, wherever the calls stand.
+constexpr dialogue::Where step(unsigned number) { return {"printed_report.cpp", number}; }
+
+void blank(dialogue::LineDevice& device) { device.printText(""_cp, true, step(18)); }
 
 void printFeedDescription(const ReflectorState& s, dialogue::PrinterChannel& p) {
-  p.printText("Д.H. OБЛУЧATEЛЯ AHTEHHЫ "_cp);
+  p.printText("Д.H. OБЛУЧATEЛЯ AHTEHHЫ "_cp, false, step(21));
   if (s.feedKind > 2.5f) {
-    p.printText("ЗAДAHA ЧИCЛEHHO"_cp, true);
+    p.printText("ЗAДAHA ЧИCЛEHHO"_cp, true, step(23));
   } else if (s.feedKind < 1.5f) {
-    p.printText("BИДA   COS(TETA"_cp);
-    p.printText("/2) B CTEПEHИ"_cp);
-    p.printNumber(s.feedExponent, true);
+    p.printText("BИДA   COS(TETA"_cp, false, step(25));
+    p.printText("/2) B CTEПEHИ"_cp, false, step(26));
+    p.printNumber(s.feedExponent, true, step(27));
   } else {
-    p.printText("BИДA   COS(TETA"_cp);
-    p.printText(") B CTEПEHИ"_cp);
-    p.printNumber(s.feedExponent, true);
-    p.moveToColumn(31);
-    p.printText("B ПEPEДHEM ПOЛУПPOCTPAHCTBE"_cp, true);
+    p.printText("BИДA   COS(TETA"_cp, false, step(29));
+    p.printText(") B CTEПEHИ"_cp, false, step(30));
+    p.printNumber(s.feedExponent, true, step(31));
+    p.moveToColumn(31, step(32));
+    p.printText("B ПEPEДHEM ПOЛУПPOCTPAHCTBE"_cp, true, step(33));
   }
 }
 
-// The printed twin of the feed chart: the "*" stands in column barColumn.
+constexpr FeedRowPlaces kFeedRow{step(44), step(47), step(49), step(50),
+                                 step(51), step(53), step(54)};
+constexpr PatternRowPlaces kPatternRow{step(109), step(112), step(113), step(115),
+                                       step(116), step(117), step(118), step(120),
+                                       step(121), step(122), step(123)};
+
 void printFeedChart(const ReflectorState& s, dialogue::PrinterChannel& p) {
   const float chartStep = feedChartStep(s);
-  p.printText("  УГOЛ   Д.H.   0---+---+"_cp);
-  p.printText("---+---+--0.5--+---+---+---+---1->"_cp, true);
-  for (int rowIndex = 1; rowIndex <= 21; ++rowIndex) {
-    const FeedChartRow r = feedChartRow(s, chartStep, rowIndex);
-    p.printFormatted("###.### ##.###  "_cp, {r.thetaDeg, r.chartValue});
-    const int barColumn = static_cast<int>(std::floor(wide(r.chartValue) * 40 + 17.5L));
-    if (barColumn == 17) {
-      p.printText("*"_cp);
-    } else if (barColumn > 17) {
-      p.printText(":"_cp);
-      p.moveToColumn(barColumn);
-      p.printText("*"_cp);
-    }
-    if (r.atEdge) p.printText(" <-- KPAЙ ЗEPKAЛA"_cp);
-    p.endLine();
-  }
+  p.printText("  УГOЛ   Д.H.   0---+---+"_cp, false, step(40));
+  p.printText("---+---+--0.5--+---+---+---+---1->"_cp, true, step(41));
+  for (int rowIndex = 1; rowIndex <= 21; ++rowIndex)
+    feedRow(p, feedChartRow(s, chartStep, rowIndex), kFeedRow);
 }
 
 void printFirstSheet(const ReflectorState& s, dialogue::PrinterChannel& p) {
-  p.printText(s.starLine, true);
+  p.printText(s.starLine, true, step(59));
   blank(p);
-  p.printText(s.pauseText, true);
+  p.printText(s.pauseText, true, step(61));
   blank(p);
-  p.printText("П A P A Б O Л И Ч E C K A Я    A H T E H H A"_cp, true);
+  p.printText("П A P A Б O Л И Ч E C K A Я    A H T E H H A"_cp, true, step(63));
   for (int i = 0; i < 3; ++i) blank(p);
-  p.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA K ДЛИHE BOЛHЫ ="_cp);
-  p.printFormatted("####.###"_cp, {s.radiusToWavelength}, true);
-  p.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA "_cp);
-  p.printFormatted("K ФOKУCHOMУ PACCTOЯHИЮ =####.###"_cp, {s.radiusToFocus}, true);
-  p.printText("OTHOШEHИE PAДИУCA ЗATEHEHИЯ "_cp);
-  p.printFormatted("K PAДИУCУ ПAPAБOЛOИДA =#.###"_cp, {s.blockageRatio}, true);
+  p.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA K ДЛИHE BOЛHЫ ="_cp, false, step(65));
+  p.printFormatted("####.###"_cp, {s.radiusToWavelength}, true, step(66));
+  p.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA "_cp, false, step(67));
+  p.printFormatted("K ФOKУCHOMУ PACCTOЯHИЮ =####.###"_cp, {s.radiusToFocus}, true, step(68));
+  p.printText("OTHOШEHИE PAДИУCA ЗATEHEHИЯ "_cp, false, step(69));
+  p.printFormatted("K PAДИУCУ ПAPAБOЛOИДA =#.###"_cp, {s.blockageRatio}, true, step(70));
   blank(p);
-  p.printFormatted("ПOЛOBИHA УГЛA PACKPЫBA ЗEPKAЛA =###.# ГР"_cp, {s.halfAngleDeg}, true);
+  p.printFormatted("ПOЛOBИHA УГЛA PACKPЫBA ЗEPKAЛA =###.# ГР"_cp, {s.halfAngleDeg}, true, step(72));
   blank(p);
   printFeedDescription(s, p);
   printFeedChart(s, p);
   for (int i = 0; i < 3; ++i) blank(p);
 
-  p.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true);
-  p.printText("  R/R0   AMПЛ.  0--------0.5--------1->"_cp, true);
+  p.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true, step(78));
+  p.printText("  R/R0   AMПЛ.  0--------0.5--------1->"_cp, true, step(79));
   for (int i = 1; i <= kApertureTableSize; ++i) {
     const float radiusFraction = static_cast<float>((i - 1) * wide(kTenth));
     const float chartValue = s.apertureAmplitude[i];
     const std::string barText = apertureBar(s, chartValue);
     p.printFormatted("###.### ##.###  &  "_cp,
-                     {radiusFraction, chartValue, std::string_view(barText)}, true);
+                     {radiusFraction, chartValue, std::string_view(barText)}, true, step(84));
   }
   for (int i = 0; i < 3; ++i) blank(p);
 
-  p.printFormatted("AПEPTУPHЫЙ KИП =##.###"_cp, {s.apertureEfficiency}, true);
-  p.printFormatted("KOЭФФИЦИEHT ПEPEXBATA =##.###"_cp, {s.spilloverFactor}, true);
-  p.printText("PEЗУЛЬTИPУЮЩИЙ KИП ( C УЧETOM ЗATEHEHИЯ ) ="_cp);
-  p.printFormatted("##.###"_cp, {s.resultingEfficiency}, true);
+  p.printFormatted("AПEPTУPHЫЙ KИП =##.###"_cp, {s.apertureEfficiency}, true, step(89));
+  p.printFormatted("KOЭФФИЦИEHT ПEPEXBATA =##.###"_cp, {s.spilloverFactor}, true, step(90));
+  p.printText("PEЗУЛЬTИPУЮЩИЙ KИП ( C УЧETOM ЗATEHEHИЯ ) ="_cp, false, step(91));
+  p.printFormatted("##.###"_cp, {s.resultingEfficiency}, true, step(92));
   p.printFormatted("KHД B OCEBOM HAПPABЛEHИИ =###.# (###.# ДБ)"_cp,
-                   {s.directivity, s.directivityDb}, true);
+                   {s.directivity, s.directivityDb}, true, step(93));
 }
 
 // The pattern rows on the same grid as the screen chart: the angle by
 // repeated float addition of the step.
 void printSecondSheet(const ReflectorState& s, dialogue::PrinterChannel& p) {
-  p.printText("ДИAГPAMMA HAПPABЛEHHOCTИ ПAPAБOЛИЧECKOЙ AHTEHHЫ"_cp, true);
+  p.printText("ДИAГPAMMA HAПPABЛEHHOCTИ ПAPAБOЛИЧECKOЙ AHTEHHЫ"_cp, true, step(100));
   float thetaDeg = -s.patternStep;
   blank(p);
-  p.printText(s.patternChartHeader, true);
+  p.printText(s.patternChartHeader, true, step(103));
   const int count = static_cast<int>(s.patternCount);
   for (int rowIndex = 1; rowIndex <= count; ++rowIndex) {
     thetaDeg = static_cast<float>(wide(thetaDeg) + wide(s.patternStep));
-    const float chartValue = s.patternValues[static_cast<std::size_t>(rowIndex - 1)];
-    const float patternDb = patternDecibels(chartValue);
-    p.printFormatted("##.### ##.### ###.#"_cp, {thetaDeg, chartValue, patternDb});
-    const int barColumn = patternBarColumn(chartValue);
-    if (barColumn == 30) {
-      p.moveToColumn(30);
-      p.printText("*"_cp, true);
-    } else if (barColumn > 30) {
-      p.moveToColumn(30);
-      p.printText(":"_cp);
-      p.moveToColumn(barColumn);
-      p.printText("*"_cp, true);
-    } else {
-      p.moveToColumn(barColumn);
-      p.printText("*"_cp);
-      p.moveToColumn(30);
-      p.printText(":"_cp, true);
-    }
+    patternRow(p, thetaDeg, s.patternValues[static_cast<std::size_t>(rowIndex - 1)], kPatternRow);
   }
   blank(p);
-  p.printText(s.starLine, true);
+  p.printText(s.starLine, true, step(127));
   blank(p);
 }
 

@@ -135,8 +135,12 @@ Next computeFromInputs(ReflectorState& s, dialogue::TextScreen& screen) {
 }  // namespace
 
 void runReflector(dialogue::Session& session) {
-  dialogue::TextScreen& screen = session.screen();
   ReflectorState s;
+  runReflectorOn(session, s);
+}
+
+void runReflectorOn(dialogue::Session& session, ReflectorState& s) {
+  dialogue::TextScreen& screen = session.screen();
   startUp(s);
   screen.setTextMode();
   screen.setColours(15, 1);

@@ -76,6 +76,9 @@ void startUp(ReflectorState& s);
 
 // The program: start-up, title, the dialogue, the farewell.
 void runReflector(dialogue::Session& session);
+// The same on a record of the caller's, which holds the values of the run
+// when the program has ended at its farewell.
+void runReflectorOn(dialogue::Session& session, ReflectorState& s);
 const dialogue::ProgramIdentity& reflIdentity();
 
 // Prints `text`, reads a line into pauseText and puts the cursor at column
@@ -115,6 +118,8 @@ float spilloverIntegrationStep(const ReflectorState& s);
 float computeRawAmplitudes(ReflectorState& s);
 // Entry i divided by the maximum; returns the normalised entry.
 float normaliseApertureEntry(ReflectorState& s, int i, float normalisingMax);
+// The spill-over and the normalised aperture table.
+void computeApertureDistribution(ReflectorState& s);
 // The first INT(value * 20 + 0.5) + 1 characters of starLine.
 std::string apertureBar(const ReflectorState& s, float chartValue);
 
@@ -134,28 +139,42 @@ ForcedStepBounds forcedStepBounds(const ReflectorState& s);
 float patternRawValue(const ReflectorState& s, float thetaDeg);
 float besselIntegral(const ReflectorState& s, float x);
 
-// The angle grid of one run: start(), then next() for each point until it
-// returns false, then value() for that point (computed, or recalled while
-// mainMenuChoice is 3).
-class PatternGrid {
- public:
-  explicit PatternGrid(ReflectorState& s);
-  bool next();
-  float thetaDeg() const { return thetaDeg_; }
-  struct Point {
-    float chartValue;
-    float patternDb;
-  };
-  Point value();
+// The last angle of the pattern: 100 / (R0/lambda), at most 90 degrees.
+float patternEndAngle(float radiusToWavelength);
 
- private:
-  ReflectorState& s_;
-  float thetaDeg_ = 0;
-  float normalisingMax_ = 1;
+// The normalised pattern at each of `angles` (the first is the axis, 0):
+// every value divided by the value on the axis (by 1 when that is below
+// 0.000001), as the chart shows it.
+struct PatternValues {
+  std::vector<float> values;
+  float normaliser = 1;
 };
+PatternValues computePatternValues(const ReflectorState& s, const std::vector<float>& angles);
+// The value of the chart at any angle: the same integral, divided by the
+// normaliser of computePatternValues.
+float normalisedPatternAt(const ReflectorState& s, float normaliser, float thetaDeg);
 float patternDecibels(float chartValue);
 
-// The pattern chart on the screen.
+// The places that a printed row reports in a fatal stop, one for each
+// print operation the row may make (the screen never fails: {} will do).
+struct PatternRowPlaces {
+  dialogue::Where numbers, axisMove, axisStar;
+  dialogue::Where rightAxisMove, rightColon, rightMove, rightStar;
+  dialogue::Where leftMove, leftStar, leftAxisMove, leftColon;
+};
+struct FeedRowPlaces {
+  dialogue::Where numbers, axisStar, colon, move, star, edge, end;
+};
+// A row of the pattern chart, screen or printer: angle, value, decibels,
+// then the "*" of the value around the ":" of the zero in column 30.
+void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
+                const PatternRowPlaces& at);
+// A row of the feed chart: angle and value, the ":" of the zero in column
+// 17 and the "*" of the value, and the mark of the mirror edge.
+void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at);
+
+// The pattern chart on the screen: computed (recalled while mainMenuChoice
+// is 3), then shown in pages.
 void patternRun(ReflectorState& s, dialogue::TextScreen& screen);
 // Column of the "*" of a pattern row (screen and printer).
 int patternBarColumn(float chartValue);

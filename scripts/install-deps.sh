@@ -24,8 +24,12 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-format tmux \
-  python3 clang time
+install_missing cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev \
+  clang-format tmux python3 clang time
+# cairo and the DejaVu fonts for the plots and the PDF report; pdftotext for its tests.
+install_missing libcairo2-dev fonts-dejavu-core poppler-utils
+# CLI11 for the command line, nlohmann-json for compute mode and export.
+install_missing libcli11-dev nlohmann-json3-dev
 # libFuzzer and the sanitizer runtimes of the clang just installed.
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-${clang_major}-dev"

@@ -139,15 +139,13 @@ TEST(PatternSteps, ForcedRanges) {
 }
 
 // The un-normalised pass of one plane, without a screen.
-ApertureState computed(float size, float step, float edgeDegrees = 0) {
+PlanePattern computed(float size, float step, float edgeDegrees = 0) {
   ApertureState state = startUpState();
   state.ePlane.sizeToWavelength = size;
   state.ePlane.patternStep = roundedStep(step);
   state.ePlane.edgePhaseError =
       static_cast<float>(static_cast<long double>(edgeDegrees) * state.degToRad);
-  state.patternMaxAngle = maxAngleFor(size);
-  unnormalisedPass(state, state.ePlane, nullptr);
-  return state;
+  return computePlanePattern(state, state.ePlane);
 }
 
 TEST(Pattern, PointCountsOfTheStepChoices) {
@@ -161,17 +159,17 @@ TEST(Pattern, PointCountsOfTheStepChoices) {
       {400, 0.01f, 0.5f, 51},     // 6/400 taken down to 0.01
   };
   for (const Case& c : cases) {
-    const ApertureState state = computed(c.size, c.step);
-    EXPECT_EQ(state.patternMaxAngle, c.maxAngle) << c.size;
-    EXPECT_EQ(state.workPattern.size(), c.points) << c.size;
+    const PlanePattern pattern = computed(c.size, c.step);
+    EXPECT_EQ(pattern.maxAngle, c.maxAngle) << c.size;
+    EXPECT_EQ(pattern.values.size(), c.points) << c.size;
   }
 }
 
 TEST(Pattern, UniformApertureChangesSignBetweenFiveAndSixDegrees) {
-  const ApertureState state = computed(10, 1);
-  const auto& e = state.workPattern;
+  const PlanePattern pattern = computed(10, 1);
+  const auto& e = pattern.values;
   EXPECT_NEAR(e[0], 1, 1e-6);
-  EXPECT_EQ(state.patternMax, e[0]);
+  EXPECT_EQ(pattern.maximum, e[0]);
   for (int i = 0; i <= 5; ++i) EXPECT_GT(e[i], 0) << i << " degrees";
   for (int i = 6; i <= 11; ++i) EXPECT_LT(e[i], 0) << i << " degrees";
   EXPECT_GT(e[12], 0);
@@ -180,15 +178,15 @@ TEST(Pattern, UniformApertureChangesSignBetweenFiveAndSixDegrees) {
 }
 
 TEST(Pattern, PhaseErrorOf360DegreesMovesTheMaximumOffAxis) {
-  const ApertureState state = computed(10, 1, 360);
-  const auto& e = state.workPattern;
+  const PlanePattern pattern = computed(10, 1, 360);
+  const auto& e = pattern.values;
   const auto largest = std::max_element(
       e.begin(), e.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
   EXPECT_NEAR(e[0], 0.30, 0.01);
   EXPECT_EQ(largest - e.begin(), 12);
-  EXPECT_NEAR(state.patternMax, 0.41, 0.01);
-  EXPECT_EQ(state.patternMax, std::fabs(*largest));
-  EXPECT_NEAR(e[0] / state.patternMax, 0.72, 0.01);
+  EXPECT_NEAR(pattern.maximum, 0.41, 0.01);
+  EXPECT_EQ(pattern.maximum, std::fabs(*largest));
+  EXPECT_NEAR(e[0] / pattern.maximum, 0.72, 0.01);
 }
 
 TEST(PatternChart, BarColumnsAndLevels) {

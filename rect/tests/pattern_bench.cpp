@@ -12,14 +12,14 @@ void defaultPatternOfOnePlane(benchmark::State& run) {
   rect::ApertureState state = rect::startUpState();
   rect::PlaneSet& plane = state.ePlane;
   plane.patternStep = rect::roundedStep(10 / plane.sizeToWavelength);
-  state.patternMaxAngle = rect::maxAngleFor(plane.sizeToWavelength);
+  std::size_t points = 0;
   for (auto _ : run) {
-    rect::unnormalisedPass(state, plane, nullptr);
-    benchmark::DoNotOptimize(state.workPattern.data());
-    benchmark::DoNotOptimize(state.patternMax);
+    const rect::PlanePattern pattern = rect::computePlanePattern(state, plane);
+    benchmark::DoNotOptimize(pattern.values.data());
+    points = pattern.values.size();
   }
-  if (state.workPattern.size() != 21) run.SkipWithError("not 21 points");
-  run.counters["points"] = static_cast<double>(state.workPattern.size());
+  if (points != 21) run.SkipWithError("not 21 points");
+  run.counters["points"] = static_cast<double>(points);
   run.SetItemsProcessed(run.iterations());  // items per second = patterns per second
 }
 BENCHMARK(defaultPatternOfOnePlane);

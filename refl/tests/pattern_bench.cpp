@@ -2,6 +2,7 @@
 // sum over the aperture with the Bessel integral at every radial point.
 #include <benchmark/benchmark.h>
 
+#include "chart.h"
 #include "reflector_state.h"
 
 namespace {
@@ -27,8 +28,10 @@ refl::ReflectorState defaultState() {
 void defaultPatternRun(benchmark::State& state) {
   refl::ReflectorState s = defaultState();
   for (auto _ : state) {
-    refl::PatternGrid grid(s);
-    while (grid.next()) benchmark::DoNotOptimize(grid.value());
+    const std::vector<float> angles =
+        chart::angleGrid(s.patternStep, refl::patternEndAngle(s.radiusToWavelength));
+    benchmark::DoNotOptimize(refl::computePatternValues(s, angles));
+    s.patternCount = static_cast<float>(angles.size());
   }
   if (s.patternCount != 21) state.SkipWithError("the default run has 21 points");
   state.SetItemsProcessed(state.iterations());

@@ -2,6 +2,7 @@
 // and the ways a run ends (the fatal stop, the interrupt key).
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -65,7 +66,9 @@ class Session final : public RunControl {
 // call), each as four upper-case hexadecimal digits: "0003:00A7".
 std::string fatalAddress(const ProgramIdentity& identity, Where where);
 
-using ProgramBody = void (*)(Session&);
+// The program itself: its dialogue on the session. A function, or a
+// callable that carries what a mode adds to the run (an export of results).
+using ProgramBody = std::function<void(Session&)>;
 
 // Runs the program on the session until it returns after its farewell
 // (status 0), a fatal stop (1) or the interrupt key (130); then shows the

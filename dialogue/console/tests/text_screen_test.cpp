@@ -103,7 +103,7 @@ TEST(TextScreen, MoveToColumn) {
 TEST(TextScreen, MoveCursorOutsideTheScreenIsAnIllegalFunctionCall) {
   for (const auto& [row, column] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}}) {
     Harness h;
-    EXPECT_EQ(h.endsWith([&] { h.screen().moveCursor(row, column); }), kExitFatal);
+    EXPECT_EQ(h.endsWith([&h, r = row, c = column] { h.screen().moveCursor(r, c); }), kExitFatal);
     EXPECT_NE(h.row(2).find("Illegal function call in module TEST     at address 0001:"),
               std::string::npos)
         << h.row(2);

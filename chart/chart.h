@@ -1,0 +1,45 @@
+// What the charts of both programs share: the angle grid, the decibel level
+// of a value, the paged chart on the screen (pages of 23 rows with a pause
+// between them, the header kept on the top row once the chart scrolls) and
+// the blanking of the row above the cursor.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text_screen.h"
+
+namespace chart {
+
+inline constexpr int kPageRows = 23;
+
+// Angles from 0 by repeated single-precision addition of `step`, while they
+// do not pass `end`.
+std::vector<float> angleGrid(float step, float end);
+
+// The rows a paged chart of `grid` shows: after each full page it stops
+// when the next angle, taken in the extended format, passes `end`, even
+// where the rounded angle would still be in the grid.
+std::size_t pagedRowCount(const std::vector<float>& grid, float step, float end);
+
+// -60 dB at a magnitude of 0.001 or less, else 20 log10 of the magnitude.
+float decibelLevel(float value);
+
+// Moves to column 1 of the row above and writes 79 blanks and a line end.
+void blankRowAbove(dialogue::TextScreen& screen);
+
+// The pause of a chart: `text`, a line typed (returned), the pause row
+// blanked, and the cursor back on it.
+std::string chartPause(dialogue::TextScreen& screen, std::string_view text);
+
+// `rows` rows, row n (from 1) drawn by drawRow(n), in pages of 23 with
+// `pauseText` between pages (the typed line goes to *typed); from the 24th
+// row on the header is written again on the top row after every row.
+void pagedChart(dialogue::TextScreen& screen, std::string_view header, std::size_t rows,
+                const std::function<void(std::size_t)>& drawRow, std::string_view pauseText,
+                std::string* typed);
+
+}  // namespace chart

@@ -1,0 +1,120 @@
+#include "program_main.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "scripted_console.h"
+#include "standard_streams.h"
+#include "terminal.h"
+
+namespace dialogue {
+
+namespace {
+
+std::string lowerName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(), usageText(program).c_str());
+}
+
+// After --help or --version: the text must have reached standard output
+// (not a full disk, not a closed stream), or the status is 1.
+int informationStatus(const std::string& program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitFarewell;
+  const int error = errno;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+               std::strerror(error));
+  return kExitFatal;
+}
+
+int runDialogue(const ProgramIdentity& identity, const std::string& program,
+                const std::string& printer, const ProgramBody& body) {
+  if (::isatty(0) && ::isatty(1)) {
+    std::string error;
+    if (auto terminal = openTerminal(error)) {
+      Session session(identity, terminal->display(), terminal->keyboard(), terminal->speaker(),
+                      printerDestination(printer));
+      return runSession(session, body);
+    }
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      return kExitUsage;
+    }
+  }
+  // Keys from a terminal in its line mode: Ctrl+C comes as SIGINT and is
+  // the interrupt key all the same.
+  FdByteSource input(0, ::isatty(0) && standard_streams::catchInterruptKey());
+  ScriptedKeyboard keyboard(input);
+  TranscriptDisplay transcript(1);
+  SilentSpeaker speaker;
+  Session session(identity, transcript, keyboard, speaker, printerDestination(printer));
+  const int status = runSession(session, body);
+  return transcript.failed() ? kExitFatal : status;
+}
+
+}  // namespace
+
+int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body,
+                const ExtraModes& modes) {
+  const std::string program = lowerName(identity.name);
+  const ParsedCommandLine parsed = parseCommandLine(argc, argv);
+  if (!parsed.error.empty()) {
+    printUsageError(program, parsed.error);
+    return kExitUsage;
+  }
+  const CommandLine& line = parsed.line;
+  if (line.help) {
+    std::fputs(helpText(program, identity.summary).c_str(), stdout);
+    return informationStatus(program);
+  }
+  if (line.version) {
+    std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
+                identity.version.data());
+    return informationStatus(program);
+  }
+  const bool variants = line.exportDir || line.plotDir;
+  if ((line.compute && !modes.compute) || (!line.compute && variants && !modes.variants)) {
+    printUsageError(program, std::string(line.compute     ? "--compute"
+                                         : line.exportDir ? "--export"
+                                                          : "--plot") +
+                                 " is not available in this build");
+    return kExitUsage;
+  }
+  // A printer command or a reader of standard output that has gone away
+  // shows up as a write error, not as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (line.compute) return modes.compute(line);
+
+  const std::string printer = line.printer.value_or(std::string(kDefaultPrinter));
+  const DialogueRunner dialogue = [&](const ProgramBody& runBody) {
+    return runDialogue(identity, program, printer, runBody);
+  };
+  return variants ? modes.variants(line, dialogue) : dialogue(body);
+}
+
+ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
+                           std::string_view keys) {
+  ScriptedResult result;
+  StringByteSource input(keys);
+  ScriptedKeyboard keyboard(input);
+  TranscriptDisplay transcript(-1);
+  SilentSpeaker speaker;
+  Session session(identity, transcript, keyboard, speaker,
+                  std::make_unique<MemoryPrinterPort>(result.printer));
+  result.status = runSession(session, body);
+  result.transcript = transcript.collected();
+  return result;
+}
+
+}  // namespace dialogue

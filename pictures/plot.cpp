@@ -1,0 +1,501 @@
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+
+#include "internal.h"
+
+namespace pictures {
+namespace detail {
+namespace {
+
+constexpr double kTitleSize = 16;
+constexpr double kLabelSize = 13.5;
+constexpr double kTickSize = 12;
+constexpr double kNoteSize = 11.5;
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+  bool holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+double textWidth(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  return e.x_advance;
+}
+
+enum class Align { start, centre, end };
+
+// Shows text with its baseline at y, aligned on x.
+void showText(cairo_t* cr, const std::string& text, double x, double y, Align align) {
+  if (text.empty()) return;
+  const double w = textWidth(cr, text);
+  const double left = align == Align::start ? x : align == Align::centre ? x - w / 2 : x - w;
+  cairo_move_to(cr, left, y);
+  cairo_show_text(cr, text.c_str());
+}
+
+double chooseStep(const Axis& axis) {
+  if (axis.step > 0) return axis.step;
+  const double span = std::abs(axis.max - axis.min);
+  if (!(span > 0)) return 1;
+  const double raw = span / 7;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (m * power >= raw) return m * power;
+  return 10 * power;
+}
+
+// Digits after the point that show every tick of this step exactly.
+int decimalsFor(double step) {
+  for (int d = 0; d < 4; ++d) {
+    const double scaled = step * std::pow(10.0, d);
+    if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) return d;
+  }
+  return 4;
+}
+
+std::string tickText(double value, int decimals) {
+  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::abs(value));
+  return (value < 0 ? std::string("\u2212") : std::string()) + buffer;
+}
+
+std::vector<double> ticks(const Axis& axis, double step) {
+  std::vector<double> out;
+  const double lo = std::min(axis.min, axis.max), hi = std::max(axis.min, axis.max);
+  const double first = std::ceil(lo / step - 1e-9) * step;
+  for (int i = 0; i < 200; ++i) {
+    const double v = first + i * step;
+    if (v > hi + 1e-9 * step) break;
+    out.push_back(v);
+  }
+  return out;
+}
+
+struct Drawer {
+  cairo_t* cr;
+  const Plot& plot;
+  Frame frame;
+  Box area;
+  std::vector<Box> taken;
+  std::vector<Point> crowd;  // device points of curves and dots
+
+  Drawer(cairo_t* c, const Plot& p) : cr(c), plot(p), frame(plotFrame(p)) {
+    area = {frame.left, frame.top, frame.right, frame.bottom};
+    for (const Curve& curve : plot.curves)
+      for (const Point& q : curve.points) crowd.push_back({frame.toX(q.x), frame.toY(q.y)});
+    for (const Dots& dots : plot.dots)
+      for (const Point& q : dots.points) crowd.push_back({frame.toX(q.x), frame.toY(q.y)});
+  }
+
+  int crowding(const Box& b) const {
+    int n = 0;
+    for (const Point& q : crowd) n += b.holds(q.x, q.y) ? 1 : 0;
+    return n;
+  }
+
+  void clipToArea() {
+    cairo_save(cr);
+    cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    cairo_clip(cr);
+  }
+
+  void background() {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 0, 0, plot.width, plot.height);
+    cairo_fill(cr);
+  }
+
+  void shades() {
+    useFont(cr, Face::sans, kNoteSize);
+    for (const Shade& s : plot.shades) {
+      const double x0 = std::clamp(frame.toX(s.from), area.x0, area.x1);
+      const double x1 = std::clamp(frame.toX(s.to), area.x0, area.x1);
+      if (x1 <= x0) continue;
+      setColour(cr, s.colour);
+      cairo_rectangle(cr, x0, area.y0, x1 - x0, area.y1 - area.y0);
+      cairo_fill(cr);
+      if (s.text.empty()) continue;
+      const double w = textWidth(cr, s.text);
+      cairo_set_source_rgb(cr, 0.25, 0.27, 0.35);
+      const double y = area.y1 - 8;
+      if (w + 8 <= x1 - x0)
+        showText(cr, s.text, (x0 + x1) / 2, y, Align::centre);
+      else
+        showText(cr, s.text, x1 + 4, y, Align::start);
+      taken.push_back({x0, y - kNoteSize, x1 + w + 8, y + 4});
+    }
+  }
+
+  void grid() {
+    cairo_set_line_width(cr, 0.6);
+    cairo_set_source_rgb(cr, 0.86, 0.86, 0.86);
+    for (double v : ticks(plot.x, chooseStep(plot.x))) {
+      const double x = frame.toX(v);
+      cairo_move_to(cr, x, area.y0);
+      cairo_line_to(cr, x, area.y1);
+    }
+    for (double v : ticks(plot.y, chooseStep(plot.y))) {
+      const double y = frame.toY(v);
+      cairo_move_to(cr, area.x0, y);
+      cairo_line_to(cr, area.x1, y);
+    }
+    cairo_stroke(cr);
+  }
+
+  void levels() {
+    for (const Level& level : plot.levels) {
+      const double y = frame.toY(level.y);
+      if (y < area.y0 || y > area.y1) continue;
+      setColour(cr, level.colour);
+      cairo_set_line_width(cr, 1.2);
+      const double dash[] = {7, 4};
+      cairo_set_dash(cr, dash, 2, 0);
+      cairo_move_to(cr, area.x0, y);
+      cairo_line_to(cr, area.x1, y);
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+      useFont(cr, Face::sans, kNoteSize);
+      showText(cr, level.text, area.x1 - 6, y - 4, Align::end);
+      taken.push_back({area.x1 - 10 - textWidth(cr, level.text), y - 4 - kNoteSize, area.x1, y});
+    }
+  }
+
+  void markers() {
+    for (const Marker& m : plot.markers) {
+      const double x = frame.toX(m.x);
+      if (x < area.x0 || x > area.x1) continue;
+      setColour(cr, m.colour);
+      cairo_set_line_width(cr, 1.4);
+      const double dash[] = {9, 3, 2, 3};
+      cairo_set_dash(cr, dash, 4, 0);
+      cairo_move_to(cr, x, area.y0);
+      cairo_line_to(cr, x, area.y1);
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+      if (m.text.empty()) continue;
+      useFont(cr, Face::sans, kNoteSize);
+      const double w = textWidth(cr, m.text);
+      const bool right = x + 6 + w <= area.x1 - 4;
+      const double tx = right ? x + 5 : x - 5;
+      const double ty = area.y0 + 16;
+      labelBackground(
+          {right ? tx - 2 : tx - w - 2, ty - kNoteSize, right ? tx + w + 2 : tx + 2, ty + 4});
+      setColour(cr, m.colour);
+      showText(cr, m.text, tx, ty, right ? Align::start : Align::end);
+    }
+  }
+
+  void labelBackground(const Box& b) {
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    cairo_fill(cr);
+    taken.push_back(b);
+  }
+
+  void curves(CurveStyle style) {
+    for (const Curve& c : plot.curves) {
+      if (c.style != style || c.points.empty()) continue;
+      setColour(cr, c.colour);
+      if (style == CurveStyle::main) {
+        cairo_set_line_width(cr, 2.4);
+      } else {
+        cairo_set_line_width(cr, 1.1);
+        const double dash[] = {5, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+      }
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_move_to(cr, frame.toX(c.points[0].x), frame.toY(c.points[0].y));
+      for (std::size_t i = 1; i < c.points.size(); ++i)
+        cairo_line_to(cr, frame.toX(c.points[i].x), frame.toY(c.points[i].y));
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+    }
+  }
+
+  void dots() {
+    for (const Dots& d : plot.dots) {
+      setColour(cr, d.colour);
+      for (const Point& q : d.points) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, frame.toX(q.x), frame.toY(q.y), 3.2, 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+    }
+  }
+
+  void axes() {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    cairo_stroke(cr);
+    useFont(cr, Face::sans, kTickSize);
+    const double xs = chooseStep(plot.x), ys = chooseStep(plot.y);
+    const int xd = decimalsFor(xs), yd = decimalsFor(ys);
+    for (double v : ticks(plot.x, xs)) {
+      const double x = frame.toX(v);
+      cairo_move_to(cr, x, area.y1);
+      cairo_line_to(cr, x, area.y1 + 5);
+      cairo_stroke(cr);
+      showText(cr, tickText(v, xd), x, area.y1 + 19, Align::centre);
+    }
+    for (double v : ticks(plot.y, ys)) {
+      const double y = frame.toY(v);
+      cairo_move_to(cr, area.x0 - 5, y);
+      cairo_line_to(cr, area.x0, y);
+      cairo_stroke(cr);
+      showText(cr, tickText(v, yd), area.x0 - 8, y + 4, Align::end);
+    }
+    useFont(cr, Face::sans, kLabelSize);
+    showText(cr, plot.x.label, (area.x0 + area.x1) / 2, area.y1 + 40, Align::centre);
+    cairo_save(cr);
+    cairo_translate(cr, area.x0 - 56, (area.y0 + area.y1) / 2);
+    cairo_rotate(cr, -M_PI / 2);
+    showText(cr, plot.y.label, 0, 0, Align::centre);
+    cairo_restore(cr);
+  }
+
+  void title() {
+    useFont(cr, Face::sans, kTitleSize);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    double y = 24;
+    for (const std::string& line : plot.title) {
+      showText(cr, line, plot.width / 2, y, Align::centre);
+      y += 21;
+    }
+  }
+
+  void legend() {
+    struct Entry {
+      const std::string* text;
+      Colour colour;
+      int kind;  // 0 main, 1 companion, 2 dots
+    };
+    std::vector<Entry> entries;
+    for (const Curve& c : plot.curves)
+      if (!c.label.empty())
+        entries.push_back({&c.label, c.colour, c.style == CurveStyle::main ? 0 : 1});
+    for (const Dots& d : plot.dots)
+      if (!d.label.empty()) entries.push_back({&d.label, d.colour, 2});
+    if (!plot.legend || entries.empty()) return;
+    useFont(cr, Face::sans, kNoteSize);
+    double textW = 0;
+    for (const Entry& e : entries) textW = std::max(textW, textWidth(cr, *e.text));
+    const double rowH = 17, w = 40 + textW + 10, h = 8 + rowH * double(entries.size());
+    const double inset = 8;
+    const Box corners[] = {
+        {area.x1 - inset - w, area.y0 + inset, area.x1 - inset, area.y0 + inset + h},
+        {area.x0 + inset, area.y0 + inset, area.x0 + inset + w, area.y0 + inset + h},
+        {area.x1 - inset - w, area.y1 - inset - h, area.x1 - inset, area.y1 - inset},
+        {area.x0 + inset, area.y1 - inset - h, area.x0 + inset + w, area.y1 - inset},
+    };
+    Box best = corners[0];
+    int bestScore = -1;
+    for (const Box& b : corners) {
+      int score = crowding(b);
+      for (const Box& t : taken) score += t.overlaps(b) ? 50 : 0;
+      if (bestScore < 0 || score < bestScore) best = b, bestScore = score;
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
+    cairo_rectangle(cr, best.x0, best.y0, w, h);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
+    cairo_set_line_width(cr, 0.8);
+    cairo_rectangle(cr, best.x0, best.y0, w, h);
+    cairo_stroke(cr);
+    taken.push_back(best);
+    double y = best.y0 + 4 + rowH / 2;
+    for (const Entry& e : entries) {
+      // Samples are fills, so each curve stays one stroked path in its colour.
+      setColour(cr, e.colour);
+      const double sx = best.x0 + 8;
+      if (e.kind == 0) {
+        cairo_rectangle(cr, sx, y - 1.2, 26, 2.4);
+      } else if (e.kind == 1) {
+        for (int i = 0; i < 4; ++i) cairo_rectangle(cr, sx + i * 7, y - 0.55, 4.5, 1.1);
+      } else {
+        cairo_rectangle(cr, sx + 10, y - 3, 6, 6);
+      }
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      showText(cr, *e.text, sx + 32, y + 4, Align::start);
+      y += rowH;
+    }
+  }
+
+  void marks() {
+    // Points first, so no text box is placed over another mark.
+    std::vector<Box> points;
+    for (const MarkedPoint& m : plot.marks) {
+      const double x = frame.toX(m.at.x), y = frame.toY(m.at.y);
+      points.push_back({x - 5, y - 5, x + 5, y + 5});
+    }
+    useFont(cr, Face::sans, kNoteSize);
+    for (std::size_t i = 0; i < plot.marks.size(); ++i) {
+      const MarkedPoint& m = plot.marks[i];
+      const double x = frame.toX(m.at.x), y = frame.toY(m.at.y);
+      double w = 0;
+      for (const std::string& line : m.text) w = std::max(w, textWidth(cr, line));
+      w += 8;
+      const double h = 4 + 14 * double(m.text.size());
+      Box best{};
+      double bestScore = -1;
+      for (int ring = 0; ring < 5; ++ring) {
+        const double d = 7 + ring * (h + 3);
+        const Box candidates[] = {
+            {x + 7, y - d - h, x + 7 + w, y - d},
+            {x + 7, y + d, x + 7 + w, y + d + h},
+            {x - 7 - w, y - d - h, x - 7, y - d},
+            {x - 7 - w, y + d, x - 7, y + d + h},
+        };
+        for (const Box& b : candidates) {
+          double score = ring * 3 + crowding(b);
+          if (!b.inside(area)) score += 10000;
+          for (const Box& t : taken) score += t.overlaps(b) ? 1000 : 0;
+          for (const Box& p : points) score += p.overlaps(b) ? 1000 : 0;
+          if (bestScore < 0 || score < bestScore) best = b, bestScore = score;
+        }
+      }
+      const double bx = std::clamp(best.x0 < x ? best.x1 : best.x0, best.x0, best.x1);
+      const double by = best.y1 < y ? best.y1 : best.y0;
+      cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+      cairo_set_line_width(cr, 0.7);
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, bx, by);
+      cairo_stroke(cr);
+      cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+      cairo_rectangle(cr, best.x0, best.y0, best.x1 - best.x0, best.y1 - best.y0);
+      cairo_fill(cr);
+      taken.push_back(best);
+      setColour(cr, m.colour);
+      double ty = best.y0 + 14;
+      for (const std::string& line : m.text) {
+        showText(cr, line, best.x0 + 4, ty, Align::start);
+        ty += 14;
+      }
+    }
+    for (const MarkedPoint& m : plot.marks) {
+      setColour(cr, m.colour);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, frame.toX(m.at.x), frame.toY(m.at.y), 4.5, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+  }
+
+  void draw() {
+    background();
+    shades();
+    grid();
+    levels();
+    clipToArea();
+    curves(CurveStyle::main);
+    curves(CurveStyle::companion);
+    dots();
+    cairo_restore(cr);
+    markers();
+    axes();
+    legend();
+    marks();
+    title();
+  }
+};
+
+// cairo numbers the SVG's surfaces with a counter of the whole process; the
+// ids are renumbered in the order they appear so every render is the same.
+std::string canonicalSvg(const std::string& svg) {
+  static const std::regex id("surface([0-9]+)");
+  std::vector<std::string> seen;
+  std::string out;
+  auto last = svg.cbegin();
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), id); it != std::sregex_iterator();
+       ++it) {
+    const std::string n = (*it)[1].str();
+    auto found = std::find(seen.begin(), seen.end(), n);
+    if (found == seen.end()) found = seen.insert(seen.end(), n);
+    out.append(last, svg.cbegin() + it->position());
+    out += "surface" + std::to_string(found - seen.begin() + 1);
+    last = svg.cbegin() + it->position() + it->length();
+  }
+  out.append(last, svg.cend());
+  return out;
+}
+
+}  // namespace
+
+void drawPlot(cairo_t* cr, const Plot& plot) {
+  cairo_save(cr);
+  Drawer(cr, plot).draw();
+  cairo_restore(cr);
+}
+
+}  // namespace detail
+
+const char* extension(Format format) {
+  switch (format) {
+    case Format::svg: return "svg";
+    case Format::png: return "png";
+    case Format::pdf: return "pdf";
+  }
+  return "svg";
+}
+
+Frame plotFrame(const Plot& plot) {
+  Frame f;
+  const double titleLines = static_cast<double>(std::min<std::size_t>(plot.title.size(), 3));
+  f.left = 84;
+  f.right = plot.width - 26;
+  f.top = 14 + titleLines * 21 + 8;
+  f.bottom = plot.height - 58;
+  f.xMin = plot.x.min;
+  f.xMax = plot.x.max > plot.x.min ? plot.x.max : plot.x.min + 1;
+  f.yMin = plot.y.min;
+  f.yMax = plot.y.max > plot.y.min ? plot.y.max : plot.y.min + 1;
+  return f;
+}
+
+std::string renderPlot(const Plot& plot, Format format) {
+  std::string bytes;
+  cairo_surface_t* surface = nullptr;
+  const int pixelsW = static_cast<int>(std::lround(plot.width));
+  const int pixelsH = static_cast<int>(std::lround(plot.height));
+  switch (format) {
+    case Format::svg:
+      surface =
+          cairo_svg_surface_create_for_stream(detail::appendBytes, &bytes, plot.width, plot.height);
+      break;
+    case Format::pdf:
+      surface =
+          cairo_pdf_surface_create_for_stream(detail::appendBytes, &bytes, plot.width, plot.height);
+      detail::fixPdfMetadata(surface);
+      break;
+    case Format::png:
+      surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelsW, pixelsH);
+      break;
+  }
+  cairo_t* cr = cairo_create(surface);
+  detail::drawPlot(cr, plot);
+  cairo_destroy(cr);
+  if (format == Format::png) {
+    cairo_surface_flush(surface);
+    cairo_surface_write_to_png_stream(surface, detail::appendBytes, &bytes);
+  }
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  return format == Format::svg ? detail::canonicalSvg(bytes) : bytes;
+}
+
+bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error) {
+  return detail::writeFileReplacing(path, renderPlot(plot, format), error);
+}
+
+}  // namespace pictures

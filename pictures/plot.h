@@ -1,0 +1,119 @@
+// A plot as plain data, and its drawing as SVG, PNG or PDF bytes.
+//
+// Every element of a plot is drawn in the colour it names, so a reader of
+// the SVG can find it again by colour: a curve is exactly one stroked path
+// in its colour (its legend sample is a filled rectangle, never a stroke),
+// a dot or a marked point is a filled circle in its colour, a level line or
+// a marker a stroked straight path in its colour. Coordinates in the SVG are
+// the device coordinates of plotFrame() (no transform on the paths).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pictures {
+
+enum class Format { svg, png, pdf };
+
+// "svg", "png", "pdf".
+const char* extension(Format format);
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+struct Colour {
+  double r = 0, g = 0, b = 0;  // 0..1
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+struct Axis {
+  std::string label;  // with its unit, e.g. "Угол, град"
+  double min = 0;
+  double max = 1;
+  double step = 0;  // distance between ticks; 0 chooses a round one
+};
+
+enum class CurveStyle {
+  main,       // thick solid line
+  companion,  // thin dashed line, drawn over the main curves
+};
+
+struct Curve {
+  std::vector<Point> points;
+  CurveStyle style = CurveStyle::main;
+  Colour colour;
+  std::string label;  // legend text; empty keeps it out of the legend
+};
+
+// Single points, such as the rows of a printed chart.
+struct Dots {
+  std::vector<Point> points;
+  Colour colour;
+  std::string label;  // legend text; empty keeps it out of the legend
+};
+
+// A horizontal line across the plot at y, with its text at the right end.
+struct Level {
+  double y = 0;
+  std::string text;
+  Colour colour{0.45, 0.45, 0.45};
+};
+
+// A vertical line at x, with its text beside it near the top.
+struct Marker {
+  double x = 0;
+  std::string text;
+  Colour colour{0.55, 0.2, 0.55};
+};
+
+// A point with its text (one or two lines) in a small box beside it.
+struct MarkedPoint {
+  Point at;
+  std::vector<std::string> text;
+  Colour colour{0.8, 0.1, 0.1};
+};
+
+// The x-interval [from, to] shaded over the whole height, with its text.
+struct Shade {
+  double from = 0;
+  double to = 0;
+  std::string text;
+  Colour colour{0.78, 0.80, 0.86};
+};
+
+struct Plot {
+  std::vector<std::string> title;  // one or two lines
+  Axis x;
+  Axis y;
+  std::vector<Shade> shades;
+  std::vector<Level> levels;
+  std::vector<Marker> markers;
+  std::vector<Curve> curves;
+  std::vector<Dots> dots;
+  std::vector<MarkedPoint> marks;
+  bool legend = true;  // drawn when some curve or dots have a label
+  // The size of an SVG, PNG (pixels) or PDF (points) of this plot alone.
+  double width = 800;
+  double height = 560;
+};
+
+// Where the plot's area lies in the drawing of plot alone, and the mapping
+// of data to device coordinates inside it.
+struct Frame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+  double toX(double x) const { return left + (x - xMin) / (xMax - xMin) * (right - left); }
+  double toY(double y) const { return bottom - (y - yMin) / (yMax - yMin) * (bottom - top); }
+};
+Frame plotFrame(const Plot& plot);
+
+// The bytes of the file. The same plot gives the same bytes in every run.
+std::string renderPlot(const Plot& plot, Format format);
+
+// Writes the file under a temporary name in the same directory and renames
+// it to path. On failure returns false with the reason in *error (if given).
+bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error);
+
+}  // namespace pictures

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "figures.h"
+#include "plot.h"
+#include "svg_probe.h"
+
+namespace pictures {
+namespace {
+
+std::vector<Point> sampled(double last, int n, double width) {
+  std::vector<Point> out;
+  for (int i = 0; i <= n; ++i) {
+    const double x = last * i / n, u = x / width;
+    out.push_back({x, u == 0 ? 1 : std::sin(u) / u});
+  }
+  return out;
+}
+
+PatternFigure twoPlanes() {
+  PatternFigure f;
+  f.title = {"Диаграмма направленности", "A = 0.4 м"};
+  for (int p = 0; p < 2; ++p) {
+    PatternPlane plane;
+    plane.name = p == 0 ? "Плоскость E" : "Плоскость H";
+    plane.pattern = sampled(40, 420, 3.0 + p);
+    plane.companion = sampled(40, 420, 3.1 + p);
+    for (std::size_t i = 0; i < plane.pattern.size(); i += 30)
+      plane.rows.push_back(plane.pattern[i]);
+    plane.firstNull = Point{9.42 + p * 3.14, -55.0};  // below the floor: drawn on it
+    plane.firstSidelobe = Point{13.5 + p * 4.5, -13.3};
+    plane.halfPower = {4.17 + p * 1.39};
+    f.planes.push_back(plane);
+  }
+  return f;
+}
+
+std::vector<SvgShape> shapesOf(const std::vector<SvgShape>& all, bool stroked, Colour c) {
+  std::vector<SvgShape> out;
+  for (const SvgShape& s : all)
+    if (s.stroked == stroked && sameColour(s.colour, c)) out.push_back(s);
+  return out;
+}
+
+// Dots and marks: filled circles.
+std::vector<SvgShape> circlesOf(const std::vector<SvgShape>& all, Colour c) {
+  std::vector<SvgShape> out;
+  for (const SvgShape& s : shapesOf(all, false, c))
+    if (s.curved) out.push_back(s);
+  return out;
+}
+
+TEST(PatternPlot, SvgHoldsOneCurvePerPlaneAndCompanionAndItsMarksWhereTheFiguresAre) {
+  const PatternFigure figure = twoPlanes();
+  const Plot plot = patternPlot(figure);
+  const Frame frame = plotFrame(plot);
+  const std::vector<SvgShape> all = svgShapes(renderPlot(plot, Format::svg));
+  const Colour mains[] = {palette::planeE, palette::planeH};
+  const Colour companions[] = {palette::companionE, palette::companionH};
+  const Colour rows[] = {palette::rowsE, palette::rowsH};
+  const Colour marks[] = {palette::marksE, palette::marksH};
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    const PatternPlane& plane = figure.planes[p];
+    const auto curve = shapesOf(all, true, mains[p]);
+    ASSERT_EQ(curve.size(), 1u);
+    EXPECT_GT(curve[0].points.size(), 300u);
+    EXPECT_NEAR(curve[0].points.front().x, frame.toX(0), 0.01);
+    EXPECT_NEAR(curve[0].points.back().x, frame.toX(40), 0.01);
+    EXPECT_NEAR(curve[0].points.front().y, frame.toY(0), 0.01);  // 0 dB at the top
+    EXPECT_EQ(shapesOf(all, true, companions[p]).size(), 1u);
+    EXPECT_EQ(circlesOf(all, rows[p]).size(), plane.rows.size());
+
+    const auto found = circlesOf(all, marks[p]);
+    const std::vector<Point> expected = {
+        {plane.firstNull->x, -40}, *plane.firstSidelobe, {plane.halfPower[0], -3}};
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_NEAR(found[i].centre().x, frame.toX(expected[i].x), 0.6) << i;
+      EXPECT_NEAR(found[i].centre().y, frame.toY(expected[i].y), 0.6) << i;
+    }
+  }
+  // The -3 dB level across the plot.
+  const auto level = shapesOf(all, true, palette::level);
+  ASSERT_EQ(level.size(), 1u);
+  EXPECT_NEAR(level[0].points[0].y, frame.toY(-3), 0.01);
+}
+
+TEST(PatternPlot, ValuesBelowTheFloorAndZerosLieOnTheFloor) {
+  PatternFigure f;
+  f.planes.push_back({});
+  f.planes[0].pattern = {{0, 1}, {1, 0.5}, {2, 1e-4}, {3, 0}, {4, -0.1}};
+  const Plot plot = patternPlot(f);
+  const auto& points = plot.curves.at(0).points;
+  EXPECT_DOUBLE_EQ(points[2].y, -40);
+  EXPECT_DOUBLE_EQ(points[3].y, -40);
+  EXPECT_NEAR(points[4].y, -20, 1e-9);  // the field's sign does not matter
+  EXPECT_EQ(plot.y.min, -40);
+  EXPECT_EQ(plot.y.max, 0);
+}
+
+TEST(FiguresInSvg, FeedMarksTheMirrorEdgeAndApertureShadesTheBlockedPart) {
+  FeedFigure feed;
+  feed.pattern = sampled(50, 400, 30);
+  feed.edgeAngle = 62.5;
+  const Plot feedP = feedPlot(feed);
+  const auto edge = shapesOf(svgShapes(renderPlot(feedP, Format::svg)), true, palette::edge);
+  ASSERT_EQ(edge.size(), 1u);
+  EXPECT_NEAR(edge[0].points[0].x, plotFrame(feedP).toX(62.5), 0.01);
+
+  ApertureFigure aperture;
+  aperture.field = {{0, 1}, {0.5, 0.8}, {1, 0.3}};
+  aperture.blocked = 0.5;
+  const Plot apertureP = aperturePlot(aperture);
+  const Frame frame = plotFrame(apertureP);
+  const auto shade =
+      shapesOf(svgShapes(renderPlot(apertureP, Format::svg)), false, apertureP.shades.at(0).colour);
+  ASSERT_EQ(shade.size(), 1u);
+  EXPECT_NEAR(shade[0].centre().x, (frame.toX(0) + frame.toX(0.5)) / 2, 0.01);
+}
+
+TEST(RenderPlot, SameBytesOnEveryRunInEveryFormatAndTheSvgIsWellFormed) {
+  const Plot plot = patternPlot(twoPlanes());
+  DistributionFigure other;
+  other.planes.push_back({"Плоскость E", {{0, 1}, {1, 1}}, {}});
+  for (Format format : {Format::svg, Format::png, Format::pdf}) {
+    SCOPED_TRACE(extension(format));
+    const std::string first = renderPlot(plot, format);
+    renderPlot(distributionPlot(other), format);  // other surfaces in between
+    EXPECT_EQ(first, renderPlot(plot, format));
+    EXPECT_GT(first.size(), 1000u);
+  }
+  EXPECT_EQ(renderPlot(plot, Format::png).substr(1, 3), "PNG");
+  EXPECT_EQ(renderPlot(plot, Format::pdf).find("CreationDate"), std::string::npos);
+
+  const std::string path = testing::TempDir() + "pictures-wellformed.svg";
+  std::string error;
+  ASSERT_TRUE(writePlot(path, plot, Format::svg, &error)) << error;
+  const std::string command =
+      std::string(PICTURES_PYTHON) +
+      " -c 'import sys, xml.etree.ElementTree as e; e.parse(sys.argv[1])' " + path;
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::remove(path.c_str());
+}
+
+TEST(WritePlot, ReplacesTheFileLeavesNoTemporaryAndReportsAFailure) {
+  const std::filesystem::path dir =
+      testing::TempDir() + "pictures-write-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "plot.png").string();
+  std::ofstream(path) << "old";
+  const Plot plot = feedPlot({});
+  std::string error;
+  ASSERT_TRUE(writePlot(path, plot, Format::png, &error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, renderPlot(plot, Format::png));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+
+  EXPECT_FALSE(writePlot((dir / "missing" / "plot.svg").string(), plot, Format::svg, &error));
+  EXPECT_NE(error.find("missing/plot.svg"), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace pictures

@@ -1,0 +1,61 @@
+// RECT without a screen: the whole computation of both planes for the
+// values the dialogue would collect, with the same stored floats, and each
+// plane's pattern at any angle.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "aperture_state.h"
+
+namespace rect {
+
+struct RectPlaneInputs {
+  float sizeToWavelength = 10;     // 0.1 to 500
+  float distributionKind = 1;      // 1 1-(1-DELTA)R^M, 2 DELTA+(1-DELTA)COS(PI/2 R)^M, 3 typed
+  float pedestal = 1;              // DELTA, 0 to 1
+  float distributionExponent = 1;  // M, 1 to 5
+  // Kind 3: F(R) at R = 0, 0.1, ..., 1, normalised by the computation.
+  std::array<float, kTablePoints> typedDistribution = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  float edgePhaseErrorDeg = 0;  // degrees, as the dialogue asks for it
+  float patternStep = 0;        // degrees; 0 chooses the automatic step 10 / size
+};
+
+struct RectInputs {
+  RectPlaneInputs ePlane;
+  RectPlaneInputs hPlane;
+};
+
+struct RectPatternRow {
+  float theta;  // degrees
+  float value;  // divided by the normaliser
+  float level;  // decibels, -60 at a magnitude of 0.001 or less
+};
+
+struct RectPlaneResult {
+  std::array<float, kTablePoints> distributionTable;
+  float edgePhaseError;                 // radians
+  float patternStep;                    // rounded to 0.01, at most 4.5
+  float maxAngle;                       // 200 / size, at most 90
+  float maximum;                        // the largest magnitude of the un-normalised pattern
+  float normaliser;                     // maximum, or 1000000 when below 0.000001
+  std::vector<float> unnormalised;      // every point of the grid
+  std::vector<RectPatternRow> pattern;  // the rows the chart shows and the plane stores
+};
+
+struct RectResult {
+  float apertureEfficiency;
+  float inPhaseEfficiency;
+  RectPlaneResult ePlane;
+  RectPlaneResult hPlane;
+  // The state record after the computation, as the dialogue would hold it.
+  ApertureState record;
+};
+
+RectResult computeRect(const RectInputs& inputs);
+
+// The normalised pattern of the E (eField true) or the H plane at any
+// angle in degrees: the same point formula as a chart row, the same divisor.
+float rectPatternAt(const RectResult& result, bool eField, float theta);
+
+}  // namespace rect

@@ -1,0 +1,85 @@
+#include "refl_compute.h"
+
+#include <cmath>
+
+#include "chart.h"
+#include "constants.h"
+
+namespace refl {
+
+ReflResult computeRefl(const ReflInputs& in) {
+  ReflectorState s;
+  startUp(s);
+  s.radiusToWavelength = in.radiusToWavelength;
+  s.radiusToFocus = in.radiusToFocus;
+  s.blockageRatio = in.blockageRatio;
+  s.feedKind = in.feedKind;
+  s.feedExponent = in.feedExponent;
+  s.feedTableStep = in.feedTableStep;
+  s.feedTableEnd = in.feedTableEnd;
+  computeElectricalRadius(s);
+  computeHalfAngle(s);
+  computeBlockageComplement(s);
+
+  ReflResult r{};
+  r.feedExponentLimit = feedExponentLimit(s);
+  if (s.feedKind > 2.5f) {
+    s.feedTableCount =
+        static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
+    float normalisingMax = 0;
+    const int count = static_cast<int>(s.feedTableCount);
+    for (int i = 1; i <= count; ++i) {
+      const auto typed = static_cast<std::size_t>(i - 1);
+      if (typed < in.typedFeedValues.size()) s.feedTable[i] = in.typedFeedValues[typed];
+      if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
+    }
+    normaliseNumericFeedTable(s, normalisingMax);
+  } else {
+    fillAnalyticFeedTable(s);
+  }
+  clearFeedTableTail(s);
+  computeApertureDistribution(s);
+  computeEfficiency(s);
+
+  if (in.patternStep == 0)
+    automaticPatternStep(s);
+  else
+    s.patternStep = in.patternStep;
+  roundPatternStep(s);
+  s.patternEnd = patternEndAngle(s.radiusToWavelength);
+  std::vector<float> angles = chart::angleGrid(s.patternStep, s.patternEnd);
+  angles.resize(chart::pagedRowCount(angles, s.patternStep, s.patternEnd));
+  const PatternValues values = computePatternValues(s, angles);
+  s.patternCount = static_cast<float>(angles.size());
+  s.patternValues = values.values;
+
+  r.electricalRadius = s.electricalRadius;
+  r.halfAngle = s.halfAngle;
+  r.halfAngleDeg = s.halfAngleDeg;
+  r.blockageComplement = s.blockageComplement;
+  r.feedTableStep = s.feedTableStep;
+  r.feedTableCount = s.feedTableCount;
+  r.feedTable.assign(s.feedTable.begin(),
+                     s.feedTable.begin() + static_cast<std::ptrdiff_t>(s.feedTableCount) + 1);
+  r.apertureAmplitude = s.apertureAmplitude;
+  r.apertureFine = s.apertureFine;
+  r.spilloverFactor = s.spilloverFactor;
+  r.apertureEfficiency = s.apertureEfficiency;
+  r.blockedEfficiency = s.blockedEfficiency;
+  r.resultingEfficiency = s.resultingEfficiency;
+  r.directivity = s.directivity;
+  r.directivityDb = s.directivityDb;
+  r.patternStep = s.patternStep;
+  r.patternEnd = s.patternEnd;
+  r.patternNormaliser = values.normaliser;
+  for (std::size_t i = 0; i < angles.size(); ++i)
+    r.pattern.push_back({angles[i], values.values[i], patternDecibels(values.values[i])});
+  r.record = std::move(s);
+  return r;
+}
+
+float reflPatternAt(const ReflResult& result, float thetaDeg) {
+  return normalisedPatternAt(result.record, result.patternNormaliser, thetaDeg);
+}
+
+}  // namespace refl

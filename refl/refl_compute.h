@@ -1,0 +1,69 @@
+// REFL without a screen: the whole computation for the values the dialogue
+// would collect, with the same stored floats, and the program's pattern at
+// any angle.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "reflector_state.h"
+
+namespace refl {
+
+struct ReflInputs {
+  float radiusToWavelength = 10;  // R0/lambda, 0.1 to 500
+  float radiusToFocus = 1.3f;     // R0/F, 0.1 to 4
+  float blockageRatio = 0;        // 0 to 0.5
+  float feedKind = 1;             // 1 COS(TETA/2)^M, 2 COS(TETA)^M, 3 a typed table
+  float feedExponent = 6;         // M of kinds 1 and 2 (1 to the limit of the result)
+  float feedTableStep = 5;        // kind 3: degrees between entries, 1 to 10
+  float feedTableEnd = 90;        // kind 3: the last angle, 10 to 180
+  // Kind 3: F at 0, step, 2 step, ...; entries not given keep their start-up 1.
+  std::vector<float> typedFeedValues{};
+  float patternStep = 0;  // degrees; 0 chooses the automatic step 5 / (R0/lambda)
+};
+
+struct ReflPatternRow {
+  float thetaDeg;
+  float value;     // divided by the value on the axis
+  float decibels;  // -60 at a magnitude of 0.001 or less
+};
+
+struct ReflResult {
+  // Geometry.
+  float electricalRadius;  // 2 pi R0/lambda
+  float halfAngle;         // psi0, radians
+  float halfAngleDeg;
+  float blockageComplement;
+  // Feed pattern: entries 1..feedTableCount of the table (index 0 unused).
+  float feedExponentLimit;  // the largest M the dialogue accepts
+  float feedTableStep;
+  float feedTableCount;
+  std::vector<float> feedTable;
+  // Aperture distribution at R/R0 = 0, 0.1, ..., 1 and 0, 0.01, ..., 1
+  // (index 0 unused, as the program counts from 1).
+  std::array<float, kApertureTableSize + 1> apertureAmplitude;
+  std::array<float, kFineTableSize + 1> apertureFine;
+  // Figures of merit.
+  float spilloverFactor;
+  float apertureEfficiency;
+  float blockedEfficiency;
+  float resultingEfficiency;
+  float directivity;
+  float directivityDb;
+  // The radiation pattern as the chart shows it.
+  float patternStep;  // rounded to 0.001, at most 5
+  float patternEnd;
+  float patternNormaliser;  // the raw value on the axis (1 when below 0.000001)
+  std::vector<ReflPatternRow> pattern;
+  // The state record after the computation, as the dialogue would hold it.
+  ReflectorState record;
+};
+
+ReflResult computeRefl(const ReflInputs& inputs);
+
+// The chart's value at any angle in degrees: the same integral and rules as
+// a chart row, divided by the same normaliser.
+float reflPatternAt(const ReflResult& result, float thetaDeg);
+
+}  // namespace refl

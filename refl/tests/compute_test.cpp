@@ -1,0 +1,101 @@
+// The computation without a screen gives the same stored floats as the
+// dialogue on the same inputs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "program_main.h"
+#include "refl_compute.h"
+
+namespace refl {
+namespace {
+
+ReflectorState dialogueRecord;
+
+void recordedRun(dialogue::Session& session) { runReflectorOn(session, dialogueRecord); }
+
+std::string text(float value) {
+  // The shortest text that reads back as the same float.
+  char buffer[32];
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
+}
+
+// The keys of one data entry and an automatic (step 0) or forced pattern
+// run, then the farewell from the main menu.
+std::string keysFor(const ReflInputs& in, std::size_t rows) {
+  std::string keys = text(in.radiusToWavelength) + "\n" + text(in.radiusToFocus) + "\n" +
+                     text(in.blockageRatio) + "\n" + text(in.feedKind) + "\n";
+  if (in.feedKind > 2.5f) {
+    keys += text(in.feedTableStep) + "\n" + text(in.feedTableEnd) + "\n";
+    const int count = static_cast<int>(in.feedTableEnd / in.feedTableStep) + 1;
+    for (int i = 0; i < count; ++i)
+      keys += (static_cast<std::size_t>(i) < in.typedFeedValues.size()
+                   ? text(in.typedFeedValues[static_cast<std::size_t>(i)])
+                   : "") +
+              "\n";
+  } else {
+    keys += text(in.feedExponent) + "\n";
+  }
+  keys += "\n\n1\n";  // the two pauses, the efficiency menu
+  keys += in.patternStep == 0 ? "1\n" : "2\n" + text(in.patternStep) + "\n";
+  // A pause after each full page that another follows, and the last one.
+  keys += std::string(rows > 0 ? (rows - 1) / 23 + 1 : 1, '\n') + "5\n";
+  return keys;
+}
+
+TEST(Compute, SameStoredFloatsAsTheDialogue) {
+  const ReflInputs cases[] = {
+      {},
+      {.radiusToWavelength = 3, .radiusToFocus = 0.8f, .feedKind = 2, .feedExponent = 2},
+      {.radiusToWavelength = 25, .blockageRatio = 0.2f, .feedExponent = 3, .patternStep = 0.13f},
+      {.radiusToWavelength = 1.2f,
+       .radiusToFocus = 3,
+       .feedKind = 3,
+       .feedTableStep = 10,
+       .feedTableEnd = 100,
+       .typedFeedValues = {4, 3.5f, 2, 1, 0.5f, 0.1f, 0}},
+      {.radiusToWavelength = 60,
+       .blockageRatio = 0.5f,
+       .feedKind = 3,
+       .feedTableStep = 7,
+       .feedTableEnd = 40,
+       .typedFeedValues = {2, 2},
+       .patternStep = 0.04f},
+  };
+  for (const ReflInputs& in : cases) {
+    const ReflResult r = computeRefl(in);
+    const std::string keys = keysFor(in, r.pattern.size());
+    SCOPED_TRACE(keys);
+    const dialogue::ScriptedResult run = dialogue::runScripted(reflIdentity(), recordedRun, keys);
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    const ReflectorState& d = dialogueRecord;
+    EXPECT_EQ(r.halfAngleDeg, d.halfAngleDeg);
+    EXPECT_EQ(r.feedTableCount, d.feedTableCount);
+    EXPECT_EQ(r.feedTableStep, d.feedTableStep);
+    for (int i = 1; i <= static_cast<int>(d.feedTableCount); ++i)
+      EXPECT_EQ(r.feedTable[static_cast<std::size_t>(i)], d.feedTable[i]) << i;
+    EXPECT_EQ(r.apertureAmplitude, d.apertureAmplitude);
+    EXPECT_EQ(r.apertureFine, d.apertureFine);
+    EXPECT_EQ(r.spilloverFactor, d.spilloverFactor);
+    EXPECT_EQ(r.apertureEfficiency, d.apertureEfficiency);
+    EXPECT_EQ(r.resultingEfficiency, d.resultingEfficiency);
+    EXPECT_EQ(r.directivity, d.directivity);
+    EXPECT_EQ(r.directivityDb, d.directivityDb);
+    EXPECT_EQ(r.patternStep, d.patternStep);
+    ASSERT_EQ(r.pattern.size(), d.patternValues.size());
+    EXPECT_EQ(static_cast<float>(r.pattern.size()), d.patternCount);
+    for (std::size_t i = 0; i < r.pattern.size(); ++i) {
+      EXPECT_EQ(r.pattern[i].value, d.patternValues[i]) << i;
+      // The pattern at any angle agrees with the chart at the chart's angles.
+      EXPECT_EQ(reflPatternAt(r, r.pattern[i].thetaDeg), r.pattern[i].value) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace refl

@@ -1,0 +1,256 @@
+#include "parameters.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace results {
+
+namespace {
+
+// A sweep's last value may overshoot TO by this part of its step.
+constexpr double kGridTolerance = 1e-6;
+
+std::optional<double> parseDouble(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.front() == '+') return std::nullopt;
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  if (ec != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool fitsFloat(double value) { return std::fabs(value) <= static_cast<double>(FLT_MAX); }
+
+bool admits(const Parameter& parameter, float value) {
+  if (!(parameter.lower <= value && value <= parameter.upper)) return false;
+  return parameter.kind != Kind::whole || std::floor(value) == value;
+}
+
+[[noreturn]] void refuse(std::string_view setting, std::string_view reason,
+                         const Parameter& parameter) {
+  throw UsageError("--set " + std::string(setting) + ": " + std::string(reason) + "; " +
+                   allowed(parameter));
+}
+
+std::vector<std::string_view> splitColons(std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t colon = text.find(':');
+    parts.push_back(text.substr(0, colon));
+    if (colon == std::string_view::npos) return parts;
+    text.remove_prefix(colon + 1);
+  }
+}
+
+Sweep::Axis sweepAxis(std::size_t index, const Parameter& parameter, std::string_view setting,
+                      std::string_view text) {
+  const std::vector<std::string_view> parts = splitColons(text);
+  std::optional<double> from, to, step;
+  if (parts.size() == 3) {
+    from = parseDouble(parts[0]);
+    to = parseDouble(parts[1]);
+    step = parseDouble(parts[2]);
+  }
+  if (!from || !to || !step) refuse(setting, "FROM:TO:STEP of numbers is asked for", parameter);
+  if (!(*step > 0)) refuse(setting, "the step of a sweep must be above 0", parameter);
+  if (*to < *from) refuse(setting, "TO is below FROM", parameter);
+  const double last = std::floor((*to - *from) / *step + kGridTolerance);
+  if (!(last < static_cast<double>(kMostRuns)))
+    refuse(setting, "more than " + std::to_string(kMostRuns) + " runs", parameter);
+  Sweep::Axis axis{index, {}};
+  const auto count = static_cast<std::size_t>(last) + 1;
+  axis.values.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    // Formed in double precision, then stored as a typed answer would be.
+    const double exact = *from + static_cast<double>(i) * *step;
+    const auto value = static_cast<float>(exact);
+    if (!fitsFloat(exact) || !admits(parameter, value))
+      refuse(setting, shortest(value) + " is out of bounds", parameter);
+    axis.values.push_back(value);
+  }
+  return axis;
+}
+
+Value singleValue(const Parameter& parameter, std::string_view setting, std::string_view text) {
+  Value value;
+  if (parameter.kind == Kind::table) {
+    if (text.empty()) refuse(setting, "a file is asked for", parameter);
+    value.path = std::string(text);
+    value.table = std::make_shared<const std::vector<float>>(readTable(parameter, value.path));
+    return value;
+  }
+  if (parameter.kind == Kind::step && text == "auto") {
+    value.automatic = true;
+    return value;
+  }
+  const std::optional<double> number = parseDouble(text);
+  if (!number) refuse(setting, "not a number", parameter);
+  const auto single = static_cast<float>(*number);
+  if (!fitsFloat(*number) || !admits(parameter, single))
+    refuse(setting, "out of bounds", parameter);
+  value.number = single;
+  return value;
+}
+
+Value startUpValue(const Parameter& parameter) {
+  Value value;
+  value.number = parameter.startUp;
+  value.automatic = parameter.kind == Kind::step;
+  return value;
+}
+
+std::string parameterNames(const ParameterTable& table) {
+  std::string names;
+  for (const Parameter& parameter : table) names += (names.empty() ? "" : ", ") + parameter.name;
+  return names;
+}
+
+}  // namespace
+
+std::string allowed(const Parameter& p) {
+  if (!p.allows.empty()) return p.name + " is " + p.allows;
+  const std::string range = "from " + shortest(p.lower) + " to " + shortest(p.upper);
+  switch (p.kind) {
+    case Kind::number: return p.name + " is a number " + range;
+    case Kind::whole: {
+      if (p.upper - p.lower > 9) return p.name + " is a whole number " + range;
+      std::string choices;
+      for (float choice = std::ceil(p.lower); choice <= p.upper; ++choice)
+        choices += (choices.empty() ? "" : ", ") + shortest(choice);
+      return p.name + " is one of " + choices;
+    }
+    case Kind::step: return p.name + " is auto or a number " + range;
+    case Kind::table:
+      return p.name + " is a file of numbers " + range +
+             ", one a line (# comments and blank lines allowed)";
+  }
+  return p.name;
+}
+
+const Value& Point::value(std::string_view name) const {
+  for (std::size_t i = 0; i < table_->size(); ++i)
+    if ((*table_)[i].name == name) return values_[i];
+  throw std::out_of_range("no parameter " + std::string(name));
+}
+
+Sweep::Sweep(const ParameterTable& table, std::vector<Value> fixed, std::vector<Axis> axes)
+    : table_(&table), fixed_(std::move(fixed)), axes_(std::move(axes)) {
+  for (const Axis& axis : axes_) size_ *= axis.values.size();
+}
+
+Point Sweep::at(std::size_t index) const {
+  std::vector<Value> values = fixed_;
+  for (auto axis = axes_.rbegin(); axis != axes_.rend(); ++axis) {
+    const std::size_t count = axis->values.size();
+    Value& value = values[axis->parameter];
+    value.number = axis->values[index % count];
+    value.automatic = false;
+    index /= count;
+  }
+  return Point(*table_, std::move(values));
+}
+
+Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>& sets,
+                    const PointCheck& check) {
+  std::vector<Value> fixed;
+  for (const Parameter& parameter : table) fixed.push_back(startUpValue(parameter));
+  std::vector<bool> set(table.size(), false);
+  std::vector<Sweep::Axis> axes;
+  std::vector<std::string_view> axisSettings;
+  std::size_t runs = 1;
+  for (const std::string& setting : sets) {
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string::npos || equals == 0)
+      throw UsageError("--set " + setting + ": NAME=VALUE or NAME=FROM:TO:STEP is asked for");
+    const std::string_view name = std::string_view(setting).substr(0, equals);
+    const std::string_view text = std::string_view(setting).substr(equals + 1);
+    std::size_t index = 0;
+    while (index < table.size() && table[index].name != name) ++index;
+    if (index == table.size())
+      throw UsageError("--set " + setting + ": unknown parameter " + std::string(name) +
+                       "; the parameters are " + parameterNames(table));
+    const Parameter& parameter = table[index];
+    if (set[index]) refuse(setting, "given twice", parameter);
+    set[index] = true;
+    // A table is a file, whose name may hold a colon; it is never swept.
+    if (parameter.kind != Kind::table && text.find(':') != std::string_view::npos) {
+      axes.push_back(sweepAxis(index, parameter, setting, text));
+      runs *= axes.back().values.size();
+      if (runs > kMostRuns)
+        refuse(setting,
+               "the sweeps make " + std::to_string(runs) + " runs or more, more than " +
+                   std::to_string(kMostRuns),
+               parameter);
+    } else {
+      fixed[index] = singleValue(parameter, setting, text);
+    }
+  }
+  Sweep sweep(table, std::move(fixed), std::move(axes));
+
+  bool counted = false;
+  for (std::size_t i = 0; i < table.size(); ++i)
+    counted = counted || (table[i].kind == Kind::table && table[i].tableCount && set[i]);
+  if (!counted && !check) return sweep;
+  for (std::size_t run = 0; run < sweep.size(); ++run) {
+    const Point point = sweep.at(run);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const Parameter& parameter = table[i];
+      const Value& value = point.values()[i];
+      if (parameter.kind != Kind::table || !parameter.tableCount || !value.table) continue;
+      const std::size_t count = parameter.tableCount(point);
+      if (count != 0 && count != value.table->size())
+        throw UsageError("--set " + parameter.name + "=" + value.path + ": " + value.path +
+                         " holds " + std::to_string(value.table->size()) + " values where " +
+                         std::to_string(count) + " are asked for" +
+                         (sweep.size() > 1 ? " (run " + std::to_string(run + 1) + ")" : "") + "; " +
+                         allowed(parameter));
+    }
+    if (check)
+      if (const std::optional<std::string> fault = check(point)) throw UsageError(*fault);
+  }
+  return sweep;
+}
+
+std::optional<float> parseNumber(std::string_view text) {
+  const std::optional<double> value = parseDouble(text);
+  if (!value || !fitsFloat(*value)) return std::nullopt;
+  return static_cast<float>(*value);
+}
+
+std::vector<float> readTable(const Parameter& parameter, const std::string& path) {
+  const std::string setting = parameter.name + "=" + path;
+  std::ifstream file(path);
+  if (!file) refuse(setting, "cannot read " + path + ": " + std::strerror(errno), parameter);
+  std::vector<float> values;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    std::string_view text = line;
+    text = text.substr(0, text.find('#'));
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) continue;
+    text = text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+    const std::optional<float> value = parseNumber(text);
+    if (!value || !admits(parameter, *value))
+      refuse(setting,
+             path + " line " + std::to_string(number) + ": \"" + std::string(text) + "\" is " +
+                 (value ? "out of bounds" : "not a number"),
+             parameter);
+    values.push_back(*value);
+  }
+  if (file.bad()) refuse(setting, "cannot read " + path, parameter);
+  return values;
+}
+
+std::string shortest(float value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : std::string("nan");
+}
+
+}  // namespace results

@@ -1,0 +1,168 @@
+#include "runner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace results {
+
+namespace {
+
+// What the threads share: the next index to take, the texts done and not
+// yet written (a ring of `window` slots), and the first failed run.
+class OrderedRuns {
+ public:
+  OrderedRuns(std::size_t count, std::size_t window)
+      : count_(count), window_(window), slots_(window) {}
+
+  // A worker: takes indexes while they fit in the window.
+  void work(const RunText& run) {
+    for (;;) {
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(mutex_);
+        space_.wait(lock,
+                    [&] { return stopped_ || next_ >= count_ || next_ < written_ + window_; });
+        if (stopped_ || next_ >= count_ || next_ > failed_) return;
+        index = next_++;
+      }
+      Slot slot;
+      try {
+        slot.text = run(index);
+      } catch (const std::exception& fault) {
+        slot.fault = fault.what();
+      } catch (...) {
+        slot.fault = "an unknown fault";
+      }
+      std::lock_guard lock(mutex_);
+      if (slot.fault) failed_ = std::min(failed_, index);
+      slots_[index % window_] = std::move(slot);
+      slots_[index % window_].done = true;
+      if (index == written_) ready_.notify_one();
+    }
+  }
+
+  // The writer: the texts in order, each ready prefix in one write.
+  int write(const Sink& sink, std::string& error) {
+    std::string batch;
+    while (written_ < count_) {
+      std::optional<std::string> fault;
+      std::size_t faultIndex = 0;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return slots_[written_ % window_].done; });
+        batch.clear();
+        while (written_ < count_ && slots_[written_ % window_].done) {
+          Slot& slot = slots_[written_ % window_];
+          if (slot.fault) {
+            fault = std::move(slot.fault);
+            faultIndex = written_;
+            stopped_ = true;
+            break;
+          }
+          batch += slot.text;
+          slot = Slot();
+          ++written_;
+        }
+        space_.notify_all();
+      }
+      if (!batch.empty())
+        if (const std::error_code failure = sink(batch)) {
+          stop();
+          error = "standard output: " + failure.message();
+          return 1;
+        }
+      if (fault) {
+        space_.notify_all();
+        error = "run " + std::to_string(faultIndex + 1) + ": " + *fault;
+        return 1;
+      }
+    }
+    return 0;
+  }
+
+  void stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    space_.notify_all();
+  }
+
+ private:
+  struct Slot {
+    bool done = false;
+    std::string text;
+    std::optional<std::string> fault;
+  };
+
+  const std::size_t count_;
+  const std::size_t window_;
+  std::mutex mutex_;
+  std::condition_variable space_;  // a slot has been freed
+  std::condition_variable ready_;  // the next text to write is done
+  std::vector<Slot> slots_;
+  std::size_t next_ = 0;
+  std::size_t written_ = 0;
+  std::size_t failed_ = static_cast<std::size_t>(-1);
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+unsigned everyCore() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+Sink standardOutput() {
+  return [](std::string_view text) -> std::error_code {
+    while (!text.empty()) {
+      const ssize_t written = ::write(1, text.data(), text.size());
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        return std::error_code(errno, std::generic_category());
+      }
+      text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+  };
+}
+
+int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
+               const RunnerOptions& options, std::string& error) {
+  if (!options.header.empty())
+    if (const std::error_code failure = sink(options.header)) {
+      error = "standard output: " + failure.message();
+      return 1;
+    }
+  if (count == 0) return 0;
+  const unsigned jobs = options.jobs == 0 ? everyCore() : options.jobs;
+  const auto threads = static_cast<std::size_t>(std::min<std::size_t>(jobs, count));
+  const std::size_t window = options.window ? options.window : 16 * threads;
+  OrderedRuns runs(count, std::max(window, threads));
+  std::vector<std::thread> workers;
+  workers.reserve(threads);
+  for (std::size_t i = 0; i < threads; ++i) workers.emplace_back([&] { runs.work(run); });
+  const int status = runs.write(sink, error);
+  runs.stop();
+  for (std::thread& worker : workers) worker.join();
+  return status;
+}
+
+int runSweep(std::string_view program, const Sweep& sweep,
+             const std::function<std::string(const Point&)>& run, const RunnerOptions& options,
+             const Sink& sink) {
+  std::string error;
+  const int status = runInOrder(
+      sweep.size(), [&](std::size_t index) { return run(sweep.at(index)); }, sink, options, error);
+  if (status != 0)
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 error.c_str());
+  return status;
+}
+
+}  // namespace results

@@ -1,0 +1,90 @@
+/* Printer faults on demand, for comparing two builds (LD_PRELOAD).
+ *   SHIM_PRINTER     the path of the printer file (required)
+ *   SHIM_OPEN_ERRNO  when set, opening that path fails with this errno
+ *   SHIM_FAIL_WRITE  k: the k-th write to it (from 1) and every later one
+ *                    fails with SHIM_WRITE_ERRNO (default EIO)
+ *   SHIM_COUNT_FILE  when set, the number of writes is written there at exit
+ */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static int printer_fd = -1;
+static long writes = 0;
+
+static int env_int(const char *name, int fallback) {
+  const char *v = getenv(name);
+  return v && *v ? atoi(v) : fallback;
+}
+
+static int is_printer(const char *path) {
+  const char *p = getenv("SHIM_PRINTER");
+  return p && path && strcmp(p, path) == 0;
+}
+
+static int opened(const char *path, int fd) {
+  if (fd >= 0 && is_printer(path)) printer_fd = fd;
+  return fd;
+}
+
+#define OPEN_BODY(real_call)                                  \
+  mode_t mode = 0;                                            \
+  if (flags & (O_CREAT | O_TMPFILE)) {                        \
+    va_list ap;                                               \
+    va_start(ap, flags);                                      \
+    mode = (mode_t)va_arg(ap, int);                           \
+    va_end(ap);                                               \
+  }                                                           \
+  if (is_printer(path) && getenv("SHIM_OPEN_ERRNO")) {        \
+    errno = env_int("SHIM_OPEN_ERRNO", ENOENT);               \
+    return -1;                                                \
+  }                                                           \
+  return opened(path, real_call);
+
+int open(const char *path, int flags, ...) {
+  static int (*real)(const char *, int, ...);
+  if (!real) real = (int (*)(const char *, int, ...))dlsym(RTLD_NEXT, "open");
+  OPEN_BODY(real(path, flags, mode))
+}
+
+int open64(const char *path, int flags, ...) {
+  static int (*real)(const char *, int, ...);
+  if (!real) real = (int (*)(const char *, int, ...))dlsym(RTLD_NEXT, "open64");
+  OPEN_BODY(real(path, flags, mode))
+}
+
+int openat(int dir, const char *path, int flags, ...) {
+  static int (*real)(int, const char *, int, ...);
+  if (!real) real = (int (*)(int, const char *, int, ...))dlsym(RTLD_NEXT, "openat");
+  OPEN_BODY(real(dir, path, flags, mode))
+}
+
+ssize_t write(int fd, const void *buf, size_t n) {
+  static ssize_t (*real)(int, const void *, size_t);
+  if (!real) real = (ssize_t(*)(int, const void *, size_t))dlsym(RTLD_NEXT, "write");
+  if (fd >= 0 && fd == printer_fd) {
+    ++writes;
+    const int k = env_int("SHIM_FAIL_WRITE", 0);
+    if (k > 0 && writes >= k) {
+      errno = env_int("SHIM_WRITE_ERRNO", EIO);
+      return -1;
+    }
+  }
+  return real(fd, buf, n);
+}
+
+__attribute__((destructor)) static void report(void) {
+  const char *f = getenv("SHIM_COUNT_FILE");
+  if (!f) return;
+  FILE *out = fopen(f, "w");
+  if (out) {
+    fprintf(out, "%ld\n", writes);
+    fclose(out);
+  }
+}
