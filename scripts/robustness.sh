@@ -41,13 +41,17 @@ if [[ $what == all || $what == fuzz ]]; then
   done
   status=0
   pids=()
-  targets=(key_prompt_fuzz using_format_fuzz refl_fuzz rect_fuzz)
+  targets=(key_prompt_fuzz key_decoder_fuzz using_format_fuzz refl_fuzz rect_fuzz)
   for target in "${targets[@]}"; do
     work=build-fuzz/run/$target
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/artifacts"
+    # The key decoder alone is fed long inputs: endless sequences.
+    extra=()
+    [[ $target == key_decoder_fuzz ]] && extra=(-max_len=200000)
     # New inputs go to the scratch corpus; the seeds in the repository stay
     # as they are. A run past 5 s for one input is a hang.
-    "build-fuzz/fuzz/$target" -max_total_time="$FUZZ_SECONDS" -timeout=5 -rss_limit_mb=2048 \
+    "build-fuzz/fuzz/$target" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -timeout=5 \
+      -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
       "$work/corpus" "fuzz/corpus/$target" >"$work/log" 2>&1 &
     pids+=($!)

@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "line_mode.h"
 #include "scripted_console.h"
+#include "standard_streams.h"
 #include "terminal.h"
 
 namespace dialogue {
@@ -24,6 +27,16 @@ std::string lowerName(std::string_view name) {
 
 void printUsageError(const std::string& program, const std::string& reason) {
   std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(), usageText(program).c_str());
+}
+
+// After --help or --version: the text must have reached standard output
+// (not a full disk, not a closed stream), or the status is 1.
+int informationStatus(const std::string& program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitFarewell;
+  const int error = errno;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+               std::strerror(error));
+  return kExitFatal;
 }
 
 int runDialogue(const ProgramIdentity& identity, const std::string& program,
@@ -48,7 +61,9 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
     Session session(identity, display, keyboard, speaker, printerDestination(printer));
     return runSession(session, body);
   }
-  FdByteSource input(0);
+  // Keys from a terminal in its line mode: Ctrl+C comes as SIGINT and is
+  // the interrupt key all the same.
+  FdByteSource input(0, ::isatty(0) && standard_streams::catchInterruptKey());
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
@@ -73,12 +88,12 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
   const CommandLine& line = parsed.line;
   if (line.help) {
     std::fputs(helpText(program, identity.summary).c_str(), stdout);
-    return kExitFarewell;
+    return informationStatus(program);
   }
   if (line.version) {
     std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
                 identity.version.data());
-    return kExitFarewell;
+    return informationStatus(program);
   }
   const bool variants = line.exportDir || line.plotDir;
   if ((line.compute && !modes.compute) || (!line.compute && variants && !modes.variants)) {

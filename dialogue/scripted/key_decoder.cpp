@@ -113,6 +113,7 @@ Key KeyDecoder::escapeSequence() {
   std::string body;
   bool inIntermediates = false;
   for (;;) {
+    if (body.size() == kCsiLimit) return plain(KeyKind::otherControl);
     const int byte = takeMore();
     if (byte < 0) return lone();
     taken.push_back(byte);

@@ -3,6 +3,7 @@
 // in the ByteSource behind it.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 
 #include "devices.h"
@@ -20,13 +21,23 @@ class ByteSource {
   virtual int followingByte() = 0;
 };
 
+// The longest CSI sequence read as one key: this many bytes after "ESC ["
+// without a final byte end the sequence as an other control key, and the
+// bytes after them are keys of their own. No key sends more than a dozen.
+inline constexpr std::size_t kCsiLimit = 32;
+// So no key is made of more bytes than this.
+inline constexpr std::size_t kLongestKey = 2 + kCsiLimit;
+
 class KeyDecoder {
  public:
   explicit KeyDecoder(ByteSource& source) : source_(source) {}
 
   // The next key; the end of input gives the interrupt key and atEnd().
+  // Whatever the input, the decoder holds no more than a few dozen bytes.
   Key next();
   bool atEnd() const { return atEnd_; }
+  // Bytes taken from the source that belong to keys still to come.
+  std::size_t heldBytes() const { return pushedBack_.size(); }
 
  private:
   int take();      // a pushed-back byte or the next byte of the source

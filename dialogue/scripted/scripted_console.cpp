@@ -1,11 +1,13 @@
 #include "scripted_console.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "cp866.h"
 #include "session.h"
+#include "standard_streams.h"
 #include "text_screen.h"
 
 namespace dialogue {
@@ -16,13 +18,29 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 }  // namespace
 
+// A standard input left non-blocking is waited for; only a read of no
+// bytes or an error ends it. With the interrupt key caught, the wait for a
+// byte also ends at SIGINT, which comes as the byte of Ctrl+C.
 int FdByteSource::nextByte() {
   if (ended_) return -1;
+  const int interruptFd = catchesInterrupt_ ? standard_streams::interruptFd() : -1;
   unsigned char byte = 0;
   for (;;) {
+    if (interruptFd >= 0) {
+      pollfd fds[2] = {{fd_, POLLIN, 0}, {interruptFd, POLLIN, 0}};
+      if (::poll(fds, 2, -1) < 0 && errno == EINTR) continue;
+      if ((fds[1].revents & POLLIN) != 0) {
+        standard_streams::clearInterrupt();
+        return kCtrlC;
+      }
+    }
     const ssize_t got = ::read(fd_, &byte, 1);
     if (got == 1) return byte;
     if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      standard_streams::waitFor(fd_, POLLIN);
+      continue;
+    }
     ended_ = true;
     return -1;
   }
@@ -62,7 +80,8 @@ void TranscriptDisplay::finish(const TextScreen& screen) {
   flush();
 }
 
-// A standard output that cannot be written ends the run quietly.
+// A standard output that cannot be written ends the run quietly; one left
+// non-blocking is waited for while its reader is slow.
 void TranscriptDisplay::flush() {
   if (failed_) {
     pending_.clear();
@@ -77,6 +96,10 @@ void TranscriptDisplay::flush() {
   while (!rest.empty()) {
     const ssize_t written = ::write(fd_, rest.data(), rest.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      standard_streams::waitFor(fd_, POLLOUT);
+      continue;
+    }
     if (written <= 0) {
       failed_ = true;
       pending_.clear();

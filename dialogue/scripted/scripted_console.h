@@ -7,6 +7,7 @@
 
 #include "devices.h"
 #include "key_decoder.h"
+#include "standard_streams.h"
 
 namespace dialogue {
 
@@ -14,12 +15,18 @@ namespace dialogue {
 // ahead of need.
 class FdByteSource final : public ByteSource {
  public:
-  explicit FdByteSource(int fd) : fd_(fd) {}
+  // With `catchesInterrupt` (keys from a terminal in its line mode), a
+  // SIGINT caught by standard_streams is read as Ctrl+C.
+  explicit FdByteSource(int fd, bool catchesInterrupt = false)
+      : fd_(fd), catchesInterrupt_(catchesInterrupt) {}
   int nextByte() override;
   int followingByte() override { return nextByte(); }
 
+  static constexpr int kCtrlC = 3;
+
  private:
   int fd_;
+  bool catchesInterrupt_;
   bool ended_ = false;
 };
 
@@ -39,7 +46,9 @@ class ScriptedKeyboard final : public Keyboard {
   explicit ScriptedKeyboard(ByteSource& source) : decoder_(source) {}
   Key readKey() override { return decoder_.next(); }
   bool atEnd() const override { return decoder_.atEnd(); }
-  void discardTypeAhead() override {}
+  // Nothing typed ahead is dropped; only a SIGINT already acted on is.
+  void discardTypeAhead() override { standard_streams::clearInterrupt(); }
+  bool interruptPending() override { return standard_streams::interruptPending(); }
 
  private:
   KeyDecoder decoder_;

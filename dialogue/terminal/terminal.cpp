@@ -83,6 +83,9 @@ class TerminalDisplay final : public Display {
     terminal_control::leave();
   }
 
+  // The too-small message stands in place of the screen.
+  bool showsTooSmall() const { return tooSmallShown_; }
+
   // The terminal was resized or has come back from a suspension.
   void refresh() { show(terminal_control::takeEvents() | terminal_control::kResumed); }
 
@@ -127,7 +130,8 @@ class Devices final : public TerminalDevices {
         display_(charset_, style),
         source_(
             kInFd, charset_, terminal_control::wakeFd(), [this] { display_.refresh(); },
-            [] { return terminal_control::suspend(); }),
+            [] { return terminal_control::suspend(); },
+            [this] { return display_.showsTooSmall(); }),
         keyboard_(source_),
         speaker_(kOutFd, [] { terminal_control::writeAll("\a"); }) {}
   ~Devices() override { terminal_control::leave(); }

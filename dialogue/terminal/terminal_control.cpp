@@ -1,6 +1,7 @@
 #include "terminal_control.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -42,6 +43,12 @@ void writeRaw(const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t written = ::write(gOutFd, bytes, length);
     if (written < 0 && errno == EINTR) continue;
+    // A terminal left non-blocking is waited for (poll is safe in a handler).
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{gOutFd, POLLOUT, 0};
+      ::poll(&ready, 1, -1);
+      continue;
+    }
     if (written <= 0) return;
     bytes += written;
     length -= static_cast<std::size_t>(written);

@@ -38,9 +38,12 @@ void TerminalByteSource::take(const unsigned char* bytes, std::size_t count) {
   }
 }
 
-bool TerminalByteSource::fill(int milliseconds) {
+bool TerminalByteSource::fill(int milliseconds, bool stopAtWake) {
   if (ended_) return false;
-  pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  // Keys held past this many bytes stay with the terminal.
+  constexpr std::size_t kHeldLimit = 4096;
+  const bool full = stopAtWake && pending_.size() >= kHeldLimit;
+  pollfd fds[2] = {{full ? -1 : fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
   const nfds_t count = wakeFd_ >= 0 ? 2 : 1;
   for (;;) {
     const int ready = ::poll(fds, count, milliseconds);
@@ -50,9 +53,10 @@ bool TerminalByteSource::fill(int milliseconds) {
       return false;
     }
     if (ready == 0) return false;
-    if (count == 2 && (fds[1].revents & POLLIN) != 0 && onWake_) onWake_();
+    const bool woken = count == 2 && (fds[1].revents & POLLIN) != 0;
+    if (woken && onWake_) onWake_();
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
-      if (milliseconds == 0) return false;
+      if (milliseconds == 0 || (woken && stopAtWake)) return false;
       continue;
     }
     unsigned char buffer[256];
@@ -67,10 +71,30 @@ bool TerminalByteSource::fill(int milliseconds) {
   }
 }
 
+// While the display cannot show the screen (the terminal is too small),
+// the keys typed are held until it can, all but Ctrl+C, the way out, and
+// Ctrl+Z.
 int TerminalByteSource::nextByte() {
   for (;;) {
-    if (pending_.empty() && !fill(-1)) return -1;
-    if (pending_.empty()) continue;
+    if (holding_ && holding_()) {
+      if (const auto ctrlC = std::find(pending_.begin(), pending_.end(), kCtrlC);
+          ctrlC != pending_.end()) {
+        pending_.erase(ctrlC);
+        return kCtrlC;
+      }
+      if (const auto ctrlZ = std::find(pending_.begin(), pending_.end(), kCtrlZ);
+          ctrlZ != pending_.end() && onSuspend_) {
+        pending_.erase(ctrlZ);
+        onSuspend_();
+        continue;
+      }
+      if (!fill(-1, true) && ended_) return -1;
+      continue;
+    }
+    if (pending_.empty()) {
+      if (!fill(-1, true) && ended_) return -1;
+      continue;
+    }
     const unsigned char byte = pending_.front();
     pending_.pop_front();
     if (byte == kCtrlZ && onSuspend_ && onSuspend_()) continue;

@@ -22,13 +22,17 @@ class TerminalByteSource final : public ByteSource {
   // readable `onWake` runs (the display draws the screen again).
   // `onSuspend` runs for Ctrl+Z; when it cannot suspend (false), Ctrl+Z
   // is a control key like any other.
+  // While `holding` is true (the screen cannot be shown), nextByte hands
+  // out no key but Ctrl+C; the others wait until it is false again.
   TerminalByteSource(int fd, const TerminalCharset& charset, int wakeFd,
-                     std::function<void()> onWake, std::function<bool()> onSuspend)
+                     std::function<void()> onWake, std::function<bool()> onSuspend,
+                     std::function<bool()> holding = {})
       : fd_(fd),
         charset_(charset),
         wakeFd_(wakeFd),
         onWake_(std::move(onWake)),
-        onSuspend_(std::move(onSuspend)) {}
+        onSuspend_(std::move(onSuspend)),
+        holding_(std::move(holding)) {}
 
   int nextByte() override;
   int followingByte() override;
@@ -41,8 +45,10 @@ class TerminalByteSource final : public ByteSource {
 
  private:
   // Waits up to `milliseconds` (-1: without limit) for bytes and takes all
-  // that have come. False when none came in time or the input has ended.
-  bool fill(int milliseconds);
+  // that have come. False when none came in time or the input has ended;
+  // with `stopAtWake` also after a wake (the terminal may have become too
+  // small or large again), and then no more than a few kilobytes are held.
+  bool fill(int milliseconds, bool stopAtWake = false);
   void take(const unsigned char* bytes, std::size_t count);
 
   int fd_;
@@ -50,6 +56,7 @@ class TerminalByteSource final : public ByteSource {
   int wakeFd_;
   std::function<void()> onWake_;
   std::function<bool()> onSuspend_;
+  std::function<bool()> holding_;
   std::deque<unsigned char> pending_;
   bool ended_ = false;
 };

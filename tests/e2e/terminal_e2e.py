@@ -12,6 +12,8 @@
   terminal_e2e.py small PROGRAM       a 70 x 20 terminal is refused
   terminal_e2e.py suspend PROGRAM     Ctrl+Z under an interactive shell, then fg
   terminal_e2e.py resize PROGRAM      the screen drawn again after resizes
+  terminal_e2e.py redirected PROGRAM  Ctrl+C with the transcript to a file
+  terminal_e2e.py hold PROGRAM        keys held while the terminal is too small
 
 Every wait polls tmux until the expected text shows, with a timeout. Exits 77
 (skipped) when tmux is missing.
@@ -145,7 +147,7 @@ class Run:
     settings before and after it, its exit status and its process id, and
     then writes a mark where the shell goes on."""
 
-    def __init__(self, program, columns=80, rows=25, printer=None):
+    def __init__(self, program, columns=80, rows=25, printer=None, redirect="", shell="sh"):
         self.dir = tempfile.mkdtemp(prefix="e2e-")
         self.printer = printer or os.path.join(self.dir, "printer.prn")
         arguments = "--printer " + self.printer
@@ -156,13 +158,13 @@ class Run:
             f.write(
                 "stty -g > %(before)s\n"
                 "sh -c 'echo $$ > %(pid)s; exec \"$0\" \"$@\"' %(program)s %(arguments)s"
-                " 2> %(stderr)s\n"
+                " 2> %(stderr)s %(redirect)s\n"
                 "echo $? > %(status)s.tmp; mv %(status)s.tmp %(status)s\n"
                 "stty -g > %(after)s\n"
                 "printf '%(mark)s'\n"
                 "exec sleep 600\n" % dict(self.files, program=program, arguments=arguments,
-                                          mark=SHELL_MARK))
-        self.pane = Pane("sh " + script, columns, rows)
+                                          mark=SHELL_MARK, redirect=redirect))
+        self.pane = Pane(shell + " " + script, columns, rows)
 
     def status(self):
         return int(wait_for_file(self.files["status"]))
@@ -412,8 +414,64 @@ def test_resize(program):
         run.close()
 
 
+def test_redirected(program):
+    """Keys from the terminal in its line mode, the transcript to a file:
+    Ctrl+C is the interrupt key, as in a script, not the end of the process.
+    Under bash, which goes on after a command that has handled the SIGINT."""
+    run = Run(program, redirect='> "$(dirname "$0")/out.txt"', shell="bash")
+    try:
+        wait_for_file(run.files["pid"])
+        time.sleep(0.5)  # the program reads its first key
+        run.pane.type(["C-c"])
+        time.sleep(0.5)
+        run.pane.type(["x", "Enter"])  # the fatal stop's key
+        status = run.status()
+        run.expect_terminal_restored()
+        with open(os.path.join(run.dir, "out.txt"), "rb") as f:
+            transcript = f.read()
+        scripted_run = subprocess.run([program, "--printer", run.printer], input=b"\x03x",
+                                      stdout=subprocess.PIPE, check=False, timeout=TIMEOUT,
+                                      env=dict(os.environ, LC_ALL="C.UTF-8"))
+        if status != 130:
+            fail("exit status %d" % status)
+        if transcript != scripted_run.stdout:
+            fail("the transcript differs from the scripted one:\n%r\n%r"
+                 % (transcript, scripted_run.stdout))
+    finally:
+        run.close()
+
+
+def test_hold(program):
+    """Keys typed while the terminal is too small wait until it is large
+    enough: the whole road typed then prints nothing before the resize,
+    and the same report after it."""
+    kind = program_kind(program)
+    road = ["Enter"] * EDITED_ANSWERS + ROADS[kind]
+    run = Run(program)
+    try:
+        run.pane.wait_for_text(FIRST_PROMPT)
+        run.pane.tmux("resize-window", "-t", "e2e", "-x", "70", "-y", "20")
+        run.pane.wait_for_text("The terminal is smaller than 80 columns by 24 rows")
+        run.pane.type(road)
+        time.sleep(1.0)
+        if os.path.exists(run.files["status"]) or (
+                os.path.exists(run.printer) and os.path.getsize(run.printer) > 0):
+            fail("keys were acted on while the terminal was too small")
+        run.pane.tmux("resize-window", "-t", "e2e", "-x", "80", "-y", "25")
+        status = run.status()
+        run.expect_terminal_restored()
+        plain = os.path.join(run.dir, "plain.prn")
+        scripted(program, road, plain)
+        with open(run.printer, "rb") as got, open(plain, "rb") as want:
+            if status != 0 or got.read() != want.read():
+                fail("status %d, or the report differs from the default road's" % status)
+    finally:
+        run.close()
+
+
 def main():
-    tests = ("road", "interrupt", "fatal", "signals", "small", "suspend", "resize")
+    tests = ("road", "interrupt", "fatal", "signals", "small", "suspend", "resize", "redirected",
+             "hold")
     if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,11 @@ ProcessRun runProcess(const ProcessRequest& request) {
       case Output::closed: ::close(1); break;
     }
     ::dup2(err[1], 2);
+    if (request.nonBlocking) {
+      for (const int fd : {0, 1})
+        if (fd == 0 || request.output == Output::capture)
+          ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
     std::vector<char*> argv;
     for (const std::string& argument : request.argv)
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -76,6 +82,8 @@ ProcessRun runProcess(const ProcessRequest& request) {
     out[0] = -1;
   }
   std::thread writer(writeInput, in[1], std::cref(request));
+  if (request.readDelaySeconds > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(request.readDelaySeconds));
 
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::duration<double>(request.timeLimitSeconds);
@@ -109,8 +117,10 @@ ProcessRun runProcess(const ProcessRequest& request) {
   for (pollfd& fd : fds)
     if (fd.fd >= 0) ::close(fd.fd);
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  run.peakKilobytes = usage.ru_maxrss;
   writer.join();
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);

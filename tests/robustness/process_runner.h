@@ -2,7 +2,7 @@
 // (all at once, one byte per write, or with a pause in the middle), its
 // standard output captured, sent to /dev/full, closed, or a pipe whose
 // reader has already gone; standard error captured; a time limit after
-// which the process is killed.
+// which the process is killed; its peak memory.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,10 @@ struct ProcessRequest {
   std::size_t pauseAfter = std::string::npos;
   double pauseSeconds = 0;
   Output output = Output::capture;
+  // Standard input and a captured standard output opened non-blocking.
+  bool nonBlocking = false;
+  // A slow reader: the captured output is first read after this long.
+  double readDelaySeconds = 0;
   double timeLimitSeconds = 120;
 };
 
@@ -34,6 +38,7 @@ struct ProcessRun {
   std::string out;
   std::string err;
   bool timedOut = false;
+  long peakKilobytes = 0;  // the largest resident set of the process
 };
 
 ProcessRun runProcess(const ProcessRequest& request);

@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xc0\x80\xe0\x80x\xd0",
                    {k(KeyKind::otherControl), k(KeyKind::otherControl), k(KeyKind::otherControl),
                     k(KeyKind::otherControl), ch('x'), k(KeyKind::otherControl)}},
+        DecodeCase{"CsiAtItsLongestIsOneKey",
+                   "\x1b[" + std::string(31, '1') + "A",
+                   {k(KeyKind::otherControl)}},
+        DecodeCase{"OverLongCsiEndsAtItsLimit",
+                   "\x1b[" + std::string(32, '1') + "5A",
+                   {k(KeyKind::otherControl), ch('5'), ch('A')}},
         DecodeCase{"TruncatedCharacterKeepsTheNextByte",
                    "\xd0"
                    "A",
