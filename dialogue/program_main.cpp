@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@
 namespace dialogue {
 
 namespace {
+
+std::unique_ptr<PrinterPort> choosePrinter(const std::optional<std::string>& destination,
+                                           const PrinterSetup& setup) {
+  return destination ? printerDestination(*destination, setup) : defaultPrinter(setup);
+}
 
 std::string lowerName(std::string_view name) {
   std::string lower(name);
@@ -57,11 +63,18 @@ void printHelp(const ProgramIdentity& identity, const std::string& program) {
       static_cast<int>(identity.summary.size()), identity.summary.data(), program.c_str());
 }
 
+// The lines a run leaves for standard error once it has ended.
+void writeMessages(const std::string& messages) {
+  if (!messages.empty()) std::fputs(messages.c_str(), stderr);
+}
+
 }  // namespace
 
-int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body) {
+int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body,
+                PrinterSetup setup) {
   const std::string program = lowerName(identity.name);
-  std::string printer = kDefaultPrinter;
+  setup.program = program;
+  std::optional<std::string> printer;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help") {
@@ -93,8 +106,10 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
     std::string error;
     if (auto terminal = openTerminal(error)) {
       Session session(identity, terminal->display(), terminal->keyboard(), terminal->speaker(),
-                      printerDestination(printer));
-      return runSession(session, body);
+                      choosePrinter(printer, setup));
+      const int status = runSession(session, body);
+      writeMessages(session.closingMessages());
+      return status;
     }
     if (!error.empty()) {
       std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
@@ -105,22 +120,32 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
-  Session session(identity, transcript, keyboard, speaker, printerDestination(printer));
+  Session session(identity, transcript, keyboard, speaker, choosePrinter(printer, setup));
   const int status = runSession(session, body);
+  writeMessages(session.closingMessages());
   return transcript.failed() ? kExitFatal : status;
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body,
                            std::string_view keys) {
   ScriptedResult result;
+  auto port = std::make_unique<MemoryPrinterPort>(result.printer);
+  ScriptedResult run = runScripted(identity, body, keys, std::move(port));
+  run.printer = std::move(result.printer);
+  return run;
+}
+
+ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
+                           std::unique_ptr<PrinterPort> port) {
+  ScriptedResult result;
   StringByteSource input(keys);
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(-1);
   SilentSpeaker speaker;
-  Session session(identity, transcript, keyboard, speaker,
-                  std::make_unique<MemoryPrinterPort>(result.printer));
+  Session session(identity, transcript, keyboard, speaker, std::move(port));
   result.status = runSession(session, body);
   result.transcript = transcript.collected();
+  result.errors = transcript.notices() + session.closingMessages();
   return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct RunEnded {
   int status;
 };
 
-class Session final : public RunControl {
+class Session final : public RunControl, private PortWaiter {
  public:
   Session(const ProgramIdentity& identity, Display& display, Keyboard& keyboard, Speaker& speaker,
           std::unique_ptr<PrinterPort> printerPort);
@@ -51,13 +52,21 @@ class Session final : public RunControl {
   // still reading the report (the interrupt key ends the wait); a command
   // that has ended with part of the report unread is a printer fault.
   void awaitPrinter();
+  // Every way out, once the final screen is shown and the terminal handed
+  // back: releases the printer (see PrinterPort::close). False when the run
+  // must end with status 1; the lines for standard error are kept.
+  bool closePrinter();
+  const std::string& closingMessages() const { return closingMessages_; }
 
  private:
   [[noreturn]] void closingSteps(int lineEnds, int status);
+  bool interrupted() override;
+  void notice(std::string_view text) override;
 
   const ProgramIdentity& identity_;
   TextScreen screen_;
   PrinterChannel printer_;
+  std::string closingMessages_;
 };
 
 // The address of a fatal stop: the stage (the position of the failing
@@ -69,7 +78,8 @@ using ProgramBody = void (*)(Session&);
 
 // Runs the program on the session until it returns after its farewell
 // (status 0), a fatal stop (1) or the interrupt key (130); then shows the
-// final screen.
+// final screen and releases the printer (a report that cannot be written
+// at the end is status 1).
 int runSession(Session& session, ProgramBody body);
 
 }  // namespace dialogue
