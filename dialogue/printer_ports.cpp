@@ -367,13 +367,13 @@ class CommandPort final : public PrinterPort {
   PrinterStatus write(std::string_view bytes) override {
     if (gone_) return PrinterStatus::fault;
     std::size_t written = 0;
-    const PrinterStatus status =
+    PrinterStatus status =
         writeWaiting(realSystem(), fd_, bytes, waiter(), PrinterStatus::fault, written);
-    if (status != PrinterStatus::ok) return status;
     // A command that has ended while bytes still wait in the pipe will
     // never read them: that is a fault, not a success.
-    if (delivery() == Delivery::lost) return PrinterStatus::fault;
-    return ended() && failed() ? PrinterStatus::fault : PrinterStatus::ok;
+    if (status == PrinterStatus::ok && (delivery() == Delivery::lost || (ended() && failed())))
+      status = PrinterStatus::fault;
+    return noted(status);
   }
 
   // The command has every byte once the pipe is empty; a command that has
@@ -397,10 +397,10 @@ class CommandPort final : public PrinterPort {
   // the end of its input and ends; its status tells whether it printed.
   PrinterStatus finish() override {
     if (fd_ < 0) return PrinterStatus::ok;
-    if (gone_) return PrinterStatus::fault;
+    if (gone_) return noted(PrinterStatus::fault);
     PrinterStatus status = awaitPipe(realSystem(), fd_, waiter());
     if (status == PrinterStatus::ok && delivery() == Delivery::lost) status = PrinterStatus::fault;
-    if (status != PrinterStatus::ok) return status;
+    if (status != PrinterStatus::ok) return noted(status);
     ::close(fd_);
     fd_ = -1;
     const double start = realSystem().now();
@@ -413,7 +413,7 @@ class CommandPort final : public PrinterPort {
       }
       sleepSlice();
     }
-    return failed() ? PrinterStatus::fault : PrinterStatus::ok;
+    return noted(failed() ? PrinterStatus::fault : PrinterStatus::ok);
   }
 
   // The end of the run, with the terminal handed back: the command gets
@@ -426,7 +426,12 @@ class CommandPort final : public PrinterPort {
       fd_ = -1;
     }
     int caught = 0;
-    if (child_ > 0 && !ended()) caught = awaitEnd();
+    if (child_ > 0 && !ended()) {
+      // A command that has failed (one that stopped reading) is not waited
+      // for.
+      if (faulted_) ::kill(-child_, SIGTERM);
+      caught = awaitEnd();
+    }
     gCommandGroup = 0;
     if (errors_ >= 0) {
       messages += fileText(errors_);
@@ -455,6 +460,11 @@ class CommandPort final : public PrinterPort {
     if (got == child_) status_ = status;
     child_ = -1;
     return true;
+  }
+
+  PrinterStatus noted(PrinterStatus status) {
+    if (status != PrinterStatus::ok && status != PrinterStatus::interrupted) faulted_ = true;
+    return status;
   }
 
   // Ended with a non-zero status or by a signal.
@@ -501,6 +511,7 @@ class CommandPort final : public PrinterPort {
   int fd_ = -1;
   int errors_ = -1;
   bool gone_ = false;
+  bool faulted_ = false;
 };
 
 }  // namespace

@@ -27,6 +27,10 @@ struct ProcessRequest {
   double pauseSeconds = 0;
   Output output = Output::capture;
   double timeLimitSeconds = 120;
+  std::string directory{};                 // the working directory, when not empty
+  std::vector<std::string> environment{};  // "NAME=value" added to the environment
+  int signal = 0;                          // sent to the program `signalAfterSeconds`
+  double signalAfterSeconds = 0;           // after its start
 };
 
 struct ProcessRun {
@@ -34,6 +38,7 @@ struct ProcessRun {
   std::string out;
   std::string err;
   bool timedOut = false;
+  double seconds = 0;  // from the start to the end of the program
 };
 
 ProcessRun runProcess(const ProcessRequest& request);
