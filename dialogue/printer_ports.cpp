@@ -169,11 +169,11 @@ bool underDev(const std::string& resolved) {
   return resolved == "/dev" || resolved.rfind("/dev/", 0) == 0;
 }
 
-bool sameDevice(int fd, int other) {
-  struct stat a {
-  }, b{};
-  return ::fstat(fd, &a) == 0 && ::fstat(other, &b) == 0 && a.st_rdev == b.st_rdev &&
-         S_ISCHR(a.st_mode) && S_ISCHR(b.st_mode);
+// The terminal of `fd` is the one on `other` (also through /dev/tty): a
+// session has one controlling terminal.
+bool sameTerminal(int fd, int other) {
+  const pid_t session = ::tcgetsid(fd);
+  return session >= 0 && session == ::tcgetsid(other);
 }
 
 // A device, a FIFO or a regular file. A regular file is created when
@@ -257,7 +257,7 @@ class PathPort final : public PrinterPort {
   // unchanged; its settings are put back on every way out. The terminal
   // the program itself runs on is already raw and is restored by it.
   void holdTerminal() {
-    if (terminal_control::active() && sameDevice(fd_, 0)) return;
+    if (terminal_control::active() && sameTerminal(fd_, 0)) return;
     termios settings{};
     if (gTerminalHeld || ::tcgetattr(fd_, &settings) != 0) return;
     gTerminalSaved = settings;
