@@ -3,8 +3,8 @@ the helpers of tests/e2e/terminal_e2e.py):
 
   tty      --printer /dev/tty at the terminal, and another terminal as the
            printer of a scripted run: both terminals' settings as before.
-  fifo     a FIFO without a reader: the wait is told on the screen and the
-           interrupt key ends it.
+  fifo     a FIFO without a reader, and one whose reader takes nothing: each
+           wait is told on the screen and the interrupt key ends it.
   command  a command that does not read: the wait at the end of the report
            is told and the interrupt key ends it; the program then waits for
            the command, says so, and a second interrupt key ends it.
@@ -12,6 +12,7 @@ the helpers of tests/e2e/terminal_e2e.py):
 Usage: printer_terminal_e2e.py KIND PROGRAM (REFL's keys). Exits 77 when
 tmux is missing.
 """
+import fcntl
 import os
 import shlex
 import shutil
@@ -24,6 +25,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import terminal_e2e as e2e  # noqa: E402
+
+F_SETPIPE_SZ = 1031
 
 # REFL's default road up to the print and its first sheet: the four
 # parameters, M, the pauses, the menus; print (4) and its first question.
@@ -126,6 +129,32 @@ def test_fifo(program):
         run.expect_terminal_restored()
     finally:
         run.close()
+
+    # A FIFO whose reader takes nothing (the test holds it, full): the
+    # write waits, is told, and the interrupt key ends it.
+    held = os.open(fifo, os.O_RDWR | os.O_NONBLOCK)
+    try:
+        fcntl.fcntl(held, F_SETPIPE_SZ, 4096)
+        try:
+            while True:
+                os.write(held, b"x" * 4096)
+        except BlockingIOError:
+            pass
+        run = e2e.Run(program, printer=fifo)
+        try:
+            run.pane.wait_for_text(e2e.FIRST_PROMPT)
+            run.pane.type(TO_THE_PRINT)
+            run.pane.wait_for_text("waiting for the printer to take the report")
+            run.pane.type(["C-c"])
+            run.pane.wait_for_text("*Break*")
+            end_with_any_key(run)
+            if run.status() != 130:
+                e2e.fail("exit status %d after the interrupt key in a write" % run.status())
+            run.expect_terminal_restored()
+        finally:
+            run.close()
+    finally:
+        os.close(held)
         shutil.rmtree(directory, ignore_errors=True)
 
 
