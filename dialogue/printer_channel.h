@@ -138,9 +138,6 @@ class PrinterChannel : public LineDevice {
 
   bool isOpen() const { return open_; }
   int column() const { return column_; }
-  // Whether every byte sent so far has reached the printer (done while the
-  // channel was never opened).
-  Delivery delivery() { return open_ ? port_->delivery() : Delivery::done; }
   // The place of the last print operation, the one whose bytes a lost
   // delivery is charged to.
   Where lastOperation() const { return where_; }
