@@ -75,7 +75,7 @@ termios gTerminalSaved{};
 volatile sig_atomic_t gCatching = 0;
 volatile sig_atomic_t gCaught = 0;
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kSignalLimit = 65;
 struct sigaction gChained[kSignalLimit];
 
@@ -122,8 +122,8 @@ void installEndingHandler(int sig) {
   sigaction(sig, &action, nullptr);
 }
 
-// SIGTERM, SIGHUP and SIGQUIT: the printer undone, then the signal's own
-// effect.
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT: the printer undone, then the
+// signal's own effect (or the handler that was there before).
 void guardPrinter() {
   for (const int sig : kEndingSignals) installEndingHandler(sig);
 }

@@ -341,33 +341,34 @@ TEST(PrinterCommand, AWriteThatCannotProgressIsAFault) {
 
 // After the interrupt key (here the end of the keys before the second
 // sheet) the run waits for a command that is still running and says so;
-// SIGINT, as a second interrupt key, ends the command. SIGTERM and SIGHUP
-// to the program end the command's process group before the program.
+// SIGINT, as a second interrupt key, ends the command. SIGINT, SIGTERM and
+// SIGHUP to the program at a prompt end the command's process group
+// before the program.
 TEST(PrinterCommand, TheCommandEndsWithTheProgram) {
   const std::string directory = freshDirectory("command-end");
   struct Case {
     int signal;
-    int status;
-    std::string keys;
+    bool atAPrompt;  // else after the interrupt key, while the command is waited for
   };
   const std::string firstSheet = kRefl.shortReport.substr(0, kRefl.beforeSecondPart);
   for (const Case& c :
-       {Case{SIGINT, 130, firstSheet}, Case{SIGTERM, 128 + SIGTERM, kRefl.shortReport},
-        Case{SIGHUP, 128 + SIGHUP, kRefl.shortReport}}) {
-    SCOPED_TRACE(c.signal);
-    const std::string pidFile = directory + "/pid" + std::to_string(c.signal);
+       {Case{SIGINT, false}, Case{SIGINT, true}, Case{SIGTERM, true}, Case{SIGHUP, true}}) {
+    SCOPED_TRACE(std::to_string(c.signal) + (c.atAPrompt ? " at a prompt" : " at the end"));
+    const std::string pidFile =
+        directory + "/pid" + std::to_string(c.signal) + (c.atAPrompt ? "p" : "");
     ProcessRequest request{
-        {kRefl.binary, "--printer", "|echo $$ > " + pidFile + "; exec sleep 100"}, c.keys};
+        {kRefl.binary, "--printer", "|echo $$ > " + pidFile + "; exec sleep 100"},
+        c.atAPrompt ? kRefl.shortReport : firstSheet};
     request.signal = c.signal;
     request.signalAfterSeconds = 2;
-    if (c.signal != SIGINT) {  // the signal comes while the program waits for a key
+    if (c.atAPrompt) {  // the signal comes while the program waits for a key
       request.pauseAfter = kRefl.beforeSecondPart;
       request.pauseSeconds = 4;
     }
     const ProcessRun run = runProcess(request);
-    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.status, 128 + c.signal);
     EXPECT_LT(run.seconds, 8);
-    if (c.signal == SIGINT) {
+    if (!c.atAPrompt) {
       EXPECT_EQ(run.err, "refl: waiting for the printer command to end (Ctrl+C ends it)\n");
     }
     const std::string pid = readFile(pidFile);
