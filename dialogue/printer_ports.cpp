@@ -128,47 +128,6 @@ void guardPrinter() {
   for (const int sig : kEndingSignals) installEndingHandler(sig);
 }
 
-// The path with every symbolic link followed, also when its last part does
-// not exist yet (then its directory is resolved), so that the rule for
-// /dev/ sees where the file would be.
-std::string resolvedPath(const std::string& path) {
-  std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    if (current.empty() || current[0] != '/') {
-      char cwd[PATH_MAX];
-      if (::getcwd(cwd, sizeof cwd) == nullptr) return current;
-      current = std::string(cwd) + "/" + current;
-    }
-    if (char* real = ::realpath(current.c_str(), nullptr)) {
-      std::string resolved(real);
-      std::free(real);
-      return resolved;
-    }
-    const std::size_t slash = current.find_last_of('/');
-    const std::string directory = slash == 0 ? "/" : current.substr(0, slash);
-    struct stat info {};
-    if (::lstat(current.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-      char target[PATH_MAX];
-      const ssize_t length = ::readlink(current.c_str(), target, sizeof target - 1);
-      if (length <= 0) return current;
-      const std::string link(target, static_cast<std::size_t>(length));
-      current = link[0] == '/' ? link : directory + "/" + link;
-      continue;
-    }
-    char* realDirectory = ::realpath(directory.c_str(), nullptr);
-    if (realDirectory == nullptr) return current;
-    std::string resolved(realDirectory);
-    std::free(realDirectory);
-    if (resolved != "/") resolved += "/";
-    return resolved + current.substr(slash + 1);
-  }
-  return current;
-}
-
-bool underDev(const std::string& resolved) {
-  return resolved == "/dev" || resolved.rfind("/dev/", 0) == 0;
-}
-
 // The terminal of `fd` is the one on `other` (also through /dev/tty): a
 // session has one controlling terminal.
 bool sameTerminal(int fd, int other) {
@@ -590,6 +549,47 @@ PrinterStatus awaitPipe(PortSystem& system, int fd, PortWaiter& waiter) {
     }
     system.poll(nullptr, 0, kSliceMilliseconds);
   }
+}
+
+// The path with every symbolic link followed, also when its last part does
+// not exist yet (then its directory is resolved), so that the rule for
+// /dev/ sees where the file would be.
+std::string resolvedPath(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    if (current.empty() || current[0] != '/') {
+      char cwd[PATH_MAX];
+      if (::getcwd(cwd, sizeof cwd) == nullptr) return current;
+      current = std::string(cwd) + "/" + current;
+    }
+    if (char* real = ::realpath(current.c_str(), nullptr)) {
+      std::string resolved(real);
+      std::free(real);
+      return resolved;
+    }
+    const std::size_t slash = current.find_last_of('/');
+    const std::string directory = slash == 0 ? "/" : current.substr(0, slash);
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+      char target[PATH_MAX];
+      const ssize_t length = ::readlink(current.c_str(), target, sizeof target - 1);
+      if (length <= 0) return current;
+      const std::string link(target, static_cast<std::size_t>(length));
+      current = link[0] == '/' ? link : directory + "/" + link;
+      continue;
+    }
+    char* realDirectory = ::realpath(directory.c_str(), nullptr);
+    if (realDirectory == nullptr) return current;
+    std::string resolved(realDirectory);
+    std::free(realDirectory);
+    if (resolved != "/") resolved += "/";
+    return resolved + current.substr(slash + 1);
+  }
+  return current;
+}
+
+bool underDev(const std::string& resolved) {
+  return resolved == "/dev" || resolved.rfind("/dev/", 0) == 0;
 }
 
 std::unique_ptr<PrinterPort> rawPrinter(const std::string& destination, const PrinterSetup& setup) {

@@ -14,6 +14,12 @@ std::unique_ptr<PrinterPort> rawPrinter(const std::string& destination, const Pr
 
 bool isCharacterDevice(const std::string& path);
 
+// The path with every symbolic link followed, also when its last part does
+// not exist yet; and whether such a path lies in /dev, where nothing is
+// ever created.
+std::string resolvedPath(const std::string& path);
+bool underDev(const std::string& resolved);
+
 // The report of a run as sheets of UTF-8 lines: the printer's bytes
 // decoded from code page 866, a line being what lies between CR LF line
 // ends (the printer itself ends every line after 80 columns).

@@ -59,7 +59,11 @@ class TextReportPort final : public PrinterPort {
   TextReportPort& operator=(const TextReportPort&) = delete;
 
   PrinterStatus open() override {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Only a regular file: a FIFO or a device is refused without waiting,
+    // and nothing is created in /dev.
+    int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    if (!underDev(resolvedPath(path_))) flags |= O_CREAT;
+    fd_ = ::open(path_.c_str(), flags, 0644);
     if (fd_ < 0) return PrinterStatus::unavailable;
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return PrinterStatus::unavailable;
@@ -125,6 +129,7 @@ class DocumentPort final : public PrinterPort {
 
   PrinterStatus open() override {
     if (path_.empty()) path_ = datedName();
+    if (underDev(resolvedPath(path_))) return PrinterStatus::unavailable;
     struct stat info {};
     if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
       return PrinterStatus::unavailable;

@@ -232,7 +232,7 @@ void reap(pid_t pid) {
 
 // Every spelling of a missing path in /dev/ is resolved before the rule
 // that such a path is never created: through "//", "..", a link, or the
-// current directory.
+// current directory; the same for a .txt or .pdf report.
 TEST(PrinterPath, AMissingPathIntoDevIsNeverCreated) {
   const std::string directory = freshDirectory("dev-spellings");
   const std::string missing = "robustness-missing-" + std::to_string(::getpid());
@@ -242,17 +242,16 @@ TEST(PrinterPath, AMissingPathIntoDevIsNeverCreated) {
     std::string destination;
     std::string workingDirectory;
   };
-  const Case cases[] = {{"//dev/" + missing, ""},
-                        {"/tmp/../dev/" + missing, ""},
-                        {directory + "/link.prn", ""},
-                        {missing, "/dev"}};
+  const Case cases[] = {{"//dev/" + missing, ""},          {"/tmp/../dev/" + missing, ""},
+                        {directory + "/link.prn", ""},     {missing, "/dev"},
+                        {"//dev/" + missing + ".txt", ""}, {"/tmp/../dev/" + missing + ".PDF", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
     ProcessRequest request{{kRefl.binary, "--printer", c.destination}, kRefl.shortReport};
     request.directory = c.workingDirectory;
     expectFatalStop(runProcess(request), kRefl, "Device unavailable");
-    EXPECT_FALSE(std::filesystem::exists("/dev/" + missing));
-    EXPECT_FALSE(std::filesystem::exists("/dev/" + missing + "-target"));
+    for (const auto& entry : std::filesystem::directory_iterator("/dev"))
+      EXPECT_NE(entry.path().filename().string().rfind(missing, 0), 0u) << entry.path();
   }
 }
 
