@@ -237,7 +237,10 @@ std::unique_ptr<PrinterPort> printerDestination(const std::string& destination,
   if (!destination.empty() && destination[0] != '|') {
     if (endsWithNoCase(destination, ".pdf"))
       return std::make_unique<DocumentPort>(destination, setup);
-    if (endsWithNoCase(destination, ".txt")) return std::make_unique<TextReportPort>(destination);
+    const std::string_view text = ".txt";  // this ending in lower case only
+    if (destination.size() > text.size() &&
+        destination.compare(destination.size() - text.size(), text.size(), text) == 0)
+      return std::make_unique<TextReportPort>(destination);
   }
   return rawPrinter(destination, setup);
 }

@@ -54,7 +54,7 @@ TEST(ReportPorts, EndSheetSendsNoPrinterBytes) {
 // Two runs printing two sheets each into one .txt file: UTF-8, LF, a form
 // feed line between every two sheets, also between the runs.
 TEST(ReportPorts, TextReportAppendsSheetsWithFormFeedLines) {
-  const fs::path file = freshDirectory("txt") / "report.TXT";
+  const fs::path file = freshDirectory("txt") / "report.txt";
   for (int run = 0; run < 2; ++run) {
     Harness h("", printerDestination(file.string()));
     printSheet(h.printer(), "ЛИСТ 1");
