@@ -1,6 +1,8 @@
 #include "program_main.h"
+#include "refl_mode.h"
 #include "reflector_state.h"
 
 int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector);
+  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector,
+                               modes::reflModes());
 }
