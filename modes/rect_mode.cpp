@@ -41,10 +41,11 @@ rect::RectPlaneInputs planeInputsAt(const results::Point& p, bool eField) {
 void addInputs(Json& out, bool eField, const rect::RectPlaneInputs& in, bool withStep) {
   out[name(eField, "size")] = in.sizeToWavelength;
   out[name(eField, "kind")] = in.distributionKind;
-  out[name(eField, "delta")] = in.pedestal;
-  out[name(eField, "m")] = in.distributionExponent;
-  out[name(eField, "table")] =
-      in.distributionKind > 2.5f ? Json(in.typedDistribution) : Json(nullptr);
+  // What the distribution kind does not use is null.
+  const bool table = in.distributionKind > 2.5f;
+  out[name(eField, "delta")] = table ? Json(nullptr) : Json(in.pedestal);
+  out[name(eField, "m")] = table ? Json(nullptr) : Json(in.distributionExponent);
+  out[name(eField, "table")] = table ? Json(in.typedDistribution) : Json(nullptr);
   out[name(eField, "phase")] = in.edgePhaseErrorDeg;
   if (withStep) out[name(eField, "step")] = stepJson(in.patternStep);
 }

@@ -55,10 +55,12 @@ Json inputsJson(const refl::ReflInputs& in, bool withStep) {
   out["r0_f"] = in.radiusToFocus;
   out["blockage"] = in.blockageRatio;
   out["feed"] = in.feedKind;
-  out["m"] = in.feedExponent;
-  out["feed_step"] = in.feedTableStep;
-  out["feed_end"] = in.feedTableEnd;
-  out["feed_table"] = in.feedKind > 2.5f ? Json(in.typedFeedValues) : Json(nullptr);
+  // A parameter that the feed kind does not use is null.
+  const bool table = in.feedKind > 2.5f;
+  out["m"] = table ? Json(nullptr) : Json(in.feedExponent);
+  out["feed_step"] = table ? Json(in.feedTableStep) : Json(nullptr);
+  out["feed_end"] = table ? Json(in.feedTableEnd) : Json(nullptr);
+  out["feed_table"] = table ? Json(in.typedFeedValues) : Json(nullptr);
   if (withStep) out["step"] = stepJson(in.patternStep);
   return out;
 }
