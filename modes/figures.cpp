@@ -1,6 +1,9 @@
 #include "figures.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "runner.h"
 
 namespace modes {
 
@@ -60,5 +63,38 @@ results::Json stepJson(float step) {
 }
 
 std::string stepField(float step) { return step == 0 ? "auto" : results::csvField(step); }
+
+int computeMode(const char* program, const results::ParameterTable& table,
+                const results::PointCheck& check, const dialogue::CommandLine& line,
+                const std::vector<std::string>& csvHeader,
+                const std::function<std::string(const results::Point&, bool csv)>& run) {
+  std::optional<results::Sweep> sweep;
+  try {
+    sweep.emplace(results::parseSettings(table, line.sets, check));
+  } catch (const results::UsageError& error) {
+    std::fprintf(stderr, "%s: %s\n", program, error.what());
+    return results::kExitUsage;
+  }
+  results::RunnerOptions options;
+  options.jobs = line.jobs;
+  const bool csv = line.format == dialogue::OutputFormat::csv;
+  if (csv) options.header = results::csvLine(csvHeader);
+  return results::runSweep(
+      program, *sweep, [&run, csv](const results::Point& point) { return run(point, csv); },
+      options);
+}
+
+bool openExport(const char* program, const dialogue::CommandLine& line,
+                std::optional<results::ExportWriter>& writer) {
+  if (!line.exportDir) return true;
+  std::string error;
+  std::optional<results::ExportWriter> opened = results::ExportWriter::open(*line.exportDir, error);
+  if (!opened) {
+    std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+    return false;
+  }
+  writer.emplace(std::move(*opened));
+  return true;
+}
 
 }  // namespace modes

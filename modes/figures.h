@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "beam_figures.h"
+#include "export_writer.h"
 #include "output.h"
+#include "parameters.h"
+#include "program_main.h"
 
 namespace modes {
 
@@ -35,5 +38,18 @@ std::string flagsField(const std::vector<std::string>& flags);
 // "auto", or the step as given.
 results::Json stepJson(float step);
 std::string stepField(float step);
+
+// Compute mode over a program's parameters: the sweep of the command line
+// (a refused setting: one line "PROGRAM: ..." on standard error, status 2),
+// each run's text from `run` (csv true: a CSV row under `csvHeader`).
+int computeMode(const char* program, const results::ParameterTable& table,
+                const results::PointCheck& check, const dialogue::CommandLine& line,
+                const std::vector<std::string>& csvHeader,
+                const std::function<std::string(const results::Point&, bool csv)>& run);
+
+// The writer of --export DIR, or nothing without --export; false with the
+// reason on standard error when DIR cannot be made or written.
+bool openExport(const char* program, const dialogue::CommandLine& line,
+                std::optional<results::ExportWriter>& writer);
 
 }  // namespace modes

@@ -286,34 +286,17 @@ void RectExport::patternComputed(int variant, const rect::RectInputs& inputs, bo
 }
 
 int rectCompute(const dialogue::CommandLine& line) {
-  std::optional<results::Sweep> sweep;
-  try {
-    sweep.emplace(results::parseSettings(rectParameters(), line.sets, rectCheck));
-  } catch (const results::UsageError& error) {
-    std::fprintf(stderr, "rect: %s\n", error.what());
-    return results::kExitUsage;
-  }
-  results::RunnerOptions options;
-  options.jobs = line.jobs;
-  const bool csv = line.format == dialogue::OutputFormat::csv;
-  if (csv) options.header = results::csvLine(rectCsvHeader());
-  return results::runSweep(
-      "rect", *sweep,
-      [csv](const results::Point& point) {
-        const RectRun run = runRect(rectInputsAt(point));
-        return csv ? results::csvLine(rectCsvRow(point, run)) : results::jsonLine(rectJson(run));
-      },
-      options);
+  return computeMode("rect", rectParameters(), rectCheck, line, rectCsvHeader(),
+                     [](const results::Point& point, bool csv) {
+                       const RectRun run = runRect(rectInputsAt(point));
+                       return csv ? results::csvLine(rectCsvRow(point, run))
+                                  : results::jsonLine(rectJson(run));
+                     });
 }
 
 int rectVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunner& dialogue) {
-  std::string error;
-  std::optional<results::ExportWriter> writer =
-      line.exportDir ? results::ExportWriter::open(*line.exportDir, error) : std::nullopt;
-  if (line.exportDir && !writer) {
-    std::fprintf(stderr, "rect: %s\n", error.c_str());
-    return results::kExitUsage;
-  }
+  std::optional<results::ExportWriter> writer;
+  if (!openExport("rect", line, writer)) return results::kExitUsage;
   rect::RectVariantObservers observers;
   std::optional<RectExport> exporter;
   if (writer) observers.add(exporter.emplace(*writer));

@@ -289,36 +289,17 @@ void ReflExport::patternComputed(int variant, const refl::ReflInputs& inputs) {
 }
 
 int reflCompute(const dialogue::CommandLine& line) {
-  std::optional<results::Sweep> sweep;
-  try {
-    sweep.emplace(results::parseSettings(reflParameters(), line.sets, reflCheck));
-  } catch (const results::UsageError& error) {
-    std::fprintf(stderr, "refl: %s\n", error.what());
-    return results::kExitUsage;
-  }
-  results::RunnerOptions options;
-  options.jobs = line.jobs;
-  const bool csv = line.format == dialogue::OutputFormat::csv;
-  if (csv) options.header = results::csvLine(reflCsvHeader());
-  return results::runSweep(
-      "refl", *sweep,
-      [csv](const results::Point& point) {
-        const ReflRun run = runRefl(reflInputsAt(point));
-        return csv ? results::csvLine(reflCsvRow(point, run)) : results::jsonLine(reflJson(run));
-      },
-      options);
+  return computeMode("refl", reflParameters(), reflCheck, line, reflCsvHeader(),
+                     [](const results::Point& point, bool csv) {
+                       const ReflRun run = runRefl(reflInputsAt(point));
+                       return csv ? results::csvLine(reflCsvRow(point, run))
+                                  : results::jsonLine(reflJson(run));
+                     });
 }
 
 int reflVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunner& dialogue) {
-  std::string error;
-  std::optional<results::ExportWriter> writer =
-      line.exportDir ? results::ExportWriter::open(*line.exportDir, error) : std::nullopt;
-  if (line.exportDir) {
-    if (!writer) {
-      std::fprintf(stderr, "refl: %s\n", error.c_str());
-      return results::kExitUsage;
-    }
-  }
+  std::optional<results::ExportWriter> writer;
+  if (!openExport("refl", line, writer)) return results::kExitUsage;
   refl::ReflVariantObservers observers;
   std::optional<ReflExport> exporter;
   if (writer) observers.add(exporter.emplace(*writer));
