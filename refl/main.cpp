@@ -1,10 +1,11 @@
 #include "program_main.h"
+#include "refl_mode.h"
 #include "reflector_state.h"
 #include "report.h"
 
 int main(int argc, char** argv) {
-  dialogue::ExtraModes modes;
+  dialogue::ExtraModes extra = modes::reflModes();
   // A .pdf printer, and the default printer without a parallel port.
-  modes.printer.writeReport = pictures::writeSheetsPdf;
-  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector, modes);
+  extra.printer.writeReport = pictures::writeSheetsPdf;
+  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector, extra);
 }
