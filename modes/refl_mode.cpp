@@ -89,8 +89,10 @@ const results::ParameterTable& reflParameters() {
                  start.feedExponent,
                  "a number from 1 to the limit of the geometry (13 at r0_f=1.3, 1844 at r0_f=0.1)",
                  {}});
-    t.push_back({"feed_step", Kind::number, 1, 10, start.feedTableStep, "", {}});
-    t.push_back({"feed_end", Kind::number, 10, 180, start.feedTableEnd, "", {}});
+    // A typed table starts at every degree out to 180 degrees: the whole
+    // feed half-space unless the run says otherwise.
+    t.push_back({"feed_step", Kind::number, 1, 10, 1, "", {}});
+    t.push_back({"feed_end", Kind::number, 10, 180, 180, "", {}});
     results::Parameter feedTable{"feed_table", Kind::table, 0, 999999, 0, "", {}};
     feedTable.allows =
         "a file of numbers from 0 to 999999, one a line (# comments and blank lines allowed), "
