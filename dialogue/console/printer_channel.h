@@ -41,12 +41,6 @@ class PrinterPort {
   virtual Delivery delivery() { return Delivery::done; }
 };
 
-// The destinations of --printer: a path (a device, or a regular file that
-// is created when missing and appended to; a missing path under /dev/ is
-// never created), or "|command", a /bin/sh command line that receives the
-// bytes on its standard input.
-std::unique_ptr<PrinterPort> printerDestination(const std::string& destination);
-
 inline constexpr const char* kDefaultPrinter = "/dev/lp0";
 
 // A printer that keeps its bytes in memory, for tests; `failAfter` writes

@@ -11,7 +11,7 @@
 #include <csignal>
 #include <string>
 
-#include "printer_channel.h"
+#include "printer_ports.h"
 
 extern char** environ;
 
