@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "aperture_distribution.h"
 #include "constants.h"
 #include "cp866.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace refl {
 

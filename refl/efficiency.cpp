@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "aperture_distribution.h"
 #include "constants.h"
 #include "cp866.h"
+#include "efficiency.h"
 #include "number_text.h"
-#include "reflector_state.h"
 
 namespace refl {
 

@@ -5,9 +5,10 @@
 
 #include "constants.h"
 #include "cp866.h"
+#include "feed_pattern.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace refl {
 

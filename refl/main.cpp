@@ -1,5 +1,5 @@
 #include "program_main.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 int main(int argc, char** argv) {
   return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector);

@@ -8,7 +8,7 @@
 #include "cp866.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
-#include "reflector_state.h"
+#include "pattern_computation.h"
 
 namespace refl {
 

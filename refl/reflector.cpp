@@ -4,10 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "aperture_distribution.h"
 #include "constants.h"
 #include "cp866.h"
+#include "efficiency.h"
+#include "feed_pattern.h"
+#include "mirror_parameters.h"
 #include "numeric_prompt.h"
-#include "reflector_state.h"
+#include "pattern_chart.h"
+#include "pattern_computation.h"
+#include "printed_report.h"
+#include "reflector.h"
 
 namespace refl {
 

@@ -14,7 +14,7 @@
 #include "contents.h"
 #include "program_main.h"
 #include "rect_program.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace antenna {
 namespace {

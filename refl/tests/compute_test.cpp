@@ -7,6 +7,7 @@
 
 #include "program_main.h"
 #include "refl_compute.h"
+#include "reflector.h"
 
 namespace refl {
 namespace {

@@ -8,8 +8,12 @@
 #include <cmath>
 #include <vector>
 
+#include "aperture_distribution.h"
 #include "chart.h"
-#include "reflector_state.h"
+#include "efficiency.h"
+#include "feed_pattern.h"
+#include "mirror_parameters.h"
+#include "pattern_computation.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 
 #include "cp866.h"
 #include "program_main.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace refl {
 namespace {
