@@ -5,18 +5,14 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "test_files.h"
 
 namespace dialogue {
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
+using test_support::readFile;
 
 TEST(PrinterDestination, AFileIsCreatedAndAppendedTo) {
   char name[] = "/tmp/printer-test-XXXXXX";
