@@ -34,21 +34,29 @@ struct PlaneSums {
 
 }  // namespace
 
-void computeEfficiencyValues(ApertureState& state) {
+Efficiencies efficiencies(const PlaneSet& ePlane, const PlaneSet& hPlane,
+                          const std::array<float, kTablePoints>& simpsonWeights) {
   PlaneSums e;
   PlaneSums h;
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float w = state.simpsonWeights[i - 1];
+    const float w = simpsonWeights[i - 1];
     const float r = coordinateOf(i);
     const float q = static_cast<float>(std::pow(wide(r), 2.0L));
-    e.add(w, state.ePlane.distributionTable[i - 1], q, state.ePlane.edgePhaseError);
-    h.add(w, state.hPlane.distributionTable[i - 1], q, state.hPlane.edgePhaseError);
+    e.add(w, ePlane.distributionTable[i - 1], q, ePlane.edgePhaseError);
+    h.add(w, hPlane.distributionTable[i - 1], q, hPlane.edgePhaseError);
   }
   float p = static_cast<float>(wide(e.power) * h.power);
   if (p < kTinyDivisor) p = 1000000;
-  state.apertureEfficiency = static_cast<float>(e.squaredMagnitude() * h.squaredMagnitude() / p);
-  state.inPhaseEfficiency =
-      static_cast<float>(wide(e.amplitude) * e.amplitude * h.amplitude * h.amplitude / p);
+  Efficiencies out;
+  out.aperture = static_cast<float>(e.squaredMagnitude() * h.squaredMagnitude() / p);
+  out.inPhase = static_cast<float>(wide(e.amplitude) * e.amplitude * h.amplitude * h.amplitude / p);
+  return out;
+}
+
+void computeEfficiencyValues(ApertureState& state) {
+  const Efficiencies out = efficiencies(state.ePlane, state.hPlane, state.simpsonWeights);
+  state.apertureEfficiency = out.aperture;
+  state.inPhaseEfficiency = out.inPhase;
 }
 
 void computeEfficiencies(ApertureState& state, dialogue::TextScreen& screen) {

@@ -1,6 +1,7 @@
 // The aperture distribution, its fine table and the spill-over factor.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "reflector_state.h"
@@ -10,6 +11,8 @@ namespace refl {
 
 void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
 float feedAt(const ReflectorState& s, float thetaDeg);
+using ApertureTable = std::array<float, kApertureTableSize + 1>;
+float fineAmplitude(const ApertureTable& apertureAmplitude, float r);
 float fineAmplitude(const ReflectorState& s, float r);
 void computeSpillover(ReflectorState& s);
 // The angle step of the spill-over sums, degrees.

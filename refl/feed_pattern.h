@@ -1,6 +1,8 @@
 // The feed pattern: the analytic kinds, the typed table, and the feed chart.
 #pragma once
 
+#include <vector>
+
 #include "line_device.h"
 #include "reflector_state.h"
 #include "text_screen.h"
@@ -10,6 +12,15 @@ namespace refl {
 void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen);
 void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen);
 float feedExponentLimit(const ReflectorState& s);
+// Kinds 1 and 2: the table step, the index of the last entry and the
+// entries 1..count of the table (index 0 unused).
+struct AnalyticFeed {
+  float tableStep = 0;
+  float tableCount = 0;
+  std::vector<float> table;
+};
+AnalyticFeed analyticFeed(float feedKind, float feedExponent, float halfAngleDeg, float degToRad);
+// The same, stored in the state record.
 void fillAnalyticFeedTable(ReflectorState& s);
 void normaliseNumericFeedTable(ReflectorState& s, float normalisingMax);
 void clearFeedTableTail(ReflectorState& s);
