@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "constants.h"
 #include "reflector_state.h"
 #include "text_screen.h"
 
@@ -25,7 +26,7 @@ class BesselNodes {
  public:
   struct Nodes {
     float phiStep = 0;
-    std::vector<long double> cosines;  // indexed by j
+    std::vector<Extended> cosines;  // indexed by j
   };
   explicit BesselNodes(float halfPi);
   const Nodes& forCount(int count);

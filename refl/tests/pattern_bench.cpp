@@ -48,10 +48,10 @@ void defaultPatternRun(benchmark::State& state) {
 }
 BENCHMARK(defaultPatternRun);
 
-std::vector<long double> defaultRunCosineArguments() {
+std::vector<refl::Extended> defaultRunCosineArguments() {
   refl::ReflectorState s = defaultState();
   refl::BesselNodes bessel(s.halfPi);
-  std::vector<long double> arguments;
+  std::vector<refl::Extended> arguments;
   for (const float thetaDeg :
        chart::angleGrid(s.patternStep, refl::patternEndAngle(s.radiusToWavelength))) {
     const refl::RadialNodes radial = refl::radialNodes(s, thetaDeg);
@@ -59,18 +59,17 @@ std::vector<long double> defaultRunCosineArguments() {
       const float x = refl::besselArgument(radial, refl::radialPoint(s, radial, k));
       const int count = refl::besselPointCount(x);
       const refl::BesselNodes::Nodes& nodes = bessel.forCount(count);
-      arguments.push_back(static_cast<long double>(x));
-      for (int j = 2; j <= count - 1; ++j)
-        arguments.push_back(static_cast<long double>(x) * nodes.cosines[j]);
+      arguments.push_back(refl::wide(x));
+      for (int j = 2; j <= count - 1; ++j) arguments.push_back(refl::wide(x) * nodes.cosines[j]);
     }
   }
   return arguments;
 }
 
 void defaultRunCosines(benchmark::State& state) {
-  const std::vector<long double> arguments = defaultRunCosineArguments();
+  const std::vector<refl::Extended> arguments = defaultRunCosineArguments();
   for (auto _ : state) {
-    for (const long double argument : arguments) benchmark::DoNotOptimize(std::cos(argument));
+    for (const refl::Extended argument : arguments) benchmark::DoNotOptimize(std::cos(argument));
   }
   if (arguments.size() != 1244) state.SkipWithError("the default run needs 1244 cosines");
   state.counters["cosines"] = static_cast<double>(arguments.size());
