@@ -1,9 +1,11 @@
 // The state record of REFL: every value that more than one stage reads,
-// with its start-up value, and the operations of the stages over it.
+// with its start-up value. Each stage declares its operations in its own
+// header (mirror_parameters.h, feed_pattern.h, ...; reflector.h for the
+// program).
 //
 // Every number is a single-precision float. Expressions are evaluated in
-// long double (the x87 extended format) and rounded to float where a value
-// is stored; the rounding points are written out as static_cast<float>.
+// the extended format (wide(), extended.h) and rounded to float where a
+// value is stored; the rounding points are written out as static_cast<float>.
 // Tables are indexed from 1 as the program counts them: entry 0 of each
 // std::array is unused. Loop counters and table indices are small whole
 // numbers, which float holds exactly, so they are kept as int.
