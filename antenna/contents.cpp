@@ -8,7 +8,7 @@
 #include "cp866.h"
 #include "numeric_prompt.h"
 #include "rect_program.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace antenna {
 

@@ -29,22 +29,6 @@ using dialogue::FormatItem;
   std::abort();
 }
 
-template <typename Pattern>
-std::string format(const Pattern& pattern, const std::vector<FormatItem>& items) {
-  switch (items.size()) {
-    case 0: return dialogue::usingFormat(pattern, {});
-    case 1: return dialogue::usingFormat(pattern, {items[0]});
-    case 2: return dialogue::usingFormat(pattern, {items[0], items[1]});
-    case 3: return dialogue::usingFormat(pattern, {items[0], items[1], items[2]});
-    case 4: return dialogue::usingFormat(pattern, {items[0], items[1], items[2], items[3]});
-    case 5:
-      return dialogue::usingFormat(pattern, {items[0], items[1], items[2], items[3], items[4]});
-    default:
-      return dialogue::usingFormat(pattern,
-                                   {items[0], items[1], items[2], items[3], items[4], items[5]});
-  }
-}
-
 // One finite value in a field of w integer and d decimal positions.
 void checkSingleField(float value, int w, int d) {
   std::string pattern(static_cast<std::size_t>(w), '#');
@@ -94,9 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string_view pattern(reinterpret_cast<const char*>(data + at), size - at);
 
-  const std::string fromText = format(pattern, items);
+  const std::string fromText = dialogue::usingFormat(pattern, items);
   const FieldPattern parsed(pattern);
-  if (format(parsed, items) != fromText) fault("the text and the parsed pattern differ");
+  if (dialogue::usingFormat(parsed, items) != fromText)
+    fault("the text and the parsed pattern differ");
   if (pattern.find_first_of("#&") == std::string_view::npos && fromText != pattern)
     fault("a pattern without fields does not print its text once");
 

@@ -5,7 +5,6 @@
 
 #include "figures.h"
 #include "flags.h"
-#include "pattern_computation.h"
 #include "runner.h"
 
 namespace modes {

@@ -5,7 +5,6 @@
 
 #include "figures.h"
 #include "flags.h"
-#include "reflector_state.h"
 #include "runner.h"
 
 namespace modes {

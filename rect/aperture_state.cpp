@@ -22,7 +22,7 @@ void buildStarLineAndPi(ApertureState& state) {
 void buildHeaderAndWeights(ApertureState& state) {
   state.patternHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
                         std::string("--0.5--+---+---+---+---1->"_cp);
-  state.degToRad = static_cast<float>(static_cast<long double>(state.pi) / 180);
+  state.degToRad = static_cast<float>(wide(state.pi) / 180);
   // The running weight alternates 2, 4, 2, ... starting from 4: entries 1,
   // 3, ... get 2/30 and entries 2, 4, ... get 4/30; then both ends are
   // overwritten with 1/30 (h/3 with h = 0.1).

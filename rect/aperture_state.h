@@ -14,7 +14,7 @@ inline constexpr int kTablePoints = 11;  // R = 0, 0.1, ..., 1
 
 // R of table entry i (from 1): (i - 1) * 0.1, rounded to single precision,
 // so that it is exactly 1 at the edge entry.
-inline float coordinateOf(int i) { return static_cast<float>((i - 1) * kRStep); }
+inline float coordinateOf(int i) { return static_cast<float>((i - 1) * wide(kRStep)); }
 
 // Everything of one plane. Table entry i (from 1) is element i - 1 here.
 struct PlaneSet {

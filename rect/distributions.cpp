@@ -11,33 +11,40 @@ namespace rect {
 
 using namespace dialogue::literals;
 
-void buildDistributionTable(PlaneSet& plane) {
-  const float d = static_cast<float>(1 - static_cast<long double>(plane.pedestal));
-  const long double m = plane.distributionExponent;
+DistributionTable analyticDistribution(float distributionKind, float pedestal,
+                                       float distributionExponent) {
+  DistributionTable table{};
+  const float d = static_cast<float>(1 - wide(pedestal));
+  const Extended m = wide(distributionExponent);
   for (int i = 1; i <= kTablePoints; ++i) {
     const float r = coordinateOf(i);
-    float& entry = plane.distributionTable[i - 1];
-    if (plane.distributionKind < 1.5f) {
-      entry = static_cast<float>(1 - std::pow(static_cast<long double>(r), m) * d);
+    float& entry = table[i - 1];
+    if (distributionKind < 1.5f) {
+      entry = static_cast<float>(1 - std::pow(wide(r), m) * d);
     } else {
       // The constant 1.5708 lies just above pi/2, so the cosine of the edge
       // entry comes out a little below 0; it is taken as 0.
-      float c = static_cast<float>(std::cos(r * kQuarterTurn));
+      float c = static_cast<float>(std::cos(wide(r) * wide(kQuarterTurn)));
       if (c < 0) c = 0;
-      entry = static_cast<float>(std::pow(static_cast<long double>(c), m) * d + plane.pedestal);
+      entry = static_cast<float>(std::pow(wide(c), m) * d + pedestal);
     }
   }
+  return table;
+}
+
+void buildDistributionTable(PlaneSet& plane) {
+  plane.distributionTable =
+      analyticDistribution(plane.distributionKind, plane.pedestal, plane.distributionExponent);
 }
 
 void normaliseDistributionTable(PlaneSet& plane) {
   float m = *std::max_element(plane.distributionTable.begin(), plane.distributionTable.end());
   if (m < kTinyDivisor) m = 1000000;
-  for (float& entry : plane.distributionTable)
-    entry = static_cast<float>(static_cast<long double>(entry) / m);
+  for (float& entry : plane.distributionTable) entry = static_cast<float>(wide(entry) / m);
 }
 
 std::string_view amplitudeBar(const ApertureState& state, float f) {
-  const long double length = std::floor(static_cast<long double>(f) * 20 + 0.5L) + 1;
+  const Extended length = std::floor(wide(f) * 20 + 0.5L) + 1;
   const std::string_view stars = state.starLine;
   // A table value lies between 0 and 1, so the bar has 1 to 21 stars.
   return stars.substr(0, static_cast<std::size_t>(length));

@@ -2,6 +2,7 @@
 // or entered and normalised (kind 3), and charted side by side.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "aperture_state.h"
@@ -9,7 +10,12 @@
 
 namespace rect {
 
-// Fills the plane's table from kind 1 (distributionKind below 1.5) or 2.
+// The table F(R) of kind 1 (below 1.5), 1 - (1 - DELTA) R^M, or of kind
+// 2, (1 - DELTA) COS(R * 1.5708)^M + DELTA.
+using DistributionTable = std::array<float, kTablePoints>;
+DistributionTable analyticDistribution(float distributionKind, float pedestal,
+                                       float distributionExponent);
+// Fills the plane's table from its kind, DELTA and M.
 void buildDistributionTable(PlaneSet& plane);
 
 // Divides an entered table by its largest entry (by 1000000 when that is

@@ -21,36 +21,42 @@ struct PlaneSums {
   float power = 0;
 
   void add(float weight, float f, float q, float edgePhaseError) {
-    const float wf = static_cast<float>(static_cast<long double>(weight) * f);
-    const float phase = static_cast<float>(static_cast<long double>(edgePhaseError) * q);
-    cosine = static_cast<float>(cosine + std::cos(static_cast<long double>(phase)) * wf);
-    sine = static_cast<float>(sine + std::sin(static_cast<long double>(phase)) * wf);
-    amplitude = static_cast<float>(static_cast<long double>(amplitude) + wf);
-    power = static_cast<float>(power + static_cast<long double>(wf) * f);
+    const float wf = static_cast<float>(wide(weight) * f);
+    const float phase = static_cast<float>(wide(edgePhaseError) * q);
+    cosine = static_cast<float>(cosine + std::cos(wide(phase)) * wf);
+    sine = static_cast<float>(sine + std::sin(wide(phase)) * wf);
+    amplitude = static_cast<float>(wide(amplitude) + wf);
+    power = static_cast<float>(power + wide(wf) * f);
   }
 
-  long double squaredMagnitude() const {
-    return static_cast<long double>(cosine) * cosine + static_cast<long double>(sine) * sine;
-  }
+  Extended squaredMagnitude() const { return wide(cosine) * cosine + wide(sine) * sine; }
 };
 
 }  // namespace
 
-void computeEfficiencyValues(ApertureState& state) {
+Efficiencies efficiencies(const PlaneSet& ePlane, const PlaneSet& hPlane,
+                          const std::array<float, kTablePoints>& simpsonWeights) {
   PlaneSums e;
   PlaneSums h;
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float w = state.simpsonWeights[i - 1];
+    const float w = simpsonWeights[i - 1];
     const float r = coordinateOf(i);
-    const float q = static_cast<float>(std::pow(static_cast<long double>(r), 2.0L));
-    e.add(w, state.ePlane.distributionTable[i - 1], q, state.ePlane.edgePhaseError);
-    h.add(w, state.hPlane.distributionTable[i - 1], q, state.hPlane.edgePhaseError);
+    const float q = static_cast<float>(std::pow(wide(r), 2.0L));
+    e.add(w, ePlane.distributionTable[i - 1], q, ePlane.edgePhaseError);
+    h.add(w, hPlane.distributionTable[i - 1], q, hPlane.edgePhaseError);
   }
-  float p = static_cast<float>(static_cast<long double>(e.power) * h.power);
+  float p = static_cast<float>(wide(e.power) * h.power);
   if (p < kTinyDivisor) p = 1000000;
-  state.apertureEfficiency = static_cast<float>(e.squaredMagnitude() * h.squaredMagnitude() / p);
-  state.inPhaseEfficiency = static_cast<float>(static_cast<long double>(e.amplitude) * e.amplitude *
-                                               h.amplitude * h.amplitude / p);
+  Efficiencies out;
+  out.aperture = static_cast<float>(e.squaredMagnitude() * h.squaredMagnitude() / p);
+  out.inPhase = static_cast<float>(wide(e.amplitude) * e.amplitude * h.amplitude * h.amplitude / p);
+  return out;
+}
+
+void computeEfficiencyValues(ApertureState& state) {
+  const Efficiencies out = efficiencies(state.ePlane, state.hPlane, state.simpsonWeights);
+  state.apertureEfficiency = out.aperture;
+  state.inPhaseEfficiency = out.inPhase;
 }
 
 void computeEfficiencies(ApertureState& state, dialogue::TextScreen& screen) {
@@ -61,8 +67,7 @@ void computeEfficiencies(ApertureState& state, dialogue::TextScreen& screen) {
   screen.moveToColumn(16);
   screen.printText("AПEPTУPHЫЙ KИП = "_cp);
   screen.printNumber(state.apertureEfficiency, true);
-  if (std::fabs(static_cast<long double>(state.ePlane.edgePhaseError)) +
-          std::fabs(static_cast<long double>(state.hPlane.edgePhaseError)) >=
+  if (std::fabs(wide(state.ePlane.edgePhaseError)) + std::fabs(wide(state.hPlane.edgePhaseError)) >=
       kInPhaseThreshold) {
     screen.printText("ПPИ CИHФAЗHOM BOЗБУЖДEHИИ KИП = "_cp);
     screen.printNumber(state.inPhaseEfficiency, true);

@@ -16,11 +16,11 @@ using namespace dialogue::literals;
 
 float patternLevel(float magnitude) {
   if (magnitude <= kLevelFloor) return -60;
-  return static_cast<float>(20 * static_cast<long double>(dialogue::decimalLog(magnitude)));
+  return static_cast<float>(20 * wide(dialogue::decimalLog(magnitude)));
 }
 
 int barColumn(float magnitude) {
-  return static_cast<int>(std::floor(std::fabs(static_cast<long double>(magnitude)) * 40 + 21.5L));
+  return static_cast<int>(std::floor(std::fabs(wide(magnitude)) * 40 + 21.5L));
 }
 
 void chartRow(dialogue::LineDevice& device, float theta, float e, float level, int colonFrom,
@@ -55,7 +55,7 @@ void normalisedPass(ApertureState& state, const PlanePattern& pattern, float& ma
   screen.printText(state.patternHeader, true);
   maximum = patternNormaliser(maximum);
   auto drawRow = [&](std::size_t n) {
-    const float e = static_cast<float>(static_cast<long double>(pattern.values[n - 1]) / maximum);
+    const float e = static_cast<float>(wide(pattern.values[n - 1]) / maximum);
     patternRow(screen, pattern.angles[n - 1], e, patternLevel(std::fabs(e)));
   };
   chart::pagedChart(screen, state.patternHeader, pattern.shownRows, drawRow,
@@ -82,8 +82,7 @@ void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern) {
   plane.patternPointCount = static_cast<float>(pattern.shownRows);
   plane.patternTable.resize(pattern.shownRows);
   for (std::size_t i = 0; i < pattern.shownRows; ++i)
-    plane.patternTable[i] =
-        static_cast<float>(static_cast<long double>(pattern.values[i]) / normaliser);
+    plane.patternTable[i] = static_cast<float>(wide(pattern.values[i]) / normaliser);
 }
 
 }  // namespace rect

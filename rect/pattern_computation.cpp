@@ -16,16 +16,16 @@ namespace {
 
 // INT(x * 100 + 0.5) / 100: x to the nearest hundredth, halves up.
 float nearestHundredth(float x) {
-  return static_cast<float>(std::floor(static_cast<long double>(x) * 100 + 0.5L) / 100);
+  return static_cast<float>(std::floor(wide(x) * 100 + 0.5L) / 100);
 }
 
 }  // namespace
 
 StepRange forcedStepRange(float sizeToWavelength) {
-  float low = static_cast<float>(6 / static_cast<long double>(sizeToWavelength));
+  float low = static_cast<float>(6 / wide(sizeToWavelength));
   low = nearestHundredth(low);
-  if (low > kLargestLowStep) low = static_cast<float>(kLargestLowStep);
-  float high = static_cast<float>(static_cast<long double>(low) * 2);
+  if (low > kLargestLowStep) low = kLargestLowStep;
+  float high = static_cast<float>(wide(low) * 2);
   if (high > 4.5f) high = 4.5f;
   return {low, high};
 }
@@ -36,7 +36,7 @@ float roundedStep(float step) {
 }
 
 float maxAngleFor(float sizeToWavelength) {
-  const float angle = static_cast<float>(200 / static_cast<long double>(sizeToWavelength));
+  const float angle = static_cast<float>(200 / wide(sizeToWavelength));
   return angle > 90 ? 90.0f : angle;
 }
 
@@ -44,28 +44,26 @@ PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane
   PatternTerms terms;
   for (int i = 1; i <= kTablePoints; ++i) {
     const float r = coordinateOf(i);
-    const float p =
-        static_cast<float>(std::pow(static_cast<long double>(r), 2.0L) * plane.edgePhaseError);
-    const float a = static_cast<float>(static_cast<long double>(state.simpsonWeights[i - 1]) *
-                                       plane.distributionTable[i - 1]);
-    terms.sine[i - 1] = static_cast<float>(std::sin(static_cast<long double>(p)) * a);
-    terms.cosine[i - 1] = static_cast<float>(std::cos(static_cast<long double>(p)) * a);
+    const float p = static_cast<float>(std::pow(wide(r), 2.0L) * plane.edgePhaseError);
+    const float a =
+        static_cast<float>(wide(state.simpsonWeights[i - 1]) * plane.distributionTable[i - 1]);
+    terms.sine[i - 1] = static_cast<float>(std::sin(wide(p)) * a);
+    terms.cosine[i - 1] = static_cast<float>(std::cos(wide(p)) * a);
   }
   return terms;
 }
 
 float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta) {
-  const long double angle = static_cast<long double>(theta) * state.degToRad;
+  const Extended angle = wide(theta) * state.degToRad;
   const float u = static_cast<float>(std::sin(angle) * k);
   float sineSum = 0;
   float cosineSum = 0;
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float c = static_cast<float>(std::cos(static_cast<long double>(i - 1) * u * kRStep));
-    sineSum = static_cast<float>(sineSum + static_cast<long double>(terms.sine[i - 1]) * c);
-    cosineSum = static_cast<float>(cosineSum + static_cast<long double>(terms.cosine[i - 1]) * c);
+    const float c = static_cast<float>(std::cos((i - 1) * wide(u) * wide(kRStep)));
+    sineSum = static_cast<float>(sineSum + wide(terms.sine[i - 1]) * c);
+    cosineSum = static_cast<float>(cosineSum + wide(terms.cosine[i - 1]) * c);
   }
-  float e = static_cast<float>(std::sqrt(static_cast<long double>(sineSum) * sineSum +
-                                         static_cast<long double>(cosineSum) * cosineSum));
+  float e = static_cast<float>(std::sqrt(wide(sineSum) * sineSum + wide(cosineSum) * cosineSum));
   // With one component negligible the point keeps the sign of the other,
   // so the lobes of an in-phase aperture show their signs.
   if (std::fabs(sineSum) < kNegligibleSum) e = cosineSum;
@@ -79,7 +77,7 @@ PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& pla
   pattern.maxAngle = maxAngleFor(plane.sizeToWavelength);
   pattern.angles = chart::angleGrid(plane.patternStep, pattern.maxAngle);
   pattern.shownRows = chart::pagedRowCount(pattern.angles, plane.patternStep, pattern.maxAngle);
-  const float k = static_cast<float>(static_cast<long double>(state.pi) * plane.sizeToWavelength);
+  const float k = static_cast<float>(wide(state.pi) * plane.sizeToWavelength);
   pattern.values.reserve(pattern.angles.size());
   for (const float theta : pattern.angles) {
     const float e = patternPoint(state, terms, k, theta);
@@ -95,9 +93,8 @@ float patternNormaliser(float maximum) { return maximum < kTinyDivisor ? 1000000
 float normalisedPlanePatternAt(const ApertureState& state, const PlaneSet& plane, float normaliser,
                                float theta) {
   const PatternTerms terms = distributionTerms(state, plane);
-  const float k = static_cast<float>(static_cast<long double>(state.pi) * plane.sizeToWavelength);
-  return static_cast<float>(static_cast<long double>(patternPoint(state, terms, k, theta)) /
-                            normaliser);
+  const float k = static_cast<float>(wide(state.pi) * plane.sizeToWavelength);
+  return static_cast<float>(wide(patternPoint(state, terms, k, theta)) / normaliser);
 }
 
 PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen) {
@@ -114,7 +111,7 @@ PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::T
   screen.printText("ABTOMATИЧECKИЙ- 1, ПPИHУДИTEЛЬHЫЙ- 2.   "_cp);
   plane.stepMode = dialogue::promptNumber(screen, plane.stepMode, 1, 2);
   if (plane.stepMode < 1.5f) {
-    plane.patternStep = static_cast<float>(10 / static_cast<long double>(plane.sizeToWavelength));
+    plane.patternStep = static_cast<float>(10 / wide(plane.sizeToWavelength));
   } else {
     const StepRange range = forcedStepRange(plane.sizeToWavelength);
     screen.endLine();

@@ -73,10 +73,9 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   screen.printText("HA KPAЮ PACKPЫBA ( B ГPAДУCAX ) = "_cp);
   // Held in radians, offered in degrees: the quotient is rounded when it is
   // offered, the answer times degToRad when it is stored.
-  const float offeredDegrees =
-      static_cast<float>(static_cast<long double>(plane.edgePhaseError) / state.degToRad);
+  const float offeredDegrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
   const float degrees = dialogue::promptNumber(screen, offeredDegrees, -999999, 999999);
-  plane.edgePhaseError = static_cast<float>(static_cast<long double>(degrees) * state.degToRad);
+  plane.edgePhaseError = static_cast<float>(wide(degrees) * state.degToRad);
 }
 
 }  // namespace rect

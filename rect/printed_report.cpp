@@ -46,8 +46,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane,
     printer.printFormatted("##.# ##.### &  "_cp, {r, f, amplitudeBar(state, f)}, true, step(32));
   }
   printer.printText("ЗHAЧEHИE KBAДPATИЧHOЙ ФAЗOBOЙ OШИБKИ "_cp, false, step(34));
-  const float degrees =
-      static_cast<float>(static_cast<long double>(plane.edgePhaseError) / state.degToRad);
+  const float degrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
   printer.printFormatted("HA KPAЮ PACKPЫBA =####.# ГР"_cp, {degrees}, true, step(37));
   printer.printFormatted("AПEPTУPHЫЙ KИП =##.###"_cp, {state.apertureEfficiency}, true, step(38));
   printer.endLine(step(39));
@@ -56,7 +55,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane,
 
   float theta = -plane.patternStep;
   for (int i = 1; i <= static_cast<int>(plane.patternPointCount); ++i) {
-    theta = static_cast<float>(static_cast<long double>(theta) + plane.patternStep);
+    theta = static_cast<float>(wide(theta) + plane.patternStep);
     const float e = plane.patternTable[i - 1];
     chartRow(printer, theta, e, patternLevel(std::fabs(e)), kPrinterColonColumn, kChartRow);
   }

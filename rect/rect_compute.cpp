@@ -24,16 +24,13 @@ void enterPlane(const ApertureState& state, PlaneSet& plane, const RectPlaneInpu
     plane.distributionTable = in.typedDistribution;
     normaliseDistributionTable(plane);
   }
-  plane.edgePhaseError =
-      static_cast<float>(static_cast<long double>(in.edgePhaseErrorDeg) * state.degToRad);
+  plane.edgePhaseError = static_cast<float>(wide(in.edgePhaseErrorDeg) * state.degToRad);
 }
 
 RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
   plane.stepMode = in.patternStep == 0 ? 1.0f : 2.0f;
   plane.patternStep =
-      in.patternStep == 0
-          ? static_cast<float>(10 / static_cast<long double>(plane.sizeToWavelength))
-          : in.patternStep;
+      in.patternStep == 0 ? static_cast<float>(10 / wide(plane.sizeToWavelength)) : in.patternStep;
   plane.patternStep = roundedStep(plane.patternStep);
   const PlanePattern pattern = computePlanePattern(state, plane);
   storePlaneResults(plane, pattern);

@@ -6,7 +6,11 @@
 #include <array>
 #include <vector>
 
+// The stage header, so that a user of the computation (compute mode, in a
+// library that sees both programs' folders) reaches the forced step range
+// through this header.
 #include "aperture_state.h"
+#include "pattern_computation.h"
 
 namespace rect {
 

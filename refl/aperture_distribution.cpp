@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "aperture_distribution.h"
 #include "constants.h"
 #include "cp866.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace refl {
 
@@ -24,7 +25,7 @@ float feedAt(const ReflectorState& s, float thetaDeg) {
 // The Lagrange parabola through the three entries of apertureAmplitude
 // nearest to r (the first three near the centre, the last three near the
 // edge). Every intermediate is rounded to float as it is formed.
-float fineAmplitude(const ReflectorState& s, float r) {
+float fineAmplitude(const ApertureTable& a, float r) {
   const float x = static_cast<float>(wide(r) / wide(kTenth) + 1);
   int k = static_cast<int>(std::floor(wide(x) + 0.5L));
   if (k < 2) k = 2;
@@ -32,11 +33,14 @@ float fineAmplitude(const ReflectorState& s, float r) {
   const float t = static_cast<float>((wide(x) - k) * wide(kTenth));
   const float p = static_cast<float>(wide(t) + wide(kTenth));
   const float q = static_cast<float>(wide(t) - wide(kTenth));
-  const auto& a = s.apertureAmplitude;
   return static_cast<float>((wide(a[k - 1]) * wide(t) * wide(q) -
                              wide(a[k]) * wide(p) * wide(q) * 2 +
                              wide(a[k + 1]) * wide(p) * wide(t)) *
                             50);
+}
+
+float fineAmplitude(const ReflectorState& s, float r) {
+  return fineAmplitude(s.apertureAmplitude, r);
 }
 
 // The step divides the half opening angle into a whole

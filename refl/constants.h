@@ -5,9 +5,13 @@
 // exact in either format and are written as they stand in the code.
 #pragma once
 
+#include "extended.h"
+
 namespace refl {
 
-using Extended = long double;
+using dialogue::Extended;
+using dialogue::wholePart;
+using dialogue::wide;
 
 inline constexpr float kTenth = 0.1f;                // R/R0 step of the aperture table
 inline constexpr float kTwentieth = 0.05f;           // (i - 1) * R0/F * 0.05 = tan(theta/2)
@@ -19,8 +23,5 @@ inline constexpr float kFirstAngle = 0.001f;         // theta below this is the 
 inline constexpr float kTinyDivisor = 1e-6f;         // divisors below this are replaced
 inline constexpr float kTinyDirectivity = 1e-10f;    // directivity below this is -100 dB
 inline constexpr float kParameterLowerBound = 0.1f;  // lower bound of R0/lambda and R0/F
-
-// Widened to the evaluation format.
-constexpr Extended wide(float value) { return static_cast<Extended>(value); }
 
 }  // namespace refl

@@ -5,9 +5,10 @@
 
 #include "constants.h"
 #include "cp866.h"
+#include "feed_pattern.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace refl {
 
@@ -23,19 +24,29 @@ float feedExponentLimit(const ReflectorState& s) {
 
 // Kinds 1 and 2: ten table steps up to the mirror edge; the table ends at
 // the first value below 0.02 or before the cosine argument passes 1.57.
-void fillAnalyticFeedTable(ReflectorState& s) {
-  s.feedTableStep = static_cast<float>(wide(s.halfAngleDeg) / 10);
-  float feedStepRad = static_cast<float>(wide(s.feedTableStep) * wide(s.degToRad));
-  if (s.feedKind < 1.5f) feedStepRad = static_cast<float>(wide(feedStepRad) / 2);
+AnalyticFeed analyticFeed(float feedKind, float feedExponent, float halfAngleDeg, float degToRad) {
+  AnalyticFeed feed;
+  feed.tableStep = static_cast<float>(wide(halfAngleDeg) / 10);
+  float feedStepRad = static_cast<float>(wide(feed.tableStep) * wide(degToRad));
+  if (feedKind < 1.5f) feedStepRad = static_cast<float>(wide(feedStepRad) / 2);
+  feed.table.push_back(0);  // index 0
   for (int i = 1; i <= kFeedTableSize; ++i) {
     const float argument = static_cast<float>((i - 1) * wide(feedStepRad));
     if (argument > kFeedArgumentLimit) break;
-    const float value =
-        static_cast<float>(std::pow(std::cos(wide(argument)), wide(s.feedExponent)));
-    s.feedTable[i] = value;
-    s.feedTableCount = static_cast<float>(i);
+    const float value = static_cast<float>(std::pow(std::cos(wide(argument)), wide(feedExponent)));
+    feed.table.push_back(value);
+    feed.tableCount = static_cast<float>(i);
     if (value < kFeedCutoff) break;
   }
+  return feed;
+}
+
+void fillAnalyticFeedTable(ReflectorState& s) {
+  const AnalyticFeed feed = analyticFeed(s.feedKind, s.feedExponent, s.halfAngleDeg, s.degToRad);
+  s.feedTableStep = feed.tableStep;
+  const int count = static_cast<int>(feed.tableCount);
+  for (int i = 1; i <= count; ++i) s.feedTable[i] = feed.table[static_cast<std::size_t>(i)];
+  s.feedTableCount = feed.tableCount;
 }
 
 void normaliseNumericFeedTable(ReflectorState& s, float normalisingMax) {

@@ -1,6 +1,6 @@
 #include "program_main.h"
 #include "refl_mode.h"
-#include "reflector_state.h"
+#include "reflector.h"
 #include "report.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 
 #include "constants.h"
 #include "cp866.h"
+#include "mirror_parameters.h"
 #include "numeric_prompt.h"
-#include "reflector_state.h"
 
 namespace refl {
 

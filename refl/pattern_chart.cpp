@@ -8,7 +8,9 @@
 #include "chart.h"
 #include "constants.h"
 #include "cp866.h"
-#include "reflector_state.h"
+#include "pattern_chart.h"
+#include "pattern_computation.h"
+#include "reflector.h"
 
 namespace refl {
 

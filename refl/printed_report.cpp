@@ -4,10 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "aperture_distribution.h"
 #include "constants.h"
 #include "cp866.h"
+#include "feed_pattern.h"
 #include "numeric_prompt.h"
-#include "reflector_state.h"
+#include "pattern_chart.h"
+#include "pattern_computation.h"
+#include "printed_report.h"
 
 namespace refl {
 

@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "aperture_distribution.h"
 #include "chart.h"
 #include "constants.h"
+#include "efficiency.h"
+#include "feed_pattern.h"
+#include "mirror_parameters.h"
+#include "pattern_computation.h"
 
 namespace refl {
 

@@ -4,11 +4,18 @@
 #include <cmath>
 #include <string>
 
+#include "aperture_distribution.h"
 #include "constants.h"
 #include "cp866.h"
+#include "efficiency.h"
+#include "feed_pattern.h"
+#include "mirror_parameters.h"
 #include "numeric_prompt.h"
+#include "pattern_chart.h"
+#include "pattern_computation.h"
+#include "printed_report.h"
 #include "refl_variants.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 namespace refl {
 

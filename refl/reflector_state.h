@@ -1,9 +1,11 @@
 // The state record of REFL: every value that more than one stage reads,
-// with its start-up value, and the operations of the stages over it.
+// with its start-up value. Each stage declares its operations in its own
+// header (mirror_parameters.h, feed_pattern.h, ...; reflector.h for the
+// program).
 //
 // Every number is a single-precision float. Expressions are evaluated in
-// long double (the x87 extended format) and rounded to float where a value
-// is stored; the rounding points are written out as static_cast<float>.
+// the extended format (wide(), extended.h) and rounded to float where a
+// value is stored; the rounding points are written out as static_cast<float>.
 // Tables are indexed from 1 as the program counts them: entry 0 of each
 // std::array is unused. Loop counters and table indices are small whole
 // numbers, which float holds exactly, so they are kept as int.
@@ -12,8 +14,6 @@
 #include <array>
 #include <string>
 #include <vector>
-
-#include "session.h"
 
 namespace refl {
 
@@ -73,113 +73,5 @@ struct ReflectorState {
 
 // Start-up values, tables, texts and constants (everything but the screen).
 void startUp(ReflectorState& s);
-
-// The program: start-up, title, the dialogue, the farewell.
-void runReflector(dialogue::Session& session);
-// The same on a record of the caller's, which holds the values of the run
-// when the program has ended at its farewell.
-void runReflectorOn(dialogue::Session& session, ReflectorState& s);
-const dialogue::ProgramIdentity& reflIdentity();
-
-// Prints `text`, reads a line into pauseText and puts the cursor at column
-// 1 of the pause's own row.
-void continuationPause(ReflectorState& s, dialogue::TextScreen& screen, std::string_view text);
-
-// Mirror parameters.
-void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen);
-void computeElectricalRadius(ReflectorState& s);
-void computeHalfAngle(ReflectorState& s);
-void computeBlockageComplement(ReflectorState& s);
-
-// Feed pattern.
-void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen);
-void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen);
-float feedExponentLimit(const ReflectorState& s);
-void fillAnalyticFeedTable(ReflectorState& s);
-void normaliseNumericFeedTable(ReflectorState& s, float normalisingMax);
-void clearFeedTableTail(ReflectorState& s);
-// One row of the feed chart (screen and printer): its angle and value.
-struct FeedChartRow {
-  float thetaDeg;
-  float chartValue;
-  bool atEdge;
-};
-float feedChartStep(const ReflectorState& s);
-FeedChartRow feedChartRow(const ReflectorState& s, float chartStep, int row);
-
-// Aperture distribution.
-void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
-float feedAt(const ReflectorState& s, float thetaDeg);
-float fineAmplitude(const ReflectorState& s, float r);
-void computeSpillover(ReflectorState& s);
-// The angle step of the spill-over sums, degrees.
-float spilloverIntegrationStep(const ReflectorState& s);
-// Writes the 11 raw amplitudes and returns their maximum after the 1e-6 rule.
-float computeRawAmplitudes(ReflectorState& s);
-// Entry i divided by the maximum; returns the normalised entry.
-float normaliseApertureEntry(ReflectorState& s, int i, float normalisingMax);
-// The spill-over and the normalised aperture table.
-void computeApertureDistribution(ReflectorState& s);
-// The first INT(value * 20 + 0.5) + 1 characters of starLine.
-std::string apertureBar(const ReflectorState& s, float chartValue);
-
-// Efficiency and directivity.
-void efficiencyStage(ReflectorState& s, dialogue::TextScreen& screen);
-void computeEfficiency(ReflectorState& s);
-
-// Radiation pattern: the step dialogue, the angle grid and the values.
-void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue);
-void automaticPatternStep(ReflectorState& s);
-void roundPatternStep(ReflectorState& s);
-struct ForcedStepBounds {
-  float lower;
-  float upper;
-};
-ForcedStepBounds forcedStepBounds(const ReflectorState& s);
-float patternRawValue(const ReflectorState& s, float thetaDeg);
-float besselIntegral(const ReflectorState& s, float x);
-
-// The last angle of the pattern: 100 / (R0/lambda), at most 90 degrees.
-float patternEndAngle(float radiusToWavelength);
-
-// The normalised pattern at each of `angles` (the first is the axis, 0):
-// every value divided by the value on the axis (by 1 when that is below
-// 0.000001), as the chart shows it.
-struct PatternValues {
-  std::vector<float> values;
-  float normaliser = 1;
-};
-PatternValues computePatternValues(const ReflectorState& s, const std::vector<float>& angles);
-// The value of the chart at any angle: the same integral, divided by the
-// normaliser of computePatternValues.
-float normalisedPatternAt(const ReflectorState& s, float normaliser, float thetaDeg);
-float patternDecibels(float chartValue);
-
-// The places that a printed row reports in a fatal stop, one for each
-// print operation the row may make (the screen never fails: {} will do).
-struct PatternRowPlaces {
-  dialogue::Where numbers, axisMove, axisStar;
-  dialogue::Where rightAxisMove, rightColon, rightMove, rightStar;
-  dialogue::Where leftMove, leftStar, leftAxisMove, leftColon;
-};
-struct FeedRowPlaces {
-  dialogue::Where numbers, axisStar, colon, move, star, edge, end;
-};
-// A row of the pattern chart, screen or printer: angle, value, decibels,
-// then the "*" of the value around the ":" of the zero in column 30.
-void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
-                const PatternRowPlaces& at);
-// A row of the feed chart: angle and value, the ":" of the zero in column
-// 17 and the "*" of the value, and the mark of the mirror edge.
-void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at);
-
-// The pattern chart on the screen: computed (recalled while mainMenuChoice
-// is 3), then shown in pages.
-void patternRun(ReflectorState& s, dialogue::TextScreen& screen);
-// Column of the "*" of a pattern row (screen and printer).
-int patternBarColumn(float chartValue);
-
-// The printed report.
-void printReflReport(ReflectorState& s, dialogue::Session& session);
 
 }  // namespace refl

@@ -12,6 +12,9 @@
 # write fails (a full disk), the last write fails, and, for the first
 # EXHAUSTIVE scripts (default 200) and the default road, every write in
 # turn fails. Prints the counts; the status is 1 when anything differed.
+# PARTS (default "out err prn rc") names what is compared: leave err out
+# when OLD predates a change of the standard error (the refused-answer
+# reports).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 old=${1:?usage: scripts/compare-builds.sh OLD NEW [COUNT]}
@@ -20,6 +23,7 @@ count=${3:-10000}
 seed=${ROBUSTNESS_SEED:-20261222}
 exhaustive=${EXHAUSTIVE:-200}
 jobs=${JOBS:-6}
+parts=${PARTS:-out err prn rc}
 
 binary() {
   if [[ -x $1/$2/$2 ]]; then echo "$(cd "$1/$2" && pwd)/$2"
@@ -53,7 +57,7 @@ both() {
   run old "$keys" "$dir" "$@"
   run new "$keys" "$dir" "$@"
   local part
-  for part in out err prn rc; do
+  for part in $parts; do
     if ! cmp -s "$dir/old.$part" "$dir/new.$part"; then
       echo "DIFF $keys $label $part"
       return
@@ -96,7 +100,7 @@ for program in refl rect; do
   # Each generated script continues with the default report.
   for f in "$scripts"/*.keys; do printf '%s' "$report" >>"$f"; done
   export -f run both one
-  export work exhaustive
+  export work exhaustive parts
   export BINS_OLD=${bins[old]} BINS_NEW=${bins[new]}
   results="$work/$program.results"
   {

@@ -7,24 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "contents.h"
 #include "program_main.h"
 #include "rect_program.h"
-#include "reflector_state.h"
+#include "reflector.h"
+#include "test_files.h"
 
 namespace antenna {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::readFile;
 
 const std::string kStars(76, '*');
 

@@ -92,21 +92,6 @@ struct PrinterSetup {
   std::string defaultDevice = "/dev/lp0";
 };
 
-// The destinations of --printer, by their ending: ".pdf" (any case) a
-// document written at the end of the run, ".txt" UTF-8 text appended, any
-// other path the printer's own bytes (a device, or a regular file created
-// when missing and appended to; a missing path under /dev/ is never
-// created), "|command" a /bin/sh command line with the bytes on its
-// standard input.
-std::unique_ptr<PrinterPort> printerDestination(const std::string& destination,
-                                                const PrinterSetup& setup = {});
-
-// Without --printer: the default device when it is a character device,
-// otherwise "<program>-report-YYYYMMDD-HHMMSS.pdf" in the current
-// directory, named by the local time of the first print and told on
-// standard error when the run ends.
-std::unique_ptr<PrinterPort> defaultPrinter(const PrinterSetup& setup);
-
 // A printer that keeps its bytes in memory, for tests; `failAfter` writes
 // succeed before every further write fails with `failure`.
 class MemoryPrinterPort final : public PrinterPort {

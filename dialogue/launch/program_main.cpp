@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "line_mode.h"
+#include "printer_ports.h"
 #include "scripted_console.h"
 #include "standard_streams.h"
 #include "terminal.h"

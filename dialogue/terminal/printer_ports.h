@@ -1,5 +1,6 @@
-// The ports behind printerDestination: the printer's own bytes to a path
-// or a command, and the reports that are read by a person (.txt, .pdf).
+// The printer ports that talk to the system: the destinations of
+// --printer and the default printer; the printer's own bytes to a path or
+// a command, and the reports that are read by a person (.txt, .pdf).
 #pragma once
 
 #include <memory>
@@ -8,6 +9,21 @@
 #include "printer_channel.h"
 
 namespace dialogue {
+
+// The destinations of --printer, by their ending: ".pdf" (any case) a
+// document written at the end of the run, ".txt" UTF-8 text appended, any
+// other path the printer's own bytes (a device, or a regular file created
+// when missing and appended to; a missing path under /dev/ is never
+// created), "|command" a /bin/sh command line with the bytes on its
+// standard input.
+std::unique_ptr<PrinterPort> printerDestination(const std::string& destination,
+                                                const PrinterSetup& setup = {});
+
+// Without --printer: the default device when it is a character device,
+// otherwise "<program>-report-YYYYMMDD-HHMMSS.pdf" in the current
+// directory, named by the local time of the first print and told on
+// standard error when the run ends.
+std::unique_ptr<PrinterPort> defaultPrinter(const PrinterSetup& setup);
 
 // A path or "|command" that receives the printer's own bytes.
 std::unique_ptr<PrinterPort> rawPrinter(const std::string& destination, const PrinterSetup& setup);

@@ -97,7 +97,7 @@ void appendItem(std::string& out, const Piece& field, const FormatItem& item) {
 // end. More items than fields start the pattern again from its beginning. A
 // pattern without fields cannot take items: its text is printed once.
 template <typename Scanner>
-std::string formatThrough(Scanner scanner, std::initializer_list<FormatItem> items) {
+std::string formatThrough(Scanner scanner, std::span<const FormatItem> items) {
   std::string out;
   out.reserve(scanner.sizeHint() + 4 * items.size());
   const bool hasField = scanner.hasField();
@@ -165,11 +165,11 @@ FieldPattern::FieldPattern(std::string_view pattern) {
   while (position < pattern.size()) pieces_.push_back(pieceAt(pattern, position, position));
 }
 
-std::string usingFormat(const FieldPattern& pattern, std::initializer_list<FormatItem> items) {
+std::string usingFormat(const FieldPattern& pattern, std::span<const FormatItem> items) {
   return formatThrough(PieceScanner(pattern.pieces()), items);
 }
 
-std::string usingFormat(std::string_view pattern, std::initializer_list<FormatItem> items) {
+std::string usingFormat(std::string_view pattern, std::span<const FormatItem> items) {
   return formatThrough(TextScanner(pattern), items);
 }
 

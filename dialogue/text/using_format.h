@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,17 @@ class FieldPattern {
 // at the pattern's beginning, prints literals up to each field, formats the
 // item, and after the last item prints the literals up to the next field or
 // the end of the pattern.
-std::string usingFormat(const FieldPattern& pattern, std::initializer_list<FormatItem> items);
-std::string usingFormat(std::string_view pattern, std::initializer_list<FormatItem> items);
+// The items are any contiguous run (a list built at run time); the
+// brace-list forms are the programs' typed front over them.
+std::string usingFormat(const FieldPattern& pattern, std::span<const FormatItem> items);
+std::string usingFormat(std::string_view pattern, std::span<const FormatItem> items);
+inline std::string usingFormat(const FieldPattern& pattern,
+                               std::initializer_list<FormatItem> items) {
+  return usingFormat(pattern, std::span<const FormatItem>(items.begin(), items.size()));
+}
+inline std::string usingFormat(std::string_view pattern, std::initializer_list<FormatItem> items) {
+  return usingFormat(pattern, std::span<const FormatItem>(items.begin(), items.size()));
+}
 
 // One number in a numeric field of w integer and d decimal positions.
 void appendNumberField(std::string& out, float value, int integerPlaces, int decimalPlaces,

@@ -8,7 +8,7 @@
 
 #include "program_main.h"
 #include "refl_mode.h"
-#include "reflector_state.h"
+#include "reflector.h"
 #include "support.h"
 
 namespace modes {

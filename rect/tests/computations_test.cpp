@@ -26,12 +26,12 @@ TEST(StartUp, SimpsonWeightsConstantsAndHeader) {
   EXPECT_EQ(w[10], 0.033333335f);
   for (int i = 1; i <= 9; ++i)
     EXPECT_EQ(w[i], i % 2 == 1 ? 4.0f / 30 : 2.0f / 30) << "entry " << i + 1;
-  long double sum = 0;
+  Extended sum = 0;
   for (float x : w) sum += x;
   EXPECT_NEAR(static_cast<double>(sum), 1.0, 1e-6);
 
   EXPECT_EQ(state.pi, 3.14159274f);
-  EXPECT_EQ(state.degToRad, static_cast<float>(static_cast<long double>(state.pi) / 180));
+  EXPECT_EQ(state.degToRad, static_cast<float>(wide(state.pi) / 180));
   EXPECT_EQ(state.starLine, std::string(75, '*'));
   // "0" of the scale in column 21, the point of "0.5" in 41, "1" in 61.
   ASSERT_EQ(state.patternHeader.size(), 63u);
@@ -143,8 +143,7 @@ PlanePattern computed(float size, float step, float edgeDegrees = 0) {
   ApertureState state = startUpState();
   state.ePlane.sizeToWavelength = size;
   state.ePlane.patternStep = roundedStep(step);
-  state.ePlane.edgePhaseError =
-      static_cast<float>(static_cast<long double>(edgeDegrees) * state.degToRad);
+  state.ePlane.edgePhaseError = static_cast<float>(wide(edgeDegrees) * state.degToRad);
   return computePlanePattern(state, state.ePlane);
 }
 

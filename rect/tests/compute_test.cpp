@@ -2,13 +2,12 @@
 // dialogue on the same inputs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "program_main.h"
 #include "rect_compute.h"
 #include "rect_program.h"
+#include "test_files.h"
 
 namespace rect {
 namespace {
@@ -17,15 +16,8 @@ ApertureState dialogueRecord;
 
 void recordedRun(dialogue::Session& session) { runRectOn(session, dialogueRecord); }
 
-std::string text(float value) {
-  // The shortest text that reads back as the same float.
-  char buffer[32];
-  for (int digits = 6; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
-  }
-  return buffer + std::string("\n");
-}
+// A typed answer and its line end.
+std::string text(float value) { return test_support::floatText(value) + "\n"; }
 
 std::string planeKeys(const RectPlaneInputs& in) {
   std::string keys = text(in.sizeToWavelength) + text(in.distributionKind);

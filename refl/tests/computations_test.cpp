@@ -7,8 +7,15 @@
 #include <numbers>
 #include <vector>
 
+#include "aperture_distribution.h"
 #include "chart.h"
-#include "reflector_state.h"
+#include "efficiency.h"
+#include "feed_pattern.h"
+#include "mirror_parameters.h"
+#include "pattern_chart.h"
+#include "pattern_computation.h"
+#include "printed_report.h"
+#include "reflector.h"
 
 namespace refl {
 namespace {

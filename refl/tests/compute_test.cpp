@@ -2,11 +2,12 @@
 // dialogue on the same inputs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "program_main.h"
 #include "refl_compute.h"
+#include "reflector.h"
+#include "test_files.h"
 
 namespace refl {
 namespace {
@@ -15,15 +16,7 @@ ReflectorState dialogueRecord;
 
 void recordedRun(dialogue::Session& session) { runReflectorOn(session, dialogueRecord); }
 
-std::string text(float value) {
-  // The shortest text that reads back as the same float.
-  char buffer[32];
-  for (int digits = 6; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
-  }
-  return buffer;
-}
+std::string text(float value) { return test_support::floatText(value); }
 
 // The keys of one data entry and an automatic (step 0) or forced pattern
 // run, then the farewell from the main menu.

@@ -1,9 +1,19 @@
 // A whole default pattern run: 21 points at R0/lambda = 10, each a Simpson
-// sum over the aperture with the Bessel integral at every radial point.
+// sum over the aperture with the Bessel integral at every radial point; and,
+// as its measure, the extended-precision cosines that such a run cannot
+// avoid, at the same arguments: cos(x) at each radial point and
+// cos(x cos((j - 1) phiStep)) at each inner node of its J0 sum.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
+#include "aperture_distribution.h"
 #include "chart.h"
-#include "reflector_state.h"
+#include "efficiency.h"
+#include "feed_pattern.h"
+#include "mirror_parameters.h"
+#include "pattern_computation.h"
 
 namespace {
 
@@ -37,5 +47,34 @@ void defaultPatternRun(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(defaultPatternRun);
+
+std::vector<refl::Extended> defaultRunCosineArguments() {
+  refl::ReflectorState s = defaultState();
+  refl::BesselNodes bessel(s.halfPi);
+  std::vector<refl::Extended> arguments;
+  for (const float thetaDeg :
+       chart::angleGrid(s.patternStep, refl::patternEndAngle(s.radiusToWavelength))) {
+    const refl::RadialNodes radial = refl::radialNodes(s, thetaDeg);
+    for (int k = 1; k <= radial.count; ++k) {
+      const float x = refl::besselArgument(radial, refl::radialPoint(s, radial, k));
+      const int count = refl::besselPointCount(x);
+      const refl::BesselNodes::Nodes& nodes = bessel.forCount(count);
+      arguments.push_back(refl::wide(x));
+      for (int j = 2; j <= count - 1; ++j) arguments.push_back(refl::wide(x) * nodes.cosines[j]);
+    }
+  }
+  return arguments;
+}
+
+void defaultRunCosines(benchmark::State& state) {
+  const std::vector<refl::Extended> arguments = defaultRunCosineArguments();
+  for (auto _ : state) {
+    for (const refl::Extended argument : arguments) benchmark::DoNotOptimize(std::cos(argument));
+  }
+  if (arguments.size() != 1244) state.SkipWithError("the default run needs 1244 cosines");
+  state.counters["cosines"] = static_cast<double>(arguments.size());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(defaultRunCosines);
 
 }  // namespace

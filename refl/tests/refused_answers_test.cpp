@@ -5,7 +5,7 @@
 #include <string>
 
 #include "program_main.h"
-#include "reflector_state.h"
+#include "reflector.h"
 #include "session.h"
 
 namespace refl {

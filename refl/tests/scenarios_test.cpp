@@ -4,86 +4,26 @@
 // printer bytes (name.printer: the code page 866 bytes shown as UTF-8, one
 // paper line per line; every line on the paper must end in CR LF).
 //
-// How the expected files were checked. A first draft came from the
-// program; then every line was read against the dialogue as the program's
-// description gives it: each text with its trailing blanks, each field width
-// and rounding, which rows are erased and reused (wait lines, pauses, the
-// blank line after each prompt), the form feed line at each clearing of a
-// screen that holds something (the print permission, the end of the report;
-// none when the second sheet is refused), and the offered value of every
-// prompt on each pass. Two checks were scripted outside the tree: one
-// measures every chart row of the expected files (the "*" of a feed row in
-// column INT(F * 40 + 16.5) + 1, of a printed feed row in INT(F * 40 + 17.5),
-// of a pattern row in INT(value * 40 + 30.5) with ":" in column 30, the
-// aperture bars of INT(A * 20 + 0.5) + 1 asterisks, decibels against the
-// value, no row beyond 80 columns); the other evaluates the formulas anew in
-// the extended format with single-precision storage and compares every
-// result line and every pattern row of the transcripts with it. The pages
-// of the long runs were worked out by hand: from the 24th point the header
-// is drawn over row 1 after each row, so every row that reaches row 1 is
-// covered and the header is what leaves the screen; 51 points at the lower
-// bound leave the first point, 28 header lines, and points 30 to 51 below
-// them; 84 points leave the first point, 61 header lines and points 63 to 84.
-// No draft line differed from the description.
+// How the expected files were checked: docs/scenario-tests.md.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "cp866.h"
 #include "program_main.h"
-#include "reflector_state.h"
+#include "reflector.h"
+#include "test_files.h"
 
 namespace refl {
 namespace {
 
 const std::filesystem::path kScenarios = REFL_SCENARIO_DIR;
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The printer bytes as the expected files hold them; a line end other than
-// CR LF is reported.
-std::string printerAsText(const std::string& bytes, std::string& badLineEnd) {
-  std::string lf;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r') {
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-        lf += '\n';
-        ++i;
-      } else {
-        badLineEnd = "a CR without LF at byte " + std::to_string(i);
-      }
-    } else if (c == '\n') {
-      badLineEnd = "a LF without CR at byte " + std::to_string(i);
-    } else {
-      lf += c;
-    }
-  }
-  return dialogue::cp866ToUtf8(lf);
-}
-
-// The first line where two texts differ, for a readable failure.
-std::string firstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string el, al;
-  for (int line = 1;; ++line) {
-    const bool moreE = static_cast<bool>(std::getline(e, el));
-    const bool moreA = static_cast<bool>(std::getline(a, al));
-    if (!moreE && !moreA) return "texts differ only in the last line end";
-    if (!moreE || !moreA || el != al)
-      return "line " + std::to_string(line) + "\n  expected: [" + (moreE ? el : "<end>") +
-             "]\n  actual:   [" + (moreA ? al : "<end>") + "]";
-  }
-}
+using test_support::firstDifference;
+using test_support::printerText;
+using test_support::readFile;
 
 class Scenario : public testing::TestWithParam<const char*> {};
 
@@ -91,12 +31,13 @@ TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
   const std::string name = GetParam();
   const std::string keys = readFile(kScenarios / (name + ".keys"));
   const dialogue::ScriptedResult result = dialogue::runScripted(reflIdentity(), runReflector, keys);
+  test_support::writeDraft("REFL_SCENARIO_OUT", name, result.transcript, result.printer);
   EXPECT_EQ(result.status, 0);
   const std::string transcript = readFile(kScenarios / (name + ".transcript"));
   EXPECT_TRUE(result.transcript == transcript) << firstDifference(transcript, result.transcript);
   const std::filesystem::path printerFile = kScenarios / (name + ".printer");
   std::string badLineEnd;
-  const std::string printed = printerAsText(result.printer, badLineEnd);
+  const std::string printed = printerText(result.printer, &badLineEnd);
   EXPECT_EQ(badLineEnd, "");
   const std::string expectedPrinted =
       std::filesystem::exists(printerFile) ? readFile(printerFile) : std::string();
@@ -132,7 +73,7 @@ TEST(Program, DefaultRoadThroughTheCommandLine) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(readFile(output), readFile(kScenarios / "default_road.transcript"));
   std::string badLineEnd;
-  EXPECT_EQ(printerAsText(readFile(printerFile), badLineEnd),
+  EXPECT_EQ(printerText(readFile(printerFile), &badLineEnd),
             readFile(kScenarios / "default_road.printer"));
   std::filesystem::remove(printerFile);
   std::filesystem::remove(output);

@@ -19,7 +19,7 @@
 #include "key_scripts.h"
 #include "program_main.h"
 #include "rect_program.h"
-#include "reflector_state.h"
+#include "reflector.h"
 #include "run_checks.h"
 
 namespace robustness {

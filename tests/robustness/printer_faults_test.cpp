@@ -23,12 +23,12 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "key_scripts.h"
 #include "process_runner.h"
 #include "run_checks.h"
+#include "test_files.h"
 
 namespace robustness {
 namespace {
@@ -57,12 +57,7 @@ Program rect() {
           keys,   rectLongRun(), Keys().enter(15)("2").enter().text().size()};
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::readFile;
 
 ProcessRun runWithPrinter(const Program& program, const std::string& destination,
                           const std::string& keys) {

@@ -29,7 +29,7 @@
 #include "process_runner.h"
 #include "program_main.h"
 #include "rect_program.h"
-#include "reflector_state.h"
+#include "reflector.h"
 #include "run_checks.h"
 #include "script_maker.h"
 #include "scripted_console.h"

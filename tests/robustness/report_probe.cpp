@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "program_main.h"
-#include "reflector_state.h"
+#include "reflector.h"
 
 int main(int argc, char** argv) {
   dialogue::ExtraModes modes;

@@ -1,11 +1,7 @@
 #include "printer_channel.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "test_console.h"
@@ -90,67 +86,6 @@ TEST(PrinterChannel, AFailedWriteKeepsWhatWasSentAndEndsTheRun) {
     EXPECT_EQ(bytes, "one\r\n 1.0\r\n");
     EXPECT_EQ(h.row(2).substr(0, std::string(failure.text).size()), failure.text);
   }
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-TEST(PrinterDestination, AFileIsCreatedAndAppendedTo) {
-  char name[] = "/tmp/printer-test-XXXXXX";
-  const int fd = ::mkstemp(name);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::write(fd, "old\n", 4), 4);
-  ::close(fd);
-  {
-    auto port = printerDestination(name);
-    ASSERT_EQ(port->open(), PrinterStatus::ok);
-    EXPECT_EQ(port->write("new\r\n"), PrinterStatus::ok);
-  }
-  EXPECT_EQ(readFile(name), "old\nnew\r\n");
-  std::remove(name);
-}
-
-TEST(PrinterDestination, WhatCannotBeOpenedIsUnavailable) {
-  for (const char* path : {"/dev/no-such-printer", "/tmp", "/no/such/dir/file"}) {
-    auto port = printerDestination(path);
-    EXPECT_EQ(port->open(), PrinterStatus::unavailable) << path;
-  }
-  EXPECT_FALSE(std::ifstream("/dev/no-such-printer").good()) << "never created under /dev/";
-}
-
-TEST(PrinterDestination, AFullDiskIsOutOfPaper) {
-  auto port = printerDestination("/dev/full");
-  ASSERT_EQ(port->open(), PrinterStatus::ok);
-  EXPECT_EQ(port->write("x"), PrinterStatus::outOfPaper);
-}
-
-TEST(PrinterDestination, ACommandReceivesTheBytes) {
-  char name[] = "/tmp/printer-command-XXXXXX";
-  const int fd = ::mkstemp(name);
-  ASSERT_GE(fd, 0);
-  ::close(fd);
-  {
-    auto port = printerDestination(std::string("|cat > ") + name);
-    ASSERT_EQ(port->open(), PrinterStatus::ok);
-    EXPECT_EQ(port->write("page\r\n"), PrinterStatus::ok);
-  }  // closing waits for the command
-  EXPECT_EQ(readFile(name), "page\r\n");
-  std::remove(name);
-}
-
-TEST(PrinterDestination, ACommandThatHasGoneAwayIsADeviceFault) {
-  auto port = printerDestination("|exec 0<&-; sleep 0");
-  ASSERT_EQ(port->open(), PrinterStatus::ok);
-  PrinterStatus status = PrinterStatus::ok;
-  for (int i = 0; i < 200 && status == PrinterStatus::ok; ++i) {
-    status = port->write(std::string(4096, 'x'));
-    ::usleep(1000);
-  }
-  EXPECT_EQ(status, PrinterStatus::fault);
 }
 
 }  // namespace

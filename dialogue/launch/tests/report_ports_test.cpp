@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "printer_ports.h"
 #include "program_main.h"
 #include "test_console.h"
 

@@ -12,21 +12,6 @@ namespace {
 
 using namespace literals;
 
-// Formats a table row's items, which come as a vector, through the
-// initializer-list interface that the programs use.
-template <typename Pattern>
-std::string format(const Pattern& pattern, const std::vector<FormatItem>& items) {
-  switch (items.size()) {
-    case 0: return usingFormat(pattern, {});
-    case 1: return usingFormat(pattern, {items[0]});
-    case 2: return usingFormat(pattern, {items[0], items[1]});
-    case 3: return usingFormat(pattern, {items[0], items[1], items[2]});
-    case 4: return usingFormat(pattern, {items[0], items[1], items[2], items[3]});
-  }
-  ADD_FAILURE() << "too many items";
-  return {};
-}
-
 // The fields of a parsed pattern as "w.d" (or "w" without a point) and "&",
 // joined by blanks.
 std::string fieldsOf(const FieldPattern& pattern) {
@@ -201,8 +186,8 @@ TEST(UsingFormat, EveryPatternOfThePrograms) {
   for (const PatternCase& c : cases) {
     const FieldPattern parsed(c.pattern);
     EXPECT_EQ(fieldsOf(parsed), c.fields) << cp866ToUtf8(c.pattern);
-    EXPECT_EQ(cp866ToUtf8(format(c.pattern, c.items)), c.printed);
-    EXPECT_EQ(cp866ToUtf8(format(parsed, c.items)), c.printed) << "parsed once";
+    EXPECT_EQ(cp866ToUtf8(usingFormat(c.pattern, c.items)), c.printed);
+    EXPECT_EQ(cp866ToUtf8(usingFormat(parsed, c.items)), c.printed) << "parsed once";
   }
 }
 

@@ -1,0 +1,23 @@
+// The program REFL: its identity, the whole dialogue on a session, and the
+// continuation pause that several stages share.
+#pragma once
+
+#include <string_view>
+
+#include "reflector_state.h"
+#include "session.h"
+
+namespace refl {
+
+// The program: start-up, title, the dialogue, the farewell.
+void runReflector(dialogue::Session& session);
+// The same on a record of the caller's, which holds the values of the run
+// when the program has ended at its farewell.
+void runReflectorOn(dialogue::Session& session, ReflectorState& s);
+const dialogue::ProgramIdentity& reflIdentity();
+
+// Prints `text`, reads a line into pauseText and puts the cursor at column
+// 1 of the pause's own row.
+void continuationPause(ReflectorState& s, dialogue::TextScreen& screen, std::string_view text);
+
+}  // namespace refl
