@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "figures.h"
+#include "plot_observers.h"
+#include "rect_plots.h"
+#include "refl_plots.h"
+#include "svg_probe.h"
+
+namespace plots {
+namespace {
+
+using pictures::Colour;
+using pictures::SvgShape;
+
+std::vector<SvgShape> shapesOf(const std::vector<SvgShape>& all, bool stroked, Colour c,
+                               bool curved = false) {
+  std::vector<SvgShape> out;
+  for (const SvgShape& s : all)
+    if (s.stroked == stroked && pictures::sameColour(s.colour, c) &&
+        (stroked || s.curved == curved))
+      out.push_back(s);
+  return out;
+}
+
+double decibels(double v) { return std::max(-40.0, 20 * std::log10(std::max(std::abs(v), 1e-30))); }
+
+// One plane's curve, companion, rows and marks in the SVG of a pattern plot:
+// the marks sit where the beam figures of the program's own pattern are.
+void expectPlane(const pictures::Plot& plot, const std::vector<SvgShape>& all, int plane,
+                 const analysis::BeamFigures& figures, std::size_t rows, double last,
+                 const std::function<double(double)>& pattern) {
+  const Colour mains[] = {pictures::palette::planeE, pictures::palette::planeH};
+  const Colour companions[] = {pictures::palette::companionE, pictures::palette::companionH};
+  const Colour dots[] = {pictures::palette::rowsE, pictures::palette::rowsH};
+  const Colour marks[] = {pictures::palette::marksE, pictures::palette::marksH};
+  const pictures::Frame frame = pictures::plotFrame(plot);
+  const auto curve = shapesOf(all, true, mains[plane]);
+  ASSERT_EQ(curve.size(), 1u);
+  EXPECT_NEAR(curve[0].points.back().x, frame.toX(last), 0.01);
+  EXPECT_EQ(shapesOf(all, true, companions[plane]).size(), 1u);
+  EXPECT_EQ(shapesOf(all, false, dots[plane], true).size(), rows);
+
+  std::vector<pictures::Point> expected;
+  if (figures.firstNullDeg) expected.push_back({*figures.firstNullDeg, -40});
+  if (figures.firstSidelobeDeg)
+    expected.push_back({*figures.firstSidelobeDeg, std::max(-40.0, *figures.firstSidelobeDb)});
+  if (figures.halfPowerWidthDeg) {
+    const double at = *figures.halfPowerWidthDeg / 2;
+    expected.push_back({at, -3});
+    EXPECT_NEAR(decibels(pattern(at)), -3.01, 0.01);
+  }
+  const auto found = shapesOf(all, false, marks[plane], true);
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(found[i].centre().x, frame.toX(expected[i].x), 0.6) << i;
+    EXPECT_NEAR(found[i].centre().y, frame.toY(expected[i].y), 0.6) << i;
+  }
+}
+
+TEST(ReflPlots, PatternHoldsTheProgramsCurveTheCompanionTheRowsAndTheBeamFigures) {
+  refl::ReflInputs tapered;
+  tapered.feedExponent = refl::computeRefl(tapered).feedExponentLimit;
+  refl::ReflInputs wide;  // a forced step out to 90 degrees
+  wide.radiusToWavelength = 1;
+  wide.patternStep = 5;
+  for (const refl::ReflInputs& in : {refl::ReflInputs{}, tapered, wide}) {
+    SCOPED_TRACE(in.feedExponent + in.radiusToWavelength);
+    const refl::ReflResult r = refl::computeRefl(in);
+    const analysis::BeamFigures figures = reflBeamFigures(r);
+    ASSERT_TRUE(figures.firstNullDeg && figures.halfPowerWidthDeg);
+    const pictures::Plot plot = reflPatternPlot(in, r);
+    expectPlane(plot, pictures::svgShapes(pictures::renderPlot(plot, pictures::Format::svg)), 0,
+                figures, r.pattern.size(), r.pattern.back().thetaDeg,
+                [&](double t) { return refl::reflPatternAt(r, static_cast<float>(t)); });
+    const auto& curve = plot.curves.at(0).points;
+    EXPECT_GE(curve.size(), 400u);
+    EXPECT_EQ(plot.dots.at(0).points.size(), r.pattern.size());
+  }
+}
+
+TEST(RectPlots, PatternHoldsBothPlanesEachWithItsCompanionRowsAndMarks) {
+  rect::RectInputs in;
+  in.hPlane.distributionKind = 2;
+  in.hPlane.pedestal = 0;
+  in.hPlane.edgePhaseErrorDeg = 360;
+  in.ePlane.sizeToWavelength = 2;  // out to 90 degrees
+  in.ePlane.patternStep = 4.5f;
+  const rect::RectResult r = rect::computeRect(in);
+  const pictures::Plot plot = rectPatternPlot(in, r, true, true);
+  const auto all = pictures::svgShapes(pictures::renderPlot(plot, pictures::Format::svg));
+  for (bool e : {true, false}) {
+    SCOPED_TRACE(e);
+    const auto& plane = e ? r.ePlane : r.hPlane;
+    expectPlane(plot, all, e ? 0 : 1, rectBeamFigures(r, e), plane.pattern.size(),
+                plane.pattern.back().theta,
+                [&](double t) { return rect::rectPatternAt(r, e, static_cast<float>(t)); });
+  }
+  EXPECT_EQ(r.ePlane.pattern.back().theta, 90);
+}
+
+TEST(ReflPlots, FeedMarksTheEdgeAndApertureShadesTheBlockedCentre) {
+  refl::ReflInputs in;
+  in.blockageRatio = 0.5f;
+  const refl::ReflResult r = refl::computeRefl(in);
+  const pictures::Plot feed = reflFeedPlot(in, r);
+  ASSERT_EQ(feed.markers.size(), 1u);
+  EXPECT_EQ(feed.markers[0].x, r.halfAngleDeg);
+  EXPECT_EQ(feed.dots.at(0).points.size(), 21u);  // the feed chart's rows
+  const pictures::Plot aperture = reflAperturePlot(in, r);
+  ASSERT_EQ(aperture.shades.size(), 1u);
+  EXPECT_DOUBLE_EQ(aperture.shades[0].to, 0.5f);
+  // The centre is the table's first entry, not the unused fine entry.
+  EXPECT_EQ(aperture.curves.at(0).points.front().y, r.apertureAmplitude[1]);
+  EXPECT_EQ(aperture.dots.at(0).points.size(), 11u);
+}
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::filesystem::path freshDir(const char* name) {
+  const auto dir = std::filesystem::path(testing::TempDir()) / name;
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
+  const auto dir = freshDir("plots-observers");
+  std::string error;
+  auto writer = results::ExportWriter::open(dir.string(), error);
+  ASSERT_TRUE(writer) << error;
+  ReflPlotObserver refl(*writer, pictures::Format::svg);
+  refl.efficienciesShown(1, {});
+  EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-feed.svg"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-aperture.svg"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
+  refl.patternComputed(1, {});
+  EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
+
+  RectPlotObserver rect(*writer, pictures::Format::svg);
+  const rect::RectInputs in;
+  rect.efficienciesShown(2, in);
+  EXPECT_TRUE(std::filesystem::exists(dir / "rect-2-distribution.svg"));
+  auto planes = [&] {
+    const auto all = pictures::svgShapes(readFile(dir / "rect-2-pattern.svg"));
+    return std::make_pair(shapesOf(all, true, pictures::palette::planeE).size(),
+                          shapesOf(all, true, pictures::palette::planeH).size());
+  };
+  rect.patternComputed(2, in, true);
+  EXPECT_EQ(planes(), std::make_pair(std::size_t{1}, std::size_t{0}));
+  rect.patternComputed(2, in, false);
+  EXPECT_EQ(planes(), std::make_pair(std::size_t{1}, std::size_t{1}));
+  rect.patternComputed(3, in, true);  // a new variant starts with E alone
+  EXPECT_TRUE(std::filesystem::exists(dir / "rect-3-pattern.svg"));
+  EXPECT_TRUE(writer->failures().empty());
+}
+
+TEST(PlotObservers, ComputeModeWritesEveryPlotOfARunTheSameBytesEachTime) {
+  for (pictures::Format format :
+       {pictures::Format::svg, pictures::Format::png, pictures::Format::pdf}) {
+    const std::string ext = pictures::extension(format);
+    SCOPED_TRACE(ext);
+    std::string first[2];
+    for (std::string& bytes : first) {
+      const auto dir = freshDir("plots-compute");
+      std::string error;
+      auto writer = results::ExportWriter::open(dir.string(), error);
+      ASSERT_TRUE(writer) << error;
+      writeReflPlots(*writer, 4, {}, format);
+      writeRectPlots(*writer, 4, {}, format);
+      std::vector<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(names, (std::vector<std::string>{"rect-4-distribution." + ext,
+                                                 "rect-4-pattern." + ext, "refl-4-aperture." + ext,
+                                                 "refl-4-feed." + ext, "refl-4-pattern." + ext}));
+      bytes.clear();
+      for (const std::string& name : names) bytes += readFile(dir / name);
+    }
+    EXPECT_EQ(first[0], first[1]);
+  }
+}
+
+}  // namespace
+}  // namespace plots
