@@ -74,7 +74,8 @@ pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResu
   const float chartStep = refl::feedChartStep(result.record);
   const double last = 20.0 * chartStep;
   pictures::FeedFigure figure;
-  figure.title = {"Диаграмма направленности облучателя", feedText(inputs)};
+  figure.title = {"Диаграмма направленности облучателя",
+                  feedText(inputs) + ", R0/F = " + number(inputs.radiusToFocus)};
   for (int i = 0; i <= detail::kCurvePoints / 2; ++i) {
     const double theta = last * i / (detail::kCurvePoints / 2);
     figure.pattern.push_back({theta, refl::feedAt(result.record, static_cast<float>(theta))});
