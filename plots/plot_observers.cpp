@@ -27,8 +27,9 @@ void ReflPlotObserver::efficienciesShown(int variant, const refl::ReflInputs& in
 }
 
 void ReflPlotObserver::patternComputed(int variant, const refl::ReflInputs& inputs) {
-  write(writer_, "refl", variant, "pattern", reflPatternPlot(inputs, refl::computeRefl(inputs)),
-        format_);
+  const refl::ReflResult result = refl::computeRefl(inputs);
+  write(writer_, "refl", variant, "pattern",
+        reflPatternPlot(inputs, result, reflFigures(inputs, result)), format_);
 }
 
 void RectPlotObserver::efficienciesShown(int variant, const rect::RectInputs& inputs) {
@@ -39,8 +40,11 @@ void RectPlotObserver::efficienciesShown(int variant, const rect::RectInputs& in
 void RectPlotObserver::patternComputed(int variant, const rect::RectInputs& inputs, bool eField) {
   if (variant != variant_) variant_ = variant, eDrawn_ = hDrawn_ = false;
   (eField ? eDrawn_ : hDrawn_) = true;
-  write(writer_, "rect", variant, "pattern",
-        rectPatternPlot(inputs, rect::computeRect(inputs), eDrawn_, hDrawn_), format_);
+  const rect::RectResult result = rect::computeRect(inputs);
+  std::optional<PlaneFigures> e, h;
+  if (eDrawn_) e = rectFigures(inputs, result, true);
+  if (hDrawn_) h = rectFigures(inputs, result, false);
+  write(writer_, "rect", variant, "pattern", rectPatternPlot(inputs, result, e, h), format_);
 }
 
 void writeReflPlots(results::ExportWriter& writer, int run, const refl::ReflInputs& inputs,

@@ -79,21 +79,26 @@ analysis::RectPlaneInputs accurateInputs(const rect::RectPlaneInputs& inputs,
   return a;
 }
 
-analysis::BeamFigures rectBeamFigures(const rect::RectResult& result, bool eField) {
-  return analysis::findBeamFigures(
-      [&](double theta) { return rect::rectPatternAt(result, eField, static_cast<float>(theta)); },
-      chartAngles(planeResult(result, eField)));
+PlaneFigures rectFigures(const rect::RectInputs& inputs, const rect::RectResult& result,
+                         bool eField) {
+  const rect::RectPlaneResult& plane = planeResult(result, eField);
+  return {analysis::findBeamFigures(
+              [&](double theta) {
+                return rect::rectPatternAt(result, eField, static_cast<float>(theta));
+              },
+              chartAngles(plane)),
+          analysis::accurateRectPlane(accurateInputs(planeInputs(inputs, eField), plane)).pattern};
 }
 
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
-                               bool withE, bool withH) {
+                               const std::optional<PlaneFigures>& e,
+                               const std::optional<PlaneFigures>& h) {
   pictures::PatternFigure figure;
   figure.title = {"Диаграмма направленности прямоугольного раскрыва"};
   for (bool eField : {true, false}) {
-    if (!(eField ? withE : withH)) continue;
+    const std::optional<PlaneFigures>& figures = eField ? e : h;
+    if (!figures) continue;
     const rect::RectPlaneResult& plane = planeResult(result, eField);
-    const analysis::RectPlaneAccurate accurate =
-        analysis::accurateRectPlane(accurateInputs(planeInputs(inputs, eField), plane));
     std::vector<Point> rows;
     for (const auto& row : plane.pattern) rows.push_back({row.theta, row.value});
     const double last = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().theta;
@@ -102,7 +107,7 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
         [&](double theta) {
           return rect::rectPatternAt(result, eField, static_cast<float>(theta));
         },
-        rows, accurate.pattern, rectBeamFigures(result, eField), last));
+        rows, figures->companion, figures->beam, last));
     figure.title.push_back(planeText(planeInputs(inputs, eField), eField ? "E" : "H") + ", шаг " +
                            number(plane.patternStep) + "°");
   }
@@ -131,7 +136,8 @@ pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs,
 std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs) {
   const rect::RectResult result = rect::computeRect(inputs);
   std::vector<NamedPlot> plots;
-  plots.push_back({"pattern", rectPatternPlot(inputs, result, true, true)});
+  plots.push_back({"pattern", rectPatternPlot(inputs, result, rectFigures(inputs, result, true),
+                                              rectFigures(inputs, result, false))});
   plots.push_back({"distribution", rectDistributionPlot(inputs, result)});
   return plots;
 }

@@ -3,6 +3,8 @@
 // companion and beam figures; both amplitude distributions against R.
 #pragma once
 
+#include <optional>
+
 #include "accurate_rect.h"
 #include "beam_figures.h"
 #include "plot.h"
@@ -14,12 +16,15 @@ namespace plots {
 analysis::RectPlaneInputs accurateInputs(const rect::RectPlaneInputs& inputs,
                                          const rect::RectPlaneResult& result);
 
-// The beam figures on the program's own pattern of one plane.
-analysis::BeamFigures rectBeamFigures(const rect::RectResult& result, bool eField);
+// The beam figures on the program's own pattern of one plane and the
+// plane's accurate companion.
+PlaneFigures rectFigures(const rect::RectInputs& inputs, const rect::RectResult& result,
+                         bool eField);
 
-// The planes drawn are those asked for (E, H or both), E first.
+// The planes drawn are those given figures (E, H or both), E first.
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
-                               bool withE, bool withH);
+                               const std::optional<PlaneFigures>& e,
+                               const std::optional<PlaneFigures>& h);
 pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs, const rect::RectResult& result);
 
 // Both plots of a variant ("pattern" with both planes, "distribution").

@@ -48,14 +48,15 @@ analysis::ReflInputs accurateInputs(const refl::ReflInputs& inputs,
   return a;
 }
 
-analysis::BeamFigures reflBeamFigures(const refl::ReflResult& result) {
-  return analysis::findBeamFigures(
-      [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
-      chartAngles(result));
+PlaneFigures reflFigures(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
+  return {analysis::findBeamFigures(
+              [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
+              chartAngles(result)),
+          analysis::accurateRefl(accurateInputs(inputs, result)).pattern};
 }
 
-pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  const analysis::ReflAccurate accurate = analysis::accurateRefl(accurateInputs(inputs, result));
+pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
+                               const PlaneFigures& figures) {
   std::vector<Point> rows;
   for (const auto& row : result.pattern) rows.push_back({row.thetaDeg, row.value});
   const double last = result.pattern.empty() ? result.patternEnd : result.pattern.back().thetaDeg;
@@ -66,7 +67,7 @@ pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflR
       mirrorText(inputs) + ", " + feedText(inputs)};
   figure.planes.push_back(detail::patternPlane(
       "", [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
-      rows, accurate.pattern, reflBeamFigures(result), last));
+      rows, figures.companion, figures.beam, last));
   return pictures::patternPlot(figure);
 }
 
@@ -107,7 +108,7 @@ pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::Refl
 std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs) {
   const refl::ReflResult result = refl::computeRefl(inputs);
   std::vector<NamedPlot> plots;
-  plots.push_back({"pattern", reflPatternPlot(inputs, result)});
+  plots.push_back({"pattern", reflPatternPlot(inputs, result, reflFigures(inputs, result))});
   plots.push_back({"feed", reflFeedPlot(inputs, result)});
   plots.push_back({"aperture", reflAperturePlot(inputs, result)});
   return plots;

@@ -4,6 +4,7 @@
 // blocked centre.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,19 @@ namespace plots {
 // a kind 3 feed as the program normalised it, the chart's angles.
 analysis::ReflInputs accurateInputs(const refl::ReflInputs& inputs, const refl::ReflResult& result);
 
-// The beam figures on the program's own pattern over the chart's range.
-analysis::BeamFigures reflBeamFigures(const refl::ReflResult& result);
+// What a pattern plot marks and draws beside the program's own curve: the
+// beam figures of that curve and the accurate companion's pattern.
+struct PlaneFigures {
+  analysis::BeamFigures beam;
+  std::function<double(double thetaDeg)> companion;
+};
 
-pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
+// The beam figures on the program's own pattern over the chart's range and
+// the accurate companion.
+PlaneFigures reflFigures(const refl::ReflInputs& inputs, const refl::ReflResult& result);
+
+pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
+                               const PlaneFigures& figures);
 pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
 pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
 

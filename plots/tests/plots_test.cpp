@@ -71,11 +71,11 @@ TEST(ReflPlots, PatternHoldsTheProgramsCurveTheCompanionTheRowsAndTheBeamFigures
   for (const refl::ReflInputs& in : {refl::ReflInputs{}, tapered, wide}) {
     SCOPED_TRACE(in.feedExponent + in.radiusToWavelength);
     const refl::ReflResult r = refl::computeRefl(in);
-    const analysis::BeamFigures figures = reflBeamFigures(r);
-    ASSERT_TRUE(figures.firstNullDeg && figures.halfPowerWidthDeg);
-    const pictures::Plot plot = reflPatternPlot(in, r);
+    const PlaneFigures figures = reflFigures(in, r);
+    ASSERT_TRUE(figures.beam.firstNullDeg && figures.beam.halfPowerWidthDeg);
+    const pictures::Plot plot = reflPatternPlot(in, r, figures);
     expectPlane(plot, pictures::svgShapes(pictures::renderPlot(plot, pictures::Format::svg)), 0,
-                figures, r.pattern.size(), r.pattern.back().thetaDeg,
+                figures.beam, r.pattern.size(), r.pattern.back().thetaDeg,
                 [&](double t) { return refl::reflPatternAt(r, static_cast<float>(t)); });
     const auto& curve = plot.curves.at(0).points;
     EXPECT_GE(curve.size(), 400u);
@@ -91,14 +91,15 @@ TEST(RectPlots, PatternHoldsBothPlanesEachWithItsCompanionRowsAndMarks) {
   in.ePlane.sizeToWavelength = 2;  // out to 90 degrees
   in.ePlane.patternStep = 4.5f;
   const rect::RectResult r = rect::computeRect(in);
-  const pictures::Plot plot = rectPatternPlot(in, r, true, true);
+  const PlaneFigures e = rectFigures(in, r, true), h = rectFigures(in, r, false);
+  const pictures::Plot plot = rectPatternPlot(in, r, e, h);
   const auto all = pictures::svgShapes(pictures::renderPlot(plot, pictures::Format::svg));
-  for (bool e : {true, false}) {
-    SCOPED_TRACE(e);
-    const auto& plane = e ? r.ePlane : r.hPlane;
-    expectPlane(plot, all, e ? 0 : 1, rectBeamFigures(r, e), plane.pattern.size(),
+  for (bool eField : {true, false}) {
+    SCOPED_TRACE(eField);
+    const auto& plane = eField ? r.ePlane : r.hPlane;
+    expectPlane(plot, all, eField ? 0 : 1, (eField ? e : h).beam, plane.pattern.size(),
                 plane.pattern.back().theta,
-                [&](double t) { return rect::rectPatternAt(r, e, static_cast<float>(t)); });
+                [&](double t) { return rect::rectPatternAt(r, eField, static_cast<float>(t)); });
   }
   EXPECT_EQ(r.ePlane.pattern.back().theta, 90);
 }
