@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "parallel.h"
+
 namespace plots::detail {
 
 std::string number(float value) {
@@ -40,9 +42,16 @@ pictures::PatternPlane patternPlane(std::string name, const std::function<double
                                     const analysis::BeamFigures& figures, double last) {
   pictures::PatternPlane plane;
   plane.name = std::move(name);
-  for (double angle : curveAngles(last, figures)) {
-    plane.pattern.push_back({angle, pattern(angle)});
-    if (companion) plane.companion.push_back({angle, companion(angle)});
+  const std::vector<double> angles = curveAngles(last, figures);
+  std::vector<double> values, companionValues;
+  both(
+      [&] {
+        if (companion) companionValues = valuesAt(companion, angles);
+      },
+      [&] { values = valuesAt(pattern, angles); });
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    plane.pattern.push_back({angles[i], values[i]});
+    if (companion) plane.companion.push_back({angles[i], companionValues[i]});
   }
   plane.rows = rows;
   if (figures.firstNullDeg)

@@ -15,10 +15,10 @@ namespace plots::detail {
 // A stored float as its shortest decimal ("1.3", "0.5", "360").
 std::string number(float value);
 
-// The angles a pattern curve is drawn at: kCurvePoints + 1 equal steps from
-// 0 to last, with the beam figures' angles added so that a null reaches the
+// The angles a pattern curve is drawn at: kCurvePoints equal steps from 0
+// to last, with the beam figures' angles added so that a null reaches the
 // floor and a mark lies on the curve.
-inline constexpr int kCurvePoints = 800;
+inline constexpr int kCurvePoints = 400;
 std::vector<double> curveAngles(double last, const analysis::BeamFigures& figures);
 
 pictures::PatternPlane patternPlane(std::string name, const std::function<double(double)>& pattern,

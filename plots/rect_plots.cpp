@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "figures.h"
+#include "parallel.h"
 #include "plane_drawing.h"
 
 namespace plots {
@@ -82,12 +83,20 @@ analysis::RectPlaneInputs accurateInputs(const rect::RectPlaneInputs& inputs,
 PlaneFigures rectFigures(const rect::RectInputs& inputs, const rect::RectResult& result,
                          bool eField) {
   const rect::RectPlaneResult& plane = planeResult(result, eField);
-  return {analysis::findBeamFigures(
-              [&](double theta) {
-                return rect::rectPatternAt(result, eField, static_cast<float>(theta));
-              },
-              chartAngles(plane)),
-          analysis::accurateRectPlane(accurateInputs(planeInputs(inputs, eField), plane)).pattern};
+  PlaneFigures figures;
+  detail::both(
+      [&] {
+        figures.companion =
+            analysis::accurateRectPlane(accurateInputs(planeInputs(inputs, eField), plane)).pattern;
+      },
+      [&] {
+        figures.beam = analysis::findBeamFigures(
+            [&](double theta) {
+              return rect::rectPatternAt(result, eField, static_cast<float>(theta));
+            },
+            chartAngles(plane));
+      });
+  return figures;
 }
 
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,

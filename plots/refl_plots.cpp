@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "figures.h"
+#include "parallel.h"
 #include "plane_drawing.h"
 
 namespace plots {
@@ -49,10 +50,15 @@ analysis::ReflInputs accurateInputs(const refl::ReflInputs& inputs,
 }
 
 PlaneFigures reflFigures(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  return {analysis::findBeamFigures(
-              [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
-              chartAngles(result)),
-          analysis::accurateRefl(accurateInputs(inputs, result)).pattern};
+  PlaneFigures figures;
+  detail::both(
+      [&] { figures.companion = analysis::accurateRefl(accurateInputs(inputs, result)).pattern; },
+      [&] {
+        figures.beam = analysis::findBeamFigures(
+            [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
+            chartAngles(result));
+      });
+  return figures;
 }
 
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
