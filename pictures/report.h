@@ -53,5 +53,8 @@ std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
 // reason in *error (if given).
 bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& sheets,
                     const std::vector<PlotPage>& plotPages, std::string* error);
+// The same for sheets given as their lines alone, without plot pages.
+bool writeSheetsPdf(const std::string& path, const std::vector<std::vector<std::string>>& sheets,
+                    std::string* error);
 
 }  // namespace pictures

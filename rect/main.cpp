@@ -1,6 +1,10 @@
 #include "program_main.h"
 #include "rect_program.h"
+#include "report.h"
 
 int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, rect::rectIdentity(), rect::runRect);
+  dialogue::ExtraModes modes;
+  // A .pdf printer, and the default printer without a parallel port.
+  modes.printer.writeReport = pictures::writeSheetsPdf;
+  return dialogue::programMain(argc, argv, rect::rectIdentity(), rect::runRect, modes);
 }

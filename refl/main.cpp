@@ -1,6 +1,10 @@
 #include "program_main.h"
 #include "reflector_state.h"
+#include "report.h"
 
 int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector);
+  dialogue::ExtraModes modes;
+  // A .pdf printer, and the default printer without a parallel port.
+  modes.printer.writeReport = pictures::writeSheetsPdf;
+  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector, modes);
 }

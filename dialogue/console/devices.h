@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace dialogue {
 
@@ -54,6 +55,10 @@ class Display {
   virtual void present(const TextScreen& screen) = 0;
   // The run ends; `screen` is the final screen.
   virtual void finish(const TextScreen& screen) = 0;
+  // A line for the user outside the screen model, while the program waits
+  // for a device (for example "refl: waiting for ..."); the transcript
+  // does not change.
+  virtual void notice(std::string_view /*line*/) {}
 };
 
 class Keyboard {

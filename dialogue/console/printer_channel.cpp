@@ -17,6 +17,7 @@ std::string_view printerStatusText(PrinterStatus status) {
     case PrinterStatus::outOfPaper: return "Out of paper";
     case PrinterStatus::fault: return "Device fault";
     case PrinterStatus::ioError: return "Device I/O error";
+    case PrinterStatus::interrupted: return "";
   }
   return "Device I/O error";
 }
@@ -37,15 +38,26 @@ void PrinterChannel::endOperation() {
   if (--depth_ > 0 || pending_.empty()) return;
   if (!open_) {
     const PrinterStatus status = port_->open();
-    if (status != PrinterStatus::ok) {
-      pending_.clear();
-      control_.fatalStop(printerStatusText(status), where_);
-    }
+    if (status != PrinterStatus::ok) pending_.clear();
+    check(status);
     open_ = true;
   }
   const PrinterStatus status = port_->write(pending_);
   pending_.clear();
+  check(status);
+}
+
+void PrinterChannel::check(PrinterStatus status) {
+  if (status == PrinterStatus::interrupted) control_.interruptKey();
   if (status != PrinterStatus::ok) control_.fatalStop(printerStatusText(status), where_);
+}
+
+void PrinterChannel::endSheet() {
+  if (open_) port_->endSheet();
+}
+
+void PrinterChannel::finish() {
+  if (open_) check(port_->finish());
 }
 
 // Each byte is sent as it comes; a printable character that brings the

@@ -3,9 +3,11 @@
 // the line end. Each print operation reaches the port as one write.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "line_device.h"
 
@@ -18,6 +20,7 @@ enum class PrinterStatus {
   outOfPaper,   // "Out of paper": the destination is full
   fault,        // "Device fault": the command or reader has gone away
   ioError,      // "Device I/O error": any other write error
+  interrupted,  // the interrupt key ended a wait of the port
 };
 
 // The fatal stop text of a printer failure.
@@ -30,6 +33,20 @@ enum class Delivery {
   lost,     // a command has ended with some of them unread
 };
 
+// What a port may do while it waits for the system (a reader of a FIFO, a
+// command that does not read): look for the interrupt key, and tell the
+// user what it waits for.
+class PortWaiter {
+ public:
+  virtual ~PortWaiter() = default;
+  virtual bool interrupted() = 0;
+  // One line for the user, without the program's name and line end.
+  virtual void notice(std::string_view text) = 0;
+};
+
+// A waiter for ports used on their own (tests): never interrupted, silent.
+PortWaiter& quietWaiter();
+
 // Where the printer bytes go.
 class PrinterPort {
  public:
@@ -39,15 +56,56 @@ class PrinterPort {
   // A device or a file has every byte once write returns; a command may
   // still be reading them.
   virtual Delivery delivery() { return Delivery::done; }
+  // The report is complete (after the farewell): waits until the printer
+  // has taken every byte, and for a command until it has ended; a command
+  // that ends with a non-zero status or by a signal is a fault.
+  virtual PrinterStatus finish() { return PrinterStatus::ok; }
+  // The sheet in the printer ends here; the printer's own bytes hold no
+  // mark of it.
+  virtual void endSheet() {}
+  // Every way out of a run, after the terminal has been handed back:
+  // releases the destination (a command is waited for; a report document
+  // is written). Lines for standard error are appended to `messages`;
+  // false when the run must end with status 1.
+  virtual bool close(std::string& /*messages*/) { return true; }
+
+  void setWaiter(PortWaiter& waiter) { waiter_ = &waiter; }
+
+ protected:
+  PortWaiter& waiter() { return waiter_ ? *waiter_ : quietWaiter(); }
+
+ private:
+  PortWaiter* waiter_ = nullptr;
 };
 
-// The destinations of --printer: a path (a device, or a regular file that
-// is created when missing and appended to; a missing path under /dev/ is
-// never created), or "|command", a /bin/sh command line that receives the
-// bytes on its standard input.
-std::unique_ptr<PrinterPort> printerDestination(const std::string& destination);
+// The report as sheets of UTF-8 lines, drawn into a document at `path` by
+// the program (a PDF); false with `error` set when it cannot be written.
+using ReportSheets = std::vector<std::vector<std::string>>;
+using ReportWriter =
+    std::function<bool(const std::string& path, const ReportSheets& sheets, std::string* error)>;
 
-inline constexpr const char* kDefaultPrinter = "/dev/lp0";
+// How a program's printer is chosen.
+struct PrinterSetup {
+  std::string program;       // "refl": the prefix of messages and of report names
+  ReportWriter writeReport;  // draws a .pdf report; without one a .pdf cannot be written
+  // The default printer's device; a test names another path.
+  std::string defaultDevice = "/dev/lp0";
+};
+
+// The destinations of --printer, by their ending: ".pdf" (any case) a
+// document written at the end of the run, ".txt" UTF-8 text appended, any
+// other path the printer's own bytes (a device, or a regular file created
+// when missing and appended to; a missing path under /dev/ is never
+// created), "|command" a /bin/sh command line with the bytes on its
+// standard input.
+std::unique_ptr<PrinterPort> printerDestination(const std::string& destination,
+                                                const PrinterSetup& setup = {});
+
+// Without --printer: the default device when it is a character device,
+// otherwise "<program>-report-YYYYMMDD-HHMMSS.pdf" in the current
+// directory, named by the local time of the first print and told on
+// standard error when the run ends.
+std::unique_ptr<PrinterPort> defaultPrinter(const PrinterSetup& setup);
 
 // A printer that keeps its bytes in memory, for tests; `failAfter` writes
 // succeed before every further write fails with `failure`.
@@ -80,12 +138,18 @@ class PrinterChannel : public LineDevice {
 
   bool isOpen() const { return open_; }
   int column() const { return column_; }
-  // Whether every byte sent so far has reached the printer (done while the
-  // channel was never opened).
-  Delivery delivery() { return open_ ? port_->delivery() : Delivery::done; }
   // The place of the last print operation, the one whose bytes a lost
   // delivery is charged to.
   Where lastOperation() const { return where_; }
+  // The end of a sheet: no printer bytes; a .txt report writes a form feed
+  // line, a document starts a new page. Nothing when never opened.
+  void endSheet();
+  // The report is complete (after the farewell): a printer that has not
+  // taken it all is a fatal stop, the interrupt key ends the wait.
+  void finish();
+  // Every way out of the run (see PrinterPort::close).
+  bool close(std::string& messages) { return port_->close(messages); }
+  void setWaiter(PortWaiter& waiter) { port_->setWaiter(waiter); }
 
  protected:
   int linePosition() const override { return column_; }
@@ -96,6 +160,7 @@ class PrinterChannel : public LineDevice {
 
  private:
   void send(unsigned char byte);
+  void check(PrinterStatus status);
 
   std::unique_ptr<PrinterPort> port_;
   RunControl& control_;

@@ -1,9 +1,7 @@
 #include "session.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "cp866.h"
 #include "number_text.h"
@@ -20,7 +18,23 @@ Session::Session(const ProgramIdentity& identity, Display& display, Keyboard& ke
                  Speaker& speaker, std::unique_ptr<PrinterPort> printerPort)
     : identity_(&identity),
       screen_(display, keyboard, speaker, *this),
-      printer_(std::move(printerPort), *this) {}
+      printer_(std::move(printerPort), *this) {
+  printer_.setWaiter(*this);
+}
+
+bool Session::interrupted() { return screen_.keyboard().interruptPending(); }
+
+// What the printer waits for: at a terminal over the screen until it is
+// drawn again, in a scripted run on standard error.
+void Session::notice(std::string_view text) {
+  std::string line;
+  for (const char c : identity_->name)
+    line += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  line += ": ";
+  line += text;
+  screen_.display().present(screen_);
+  screen_.display().notice(line);
+}
 
 // The address of a failing step. The first group is the stage: the position
 // of the failing call's source file in the program's list of stage files,
@@ -86,19 +100,9 @@ void Session::answerRefused(unsigned long answer, std::string_view typed, float 
   if (refusedAnswers_ == RefusedAnswers::endRun) throw RunEnded{kExitRefused};
 }
 
-void Session::awaitPrinter() {
-  constexpr auto kSlice = std::chrono::milliseconds(10);
-  for (;;) {
-    switch (printer_.delivery()) {
-      case Delivery::done: return;
-      case Delivery::lost:
-        fatalStop(printerStatusText(PrinterStatus::fault), printer_.lastOperation());
-      case Delivery::pending: break;
-    }
-    if (screen_.keyboard().interruptPending()) interruptKey();
-    std::this_thread::sleep_for(kSlice);
-  }
-}
+void Session::awaitPrinter() { printer_.finish(); }
+
+bool Session::closePrinter() { return printer_.close(closingMessages_); }
 
 // The line ends, "Hit any key to return to system", a short pause, one key
 // that is not echoed (at the end of a script the run goes on without one)
@@ -129,6 +133,7 @@ int runSession(Session& session, ProgramBody body) {
   } catch (const RunEnded& ended) {
     status = ended.status;
   }
+  if (!session.closePrinter()) status = kExitFatal;
   return status;
 }
 

@@ -51,7 +51,7 @@ struct RunEnded {
   int status;
 };
 
-class Session final : public RunControl {
+class Session final : public RunControl, private PortWaiter {
  public:
   Session(const ProgramIdentity& identity, Display& display, Keyboard& keyboard, Speaker& speaker,
           std::unique_ptr<PrinterPort> printerPort);
@@ -76,15 +76,23 @@ class Session final : public RunControl {
   // still reading the report (the interrupt key ends the wait); a command
   // that has ended with part of the report unread is a printer fault.
   void awaitPrinter();
+  // Every way out, once the final screen is shown and the terminal handed
+  // back: releases the printer (see PrinterPort::close). False when the run
+  // must end with status 1; the lines for standard error are kept.
+  bool closePrinter();
+  const std::string& closingMessages() const { return closingMessages_; }
 
  private:
   [[noreturn]] void closingSteps(int lineEnds, int status);
+  bool interrupted() override;
+  void notice(std::string_view text) override;
 
   const ProgramIdentity* identity_;
   RefusedAnswers refusedAnswers_ = RefusedAnswers::ignore;
   RefusalReport refusalReport_;
   TextScreen screen_;
   PrinterChannel printer_;
+  std::string closingMessages_;
 };
 
 // The address of a fatal stop: the stage (the position of the failing
@@ -98,7 +106,8 @@ using ProgramBody = std::function<void(Session&)>;
 
 // Runs the program on the session until it returns after its farewell
 // (status 0), a fatal stop (1) or the interrupt key (130); then shows the
-// final screen.
+// final screen and releases the printer (a report that cannot be written
+// at the end is status 1).
 int runSession(Session& session, ProgramBody body);
 
 }  // namespace dialogue

@@ -25,6 +25,16 @@ std::string lowerName(std::string_view name) {
   return lower;
 }
 
+std::unique_ptr<PrinterPort> choosePrinter(const std::optional<std::string>& destination,
+                                           const PrinterSetup& setup) {
+  return destination ? printerDestination(*destination, setup) : defaultPrinter(setup);
+}
+
+// The lines a run leaves for standard error once it has ended.
+void writeMessages(const std::string& messages) {
+  if (!messages.empty()) std::fputs(messages.c_str(), stderr);
+}
+
 void printUsageError(const std::string& program, const std::string& reason) {
   std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(), usageText(program).c_str());
 }
@@ -40,13 +50,16 @@ int informationStatus(const std::string& program) {
 }
 
 int runDialogue(const ProgramIdentity& identity, const std::string& program,
-                const std::string& printer, bool strict, const ProgramBody& body) {
+                const std::optional<std::string>& printer, const PrinterSetup& setup, bool strict,
+                const ProgramBody& body) {
   if (::isatty(0) && ::isatty(1)) {
     std::string error;
     if (auto terminal = openTerminal(error)) {
       Session session(identity, terminal->display(), terminal->keyboard(), terminal->speaker(),
-                      printerDestination(printer));
-      return runSession(session, body);
+                      choosePrinter(printer, setup));
+      const int status = runSession(session, body);
+      writeMessages(session.closingMessages());
+      return status;
     }
     if (!error.empty()) {
       std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
@@ -58,8 +71,10 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
     ScriptedKeyboard keyboard(input);
     LineModeDisplay display(1, 0);
     SilentSpeaker speaker;
-    Session session(identity, display, keyboard, speaker, printerDestination(printer));
-    return runSession(session, body);
+    Session session(identity, display, keyboard, speaker, choosePrinter(printer, setup));
+    const int status = runSession(session, body);
+    writeMessages(session.closingMessages());
+    return status;
   }
   // Keys from a terminal in its line mode: Ctrl+C comes as SIGINT and is
   // the interrupt key all the same.
@@ -67,11 +82,12 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
-  Session session(identity, transcript, keyboard, speaker, printerDestination(printer));
+  Session session(identity, transcript, keyboard, speaker, choosePrinter(printer, setup));
   session.setRefusedAnswers(
       strict ? RefusedAnswers::endRun : RefusedAnswers::report,
       [](const std::string& refusal) { std::fprintf(stderr, "%s\n", refusal.c_str()); });
   const int status = runSession(session, body);
+  writeMessages(session.closingMessages());
   return transcript.failed() ? kExitFatal : status;
 }
 
@@ -108,26 +124,36 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
   std::signal(SIGPIPE, SIG_IGN);
   if (line.compute) return modes.compute(line);
 
-  const std::string printer = line.printer.value_or(std::string(kDefaultPrinter));
+  PrinterSetup setup = modes.printer;
+  setup.program = program;
   const DialogueRunner dialogue = [&](const ProgramBody& runBody) {
-    return runDialogue(identity, program, printer, line.strict, runBody);
+    return runDialogue(identity, program, line.printer, setup, line.strict, runBody);
   };
   return variants ? modes.variants(line, dialogue) : dialogue(body);
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
                            bool strict) {
+  std::string printer;
+  ScriptedResult run = runScripted(identity, std::move(body), keys,
+                                   std::make_unique<MemoryPrinterPort>(printer), strict);
+  run.printer = std::move(printer);
+  return run;
+}
+
+ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
+                           std::unique_ptr<PrinterPort> port, bool strict) {
   ScriptedResult result;
   StringByteSource input(keys);
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(-1);
   SilentSpeaker speaker;
-  Session session(identity, transcript, keyboard, speaker,
-                  std::make_unique<MemoryPrinterPort>(result.printer));
+  Session session(identity, transcript, keyboard, speaker, std::move(port));
   session.setRefusedAnswers(strict ? RefusedAnswers::endRun : RefusedAnswers::report,
                             [&result](const std::string& line) { result.refusals += line + '\n'; });
   result.status = runSession(session, body);
   result.transcript = transcript.collected();
+  result.errors = transcript.notices() + session.closingMessages();
   return result;
 }
 

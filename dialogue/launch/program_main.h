@@ -27,6 +27,10 @@ struct ExtraModes {
   // also writes the variants, reports what failed once the run has ended
   // and returns the final status.
   std::function<int(const CommandLine&, const DialogueRunner& dialogue)> variants;
+  // How the printer is chosen: the program's document writer for .pdf
+  // reports (and the default printer's device, for tests); its program
+  // name is filled in by programMain.
+  PrinterSetup printer;
 };
 
 int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body,
@@ -38,10 +42,14 @@ struct ScriptedResult {
   std::string transcript;
   std::string printer;   // the printer bytes
   std::string refusals;  // the lines on standard error for refused answers
+  std::string errors;    // what else the run writes on standard error
   int status = 0;
 };
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
                            bool strict = false);
+// The same with a printer port of the test's own.
+ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
+                           std::unique_ptr<PrinterPort> port, bool strict = false);
 
 }  // namespace dialogue

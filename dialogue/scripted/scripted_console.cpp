@@ -110,4 +110,20 @@ void TranscriptDisplay::flush() {
   pending_.clear();
 }
 
+void TranscriptDisplay::notice(std::string_view line) {
+  std::string text(line);
+  text += '\n';
+  if (fd_ < 0) {
+    notices_ += text;
+    return;
+  }
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const ssize_t written = ::write(2, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
 }  // namespace dialogue

@@ -76,7 +76,10 @@ class TranscriptDisplay final : public Display {
   void beforeClear(const TextScreen& screen) override;
   void present(const TextScreen& screen) override;
   void finish(const TextScreen& screen) override;
+  // On standard error (kept in notices() when only collecting).
+  void notice(std::string_view line) override;
 
+  const std::string& notices() const { return notices_; }
   // Everything written so far (kept when fd is -1).
   const std::string& collected() const { return collected_; }
   // Standard output could not be written; the run ends with status 1.
@@ -90,6 +93,7 @@ class TranscriptDisplay final : public Display {
   int fd_;
   std::string pending_;
   std::string collected_;
+  std::string notices_;
   bool failed_ = false;
 };
 

@@ -86,6 +86,22 @@ class TerminalDisplay final : public Display {
   // The too-small message stands in place of the screen.
   bool showsTooSmall() const { return tooSmallShown_; }
 
+  // Over the terminal's last row, until the screen is drawn again.
+  void notice(std::string_view line) override {
+    if (!terminal_control::active()) return;
+    const TerminalSize size = terminalSize();
+    std::string out =
+        "\x1b"
+        "7\x1b[" +
+        std::to_string(size.rows) + ";1H\x1b[0;7m";
+    out += line.substr(0, static_cast<std::size_t>(size.columns - 1));
+    out +=
+        "\x1b[0m\x1b"
+        "8";
+    terminal_control::writeAll(out);
+    noticeShown_ = true;
+  }
+
   // The terminal was resized or has come back from a suspension.
   void refresh() { show(terminal_control::takeEvents() | terminal_control::kResumed); }
 
@@ -100,9 +116,10 @@ class TerminalDisplay final : public Display {
     if (!painter_.fits()) {
       if (!tooSmallShown_ || events != 0) painter_.tooSmall(out);
       tooSmallShown_ = true;
-    } else if (events != 0 || firstDrawing_ || tooSmallShown_) {
+    } else if (events != 0 || firstDrawing_ || tooSmallShown_ || noticeShown_) {
       painter_.redraw(frame_, out);
       firstDrawing_ = false;
+      noticeShown_ = false;
       tooSmallShown_ = false;
     } else {
       painter_.update(frame_, out);
@@ -120,6 +137,7 @@ class TerminalDisplay final : public Display {
   ScreenFrame frame_;
   bool firstDrawing_ = true;
   bool tooSmallShown_ = false;
+  bool noticeShown_ = false;
   double lastShown_ = 0;
 };
 

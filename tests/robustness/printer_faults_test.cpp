@@ -11,8 +11,14 @@
 // end of the run finds the bytes left unread and reports the fault all the
 // same.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -64,9 +70,10 @@ ProcessRun runWithPrinter(const Program& program, const std::string& destination
 }
 
 // The fatal stop of a printer fault at the end of the transcript.
-void expectFatalStop(const ProcessRun& run, const Program& program, const std::string& text) {
+void expectFatalStop(const ProcessRun& run, const Program& program, const std::string& text,
+                     const std::string& err = "") {
   EXPECT_EQ(run.status, 1) << program.name << " " << text;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, err);
   const std::regex fatal("\n" + text + " in module " + program.module +
                          " at address [0-9A-F]{4}:[0-9A-F]{4}\n\n" + std::string(kHitAnyKey) +
                          "\n$");
@@ -184,6 +191,189 @@ INSTANTIATE_TEST_SUITE_P(Programs, PrinterFault, testing::Values(&refl, &rect),
                          [](const testing::TestParamInfo<Program (*)()>& programInfo) {
                            return std::string(programInfo.param == &refl ? "Refl" : "Rect");
                          });
+
+}  // namespace
+}  // namespace robustness
+
+namespace robustness {
+namespace {
+
+// Faults of the paths, the FIFOs and the commands. One program is enough:
+// both reach the printer through the same ports.
+const Program kRefl = refl();
+
+// True once process `pid` has ended (gone, or a zombie) within `seconds`.
+bool processEnds(const std::string& pid, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const std::size_t close = line.rfind(')');
+    if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z')
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+// A shell command line started beside the program (a FIFO's reader).
+pid_t startShell(const std::string& command) {
+  pid_t pid = -1;
+  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  ::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  return pid;
+}
+
+void reap(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+// Every spelling of a missing path in /dev/ is resolved before the rule
+// that such a path is never created: through "//", "..", a link, or the
+// current directory; the same for a .txt or .pdf report.
+TEST(PrinterPath, AMissingPathIntoDevIsNeverCreated) {
+  const std::string directory = freshDirectory("dev-spellings");
+  const std::string missing = "robustness-missing-" + std::to_string(::getpid());
+  ASSERT_EQ(::symlink(("/dev/" + missing + "-target").c_str(), (directory + "/link.prn").c_str()),
+            0);
+  struct Case {
+    std::string destination;
+    std::string workingDirectory;
+  };
+  const Case cases[] = {{"//dev/" + missing, ""},          {"/tmp/../dev/" + missing, ""},
+                        {directory + "/link.prn", ""},     {missing, "/dev"},
+                        {"//dev/" + missing + ".txt", ""}, {"/tmp/../dev/" + missing + ".PDF", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    ProcessRequest request{{kRefl.binary, "--printer", c.destination}, kRefl.shortReport};
+    request.directory = c.workingDirectory;
+    expectFatalStop(runProcess(request), kRefl, "Device unavailable");
+    for (const auto& entry : std::filesystem::directory_iterator("/dev"))
+      EXPECT_NE(entry.path().filename().string().rfind(missing, 0), 0u) << entry.path();
+  }
+}
+
+// A FIFO: with a reader it is a sound printer; without one the run waits
+// the FIFO reader time (5 s) and stops with "Device unavailable"; a reader
+// that takes 100 bytes and goes away is a fault.
+TEST(PrinterPath, FifoReaders) {
+  const std::string directory = freshDirectory("fifo");
+  const std::string fifo = directory + "/printer.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string whole = soundReport(kRefl, kRefl.shortReport);
+
+  const pid_t sound = startShell("cat < " + fifo + " > " + directory + "/whole.prn");
+  EXPECT_EQ(runWithPrinter(kRefl, fifo, kRefl.shortReport).status, 0);
+  reap(sound);
+  EXPECT_EQ(readFile(directory + "/whole.prn"), whole);
+
+  const ProcessRun none = runWithPrinter(kRefl, fifo, kRefl.shortReport);
+  expectFatalStop(
+      none, kRefl, "Device unavailable",
+      "refl: waiting for a reader of the printer FIFO " + fifo + " (Ctrl+C ends the wait)\n");
+  EXPECT_GE(none.seconds, 5);
+  EXPECT_LT(none.seconds, 10);
+
+  const pid_t head = startShell("head -c 100 < " + fifo + " > " + directory + "/head.prn");
+  expectFatalStop(runWithPrinter(kRefl, fifo, kRefl.shortReport), kRefl, "Device fault");
+  reap(head);
+  EXPECT_EQ(readFile(directory + "/head.prn"), whole.substr(0, 100));
+}
+
+// A command that reads the whole report is still a fault when it ends
+// with a non-zero status or by a signal.
+TEST(PrinterCommand, TheCommandsStatusCounts) {
+  struct Case {
+    const char* command;
+    int status;
+  };
+  for (const Case& c : {Case{"|cat >/dev/null", 0}, Case{"|cat >/dev/null; exit 7", 1},
+                        Case{"|cat >/dev/null; kill -TERM $$", 1}}) {
+    SCOPED_TRACE(c.command);
+    const ProcessRun run = runWithPrinter(kRefl, c.command, kRefl.shortReport);
+    if (c.status == 0) {
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "");
+    } else {
+      expectFatalStop(run, kRefl, "Device fault");
+    }
+  }
+}
+
+// The command starts with the default signal dispositions and an empty
+// mask (a pipe inside it ends quietly), and its standard error is kept off
+// the screen and shown on standard error once the run has ended.
+TEST(PrinterCommand, StartsCleanAndItsErrorsComeAfterTheRun) {
+  const std::string file = freshDirectory("signals") + "/signals";
+  const ProcessRun run =
+      runWithPrinter(kRefl,
+                     "|grep -E '^Sig(Blk|Ign)' /proc/self/status > " + file +
+                         "; yes | head -c 1 >/dev/null; echo on-the-side >&2; cat >/dev/null",
+                     kRefl.shortReport);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "on-the-side\n");
+  EXPECT_EQ(run.out.find("on-the-side"), std::string::npos);
+  // The signals of the system (1 to 31): none blocked, none ignored.
+  std::istringstream lines(readFile(file));
+  for (const char* name : {"SigBlk:", "SigIgn:"}) {
+    std::string label, mask;
+    lines >> label >> mask;
+    EXPECT_EQ(label, name);
+    EXPECT_EQ(std::stoull(mask, nullptr, 16) & 0x7FFFFFFFu, 0u) << name << " " << mask;
+  }
+}
+
+// A command that stops reading: the write that cannot progress ends after
+// 15 s as a fault, and the command is ended.
+TEST(PrinterCommand, AWriteThatCannotProgressIsAFault) {
+  const std::string pidFile = freshDirectory("stall") + "/pid";
+  const ProcessRun run = runWithPrinter(kRefl, "|echo $$ > " + pidFile + "; exec sleep 100",
+                                        kRefl.longReport.keys.text());
+  expectFatalStop(run, kRefl, "Device fault",
+                  "refl: waiting for the printer to take the report (Ctrl+C ends the wait)\n");
+  EXPECT_GE(run.seconds, 15);
+  EXPECT_LT(run.seconds, 30);
+  EXPECT_TRUE(processEnds(readFile(pidFile).substr(0, readFile(pidFile).find('\n')), 5));
+}
+
+// After the interrupt key (here the end of the keys before the second
+// sheet) the run waits for a command that is still running and says so;
+// SIGINT, as a second interrupt key, ends the command. SIGINT, SIGTERM and
+// SIGHUP to the program at a prompt end the command's process group
+// before the program.
+TEST(PrinterCommand, TheCommandEndsWithTheProgram) {
+  const std::string directory = freshDirectory("command-end");
+  struct Case {
+    int signal;
+    bool atAPrompt;  // else after the interrupt key, while the command is waited for
+  };
+  const std::string firstSheet = kRefl.shortReport.substr(0, kRefl.beforeSecondPart);
+  for (const Case& c :
+       {Case{SIGINT, false}, Case{SIGINT, true}, Case{SIGTERM, true}, Case{SIGHUP, true}}) {
+    SCOPED_TRACE(std::to_string(c.signal) + (c.atAPrompt ? " at a prompt" : " at the end"));
+    const std::string pidFile =
+        directory + "/pid" + std::to_string(c.signal) + (c.atAPrompt ? "p" : "");
+    ProcessRequest request{
+        {kRefl.binary, "--printer", "|echo $$ > " + pidFile + "; exec sleep 100"},
+        c.atAPrompt ? kRefl.shortReport : firstSheet};
+    request.signal = c.signal;
+    request.signalAfterSeconds = 2;
+    if (c.atAPrompt) {  // the signal comes while the program waits for a key
+      request.pauseAfter = kRefl.beforeSecondPart;
+      request.pauseSeconds = 4;
+    }
+    const ProcessRun run = runProcess(request);
+    EXPECT_EQ(run.status, 128 + c.signal);
+    EXPECT_LT(run.seconds, 8);
+    if (!c.atAPrompt) {
+      EXPECT_EQ(run.err, "refl: waiting for the printer command to end (Ctrl+C ends it)\n");
+    }
+    const std::string pid = readFile(pidFile);
+    EXPECT_TRUE(processEnds(pid.substr(0, pid.find('\n')), 5)) << "the command still runs";
+  }
+}
 
 }  // namespace
 }  // namespace robustness

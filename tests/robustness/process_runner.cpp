@@ -67,6 +67,9 @@ ProcessRun runProcess(const ProcessRequest& request) {
         if (fd == 0 || request.output == Output::capture)
           ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
+    if (!request.directory.empty() && ::chdir(request.directory.c_str()) != 0) ::_exit(126);
+    for (const std::string& variable : request.environment)
+      ::putenv(const_cast<char*>(variable.c_str()));
     std::vector<char*> argv;
     for (const std::string& argument : request.argv)
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -85,8 +88,9 @@ ProcessRun runProcess(const ProcessRequest& request) {
   if (request.readDelaySeconds > 0)
     std::this_thread::sleep_for(std::chrono::duration<double>(request.readDelaySeconds));
 
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::duration<double>(request.timeLimitSeconds);
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::duration<double>(request.timeLimitSeconds);
+  bool signalled = request.signal == 0;
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* sinks[2] = {&run.out, &run.err};
   int open = (out[0] >= 0 ? 1 : 0) + 1;
@@ -99,7 +103,12 @@ ProcessRun runProcess(const ProcessRequest& request) {
       ::kill(child, SIGKILL);
       break;
     }
-    const int ready = ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (!signalled && std::chrono::steady_clock::now() - start >=
+                          std::chrono::duration<double>(request.signalAfterSeconds)) {
+      ::kill(child, request.signal);
+      signalled = true;
+    }
+    const int ready = ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 50)));
     if (ready < 0 && errno != EINTR) break;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
@@ -121,6 +130,7 @@ ProcessRun runProcess(const ProcessRequest& request) {
   while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   run.peakKilobytes = usage.ru_maxrss;
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   writer.join();
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);

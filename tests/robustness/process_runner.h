@@ -31,6 +31,10 @@ struct ProcessRequest {
   // A slow reader: the captured output is first read after this long.
   double readDelaySeconds = 0;
   double timeLimitSeconds = 120;
+  std::string directory{};                 // the working directory, when not empty
+  std::vector<std::string> environment{};  // "NAME=value" added to the environment
+  int signal = 0;                          // sent to the program `signalAfterSeconds`
+  double signalAfterSeconds = 0;           // after its start
 };
 
 struct ProcessRun {
@@ -39,6 +43,7 @@ struct ProcessRun {
   std::string err;
   bool timedOut = false;
   long peakKilobytes = 0;  // the largest resident set of the process
+  double seconds = 0;  // from the start to the end of the program
 };
 
 ProcessRun runProcess(const ProcessRequest& request);

@@ -171,7 +171,7 @@ class ScriptMaker {
     if (k < 92) return refused() + lineEnd();
     if (k < 97) return longLine() + lineEnd();
     if (k < 99) return std::string(static_cast<std::size_t>(between(1, 8)), '9') + lineEnd();
-    return pick(3) == 0 ? "\x03" : "\x1b" + lineEnd();
+    return pick(3) == 0 ? std::string("\x03") : std::string("\x1b").append(lineEnd());
   }
 
   const ScriptProfile& profile_;
