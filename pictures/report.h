@@ -27,7 +27,10 @@ struct PlotPage {
 //   pdftotext -fixed 6 -x 54 -y 0 -W 486 -H 842 (pdftotextArguments())
 // (see pdftotextArguments) gives every line back with its blanks, except
 // the blanks at its end and blank lines before the first or after the last
-// printed line of a page, which a PDF text layer does not hold.
+// printed line of a page, which a PDF text layer does not hold. pdftotext
+// writes at most four blank lines in a row; its word boxes (-tsv) place
+// every line exactly: its line is (box top - top) / lineHeight, its column
+// (box left - left) / pitch.
 struct ReportLayout {
   double pageWidth = 595.2756;
   double pageHeight = 841.8898;

@@ -80,6 +80,7 @@ void printReport(ApertureState& state, dialogue::Session& session) {
   printer.endLine(step(66));
   state.planeLabel = "<E>"_cp;
   planePage(state, state.ePlane, printer);
+  printer.endSheet();
 
   screen.printText(state.starLine, true);
   screen.endLine();
@@ -91,6 +92,7 @@ void printReport(ApertureState& state, dialogue::Session& session) {
   planePage(state, state.hPlane, printer);
   printer.endLine(step(78));
   printer.printText(state.starLine, true, step(79));
+  printer.endSheet();  // the H page with the closing lines
 
   screen.clearScreen();
   screen.printText("ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."_cp, true);

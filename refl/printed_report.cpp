@@ -115,6 +115,7 @@ void printReflReport(ReflectorState& s, dialogue::Session& session) {
   dialogue::TextScreen& screen = session.screen();
   dialogue::PrinterChannel& printer = session.printer();
   printFirstSheet(s, printer);
+  printer.endSheet();
 
   screen.printText(s.starLine, true);
   blank(screen);
@@ -126,6 +127,7 @@ void printReflReport(ReflectorState& s, dialogue::Session& session) {
   if (ready != 1) return;
 
   printSecondSheet(s, printer);
+  printer.endSheet();
   screen.clearScreen();
   screen.printText("ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."_cp, true);
   blank(screen);
