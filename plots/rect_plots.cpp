@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "figures.h"
-#include "parallel.h"
 #include "plane_drawing.h"
 
 namespace plots {
@@ -20,12 +19,6 @@ const rect::RectPlaneInputs& planeInputs(const rect::RectInputs& in, bool eField
 }
 const rect::RectPlaneResult& planeResult(const rect::RectResult& r, bool eField) {
   return eField ? r.ePlane : r.hPlane;
-}
-
-std::vector<double> chartAngles(const rect::RectPlaneResult& plane) {
-  std::vector<double> angles;
-  for (const auto& row : plane.pattern) angles.push_back(row.theta);
-  return angles;
 }
 
 int kindOf(float kind) { return kind < 1.5f ? 1 : kind < 2.5f ? 2 : 3; }
@@ -66,38 +59,6 @@ double amplitudeAt(const rect::RectPlaneInputs& in, const rect::RectPlaneResult&
 }
 
 }  // namespace
-
-analysis::RectPlaneInputs accurateInputs(const rect::RectPlaneInputs& inputs,
-                                         const rect::RectPlaneResult& result) {
-  analysis::RectPlaneInputs a;
-  a.sizeToWavelength = inputs.sizeToWavelength;
-  a.kind = kindOf(inputs.distributionKind);
-  a.pedestal = inputs.pedestal;
-  a.exponent = inputs.distributionExponent;
-  a.table = result.distributionTable;
-  a.edgePhaseRad = result.edgePhaseError;
-  a.chartAnglesDeg = chartAngles(result);
-  return a;
-}
-
-PlaneFigures rectFigures(const rect::RectInputs& inputs, const rect::RectResult& result,
-                         bool eField) {
-  const rect::RectPlaneResult& plane = planeResult(result, eField);
-  PlaneFigures figures;
-  detail::both(
-      [&] {
-        figures.companion =
-            analysis::accurateRectPlane(accurateInputs(planeInputs(inputs, eField), plane)).pattern;
-      },
-      [&] {
-        figures.beam = analysis::findBeamFigures(
-            [&](double theta) {
-              return rect::rectPatternAt(result, eField, static_cast<float>(theta));
-            },
-            chartAngles(plane));
-      });
-  return figures;
-}
 
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
                                const std::optional<PlaneFigures>& e,
@@ -142,11 +103,10 @@ pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs,
   return pictures::distributionPlot(figure);
 }
 
-std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs) {
-  const rect::RectResult result = rect::computeRect(inputs);
+std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs, const rect::RectResult& result,
+                                 const PlaneFigures& e, const PlaneFigures& h) {
   std::vector<NamedPlot> plots;
-  plots.push_back({"pattern", rectPatternPlot(inputs, result, rectFigures(inputs, result, true),
-                                              rectFigures(inputs, result, false))});
+  plots.push_back({"pattern", rectPatternPlot(inputs, result, e, h)});
   plots.push_back({"distribution", rectDistributionPlot(inputs, result)});
   return plots;
 }

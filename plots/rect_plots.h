@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "accurate_rect.h"
 #include "beam_figures.h"
 #include "plot.h"
 #include "rect_compute.h"
@@ -13,21 +12,14 @@
 
 namespace plots {
 
-analysis::RectPlaneInputs accurateInputs(const rect::RectPlaneInputs& inputs,
-                                         const rect::RectPlaneResult& result);
-
-// The beam figures on the program's own pattern of one plane and the
-// plane's accurate companion.
-PlaneFigures rectFigures(const rect::RectInputs& inputs, const rect::RectResult& result,
-                         bool eField);
-
 // The planes drawn are those given figures (E, H or both), E first.
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
                                const std::optional<PlaneFigures>& e,
                                const std::optional<PlaneFigures>& h);
 pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs, const rect::RectResult& result);
 
-// Both plots of a variant ("pattern" with both planes, "distribution").
-std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs);
+// Both plots of a variant: the pattern with both planes, the distributions.
+std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs, const rect::RectResult& result,
+                                 const PlaneFigures& e, const PlaneFigures& h);
 
 }  // namespace plots

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "figures.h"
-#include "parallel.h"
 #include "plane_drawing.h"
 
 namespace plots {
@@ -12,13 +11,6 @@ using detail::number;
 using pictures::Point;
 
 namespace {
-
-// The chart's angles, as the beam figures and the companion take them.
-std::vector<double> chartAngles(const refl::ReflResult& result) {
-  std::vector<double> angles;
-  for (const auto& row : result.pattern) angles.push_back(row.thetaDeg);
-  return angles;
-}
 
 std::string feedText(const refl::ReflInputs& in) {
   if (in.feedKind < 1.5f) return "F(θ) = cos(θ/2)^M, M = " + number(in.feedExponent);
@@ -33,33 +25,6 @@ std::string mirrorText(const refl::ReflInputs& in) {
 }
 
 }  // namespace
-
-analysis::ReflInputs accurateInputs(const refl::ReflInputs& inputs,
-                                    const refl::ReflResult& result) {
-  analysis::ReflInputs a;
-  a.radiusToWavelength = inputs.radiusToWavelength;
-  a.radiusToFocus = inputs.radiusToFocus;
-  a.blockage = inputs.blockageRatio;
-  a.feedKind = inputs.feedKind < 1.5f ? 1 : inputs.feedKind < 2.5f ? 2 : 3;
-  a.exponent = inputs.feedExponent;
-  a.tableStepDeg = result.feedTableStep;
-  if (a.feedKind == 3 && result.feedTable.size() > 1)
-    a.tableValues.assign(result.feedTable.begin() + 1, result.feedTable.end());
-  a.chartAnglesDeg = chartAngles(result);
-  return a;
-}
-
-PlaneFigures reflFigures(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  PlaneFigures figures;
-  detail::both(
-      [&] { figures.companion = analysis::accurateRefl(accurateInputs(inputs, result)).pattern; },
-      [&] {
-        figures.beam = analysis::findBeamFigures(
-            [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
-            chartAngles(result));
-      });
-  return figures;
-}
 
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
                                const PlaneFigures& figures) {
@@ -111,10 +76,10 @@ pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::Refl
   return pictures::aperturePlot(figure);
 }
 
-std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs) {
-  const refl::ReflResult result = refl::computeRefl(inputs);
+std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs, const refl::ReflResult& result,
+                                 const PlaneFigures& figures) {
   std::vector<NamedPlot> plots;
-  plots.push_back({"pattern", reflPatternPlot(inputs, result, reflFigures(inputs, result))});
+  plots.push_back({"pattern", reflPatternPlot(inputs, result, figures)});
   plots.push_back({"feed", reflFeedPlot(inputs, result)});
   plots.push_back({"aperture", reflAperturePlot(inputs, result)});
   return plots;

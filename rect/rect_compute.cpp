@@ -1,6 +1,8 @@
 #include "rect_compute.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "distributions.h"
 #include "efficiencies.h"
@@ -65,6 +67,54 @@ RectResult computeRect(const RectInputs& in) {
   r.hPlane = patternOf(state, state.hPlane, in.hPlane);
   r.record = std::move(state);
   return r;
+}
+
+namespace {
+
+float radiansOf(const ApertureState& state, float degrees) {
+  return static_cast<float>(static_cast<long double>(degrees) * state.degToRad);
+}
+
+std::size_t shortestLength(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return static_cast<std::size_t>(written.ptr - text);
+}
+
+// Degrees whose radians are `radians`, as near to the offered value as can be.
+float degreesOf(const ApertureState& state, float radians) {
+  const auto offered = static_cast<float>(static_cast<long double>(radians) / state.degToRad);
+  float best = offered;
+  bool found = radiansOf(state, offered) == radians;
+  float below = offered, above = offered;
+  for (int i = 0; i < 8; ++i) {
+    below = std::nextafter(below, -HUGE_VALF);
+    above = std::nextafter(above, HUGE_VALF);
+    for (const float candidate : {below, above}) {
+      if (radiansOf(state, candidate) != radians) continue;
+      if (!found || shortestLength(candidate) < shortestLength(best)) best = candidate;
+      found = true;
+    }
+  }
+  return best;
+}
+
+RectPlaneInputs planeInputsOf(const ApertureState& state, const PlaneSet& plane) {
+  RectPlaneInputs in;
+  in.sizeToWavelength = plane.sizeToWavelength;
+  in.distributionKind = plane.distributionKind;
+  in.pedestal = plane.pedestal;
+  in.distributionExponent = plane.distributionExponent;
+  if (plane.distributionKind > 2.5f) in.typedDistribution = plane.distributionTable;
+  in.edgePhaseErrorDeg = degreesOf(state, plane.edgePhaseError);
+  in.patternStep = 0;
+  return in;
+}
+
+}  // namespace
+
+RectInputs inputsOf(const ApertureState& state) {
+  return {planeInputsOf(state, state.ePlane), planeInputsOf(state, state.hPlane)};
 }
 
 float rectPatternAt(const RectResult& result, bool eField, float theta) {

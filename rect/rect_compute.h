@@ -54,6 +54,12 @@ struct RectResult {
 
 RectResult computeRect(const RectInputs& inputs);
 
+// The inputs that a record after an input pass holds (the steps automatic).
+// A typed table is given as the record keeps it, already normalised; the
+// edge phase error is given in the degrees that give the record's radians
+// again (the shortest such text of the nearest few floats).
+RectInputs inputsOf(const ApertureState& state);
+
 // The normalised pattern of the E (eField true) or the H plane at any
 // angle in degrees: the same point formula as a chart row, the same divisor.
 float rectPatternAt(const RectResult& result, bool eField, float theta);

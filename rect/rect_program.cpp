@@ -7,6 +7,7 @@
 #include "pattern_computation.h"
 #include "plane_dialogue.h"
 #include "printed_report.h"
+#include "rect_variants.h"
 
 namespace rect {
 
@@ -48,9 +49,32 @@ void titlePage(const ApertureState& state, dialogue::TextScreen& screen) {
   screen.printText("COXPAHЯET ПPEЖHEE ЗHAЧEHИE ПAPAMETPA."_cp, true);
 }
 
+// What the run tells its observers: each input pass that reaches the
+// efficiencies is a new variant.
+struct Variants {
+  RectVariantObserver* observer = nullptr;
+  int current = 0;
+
+  void efficienciesShown(const ApertureState& state) {
+    ++current;
+    if (observer) observer->efficienciesShown(current, inputsOf(state));
+  }
+  void patternComputed(const ApertureState& state, bool eField) {
+    if (!observer) return;
+    RectInputs inputs = inputsOf(state);
+    const PlaneSet& plane = eField ? state.ePlane : state.hPlane;
+    RectPlaneInputs& planeInputs = eField ? inputs.ePlane : inputs.hPlane;
+    planeInputs.patternStep = plane.stepMode < 1.5f ? 0 : plane.patternStep;
+    observer->patternComputed(current, inputs, eField);
+  }
+  void reportPrinted(const ApertureState& state) {
+    if (observer) observer->reportPrinted(current, inputsOf(state));
+  }
+};
+
 // Step D up to the result menu; true when the answer asks for the
 // pattern (1), false for a new variant (2).
-bool inputPass(ApertureState& state, dialogue::TextScreen& screen) {
+bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& variants) {
   screen.endLine();
   screen.printText(state.starLine, true);
   screen.endLine();
@@ -62,6 +86,7 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen) {
   planeDialogue(state, state.hPlane, screen);
   showDistributions(state, screen);
   computeEfficiencies(state, screen);
+  variants.efficienciesShown(state);
   screen.endLine();
   screen.printText("PACЧET Д.H.- 1, HOBЫЙ BAPИAHT- 2.   "_cp);
   state.resultMenuChoice = dialogue::promptNumber(screen, state.resultMenuChoice, 1, 2);
@@ -69,11 +94,15 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen) {
 }
 
 // Both planes, E first; false when a chart menu ended the program.
-bool computeBothPlanes(ApertureState& state, dialogue::TextScreen& screen) {
+bool computeBothPlanes(ApertureState& state, dialogue::TextScreen& screen, Variants& variants) {
   state.planeLabel = "<E>"_cp;
-  if (computePattern(state, state.ePlane, screen) == PatternOutcome::endProgram) return false;
+  const PatternOutcome e = computePattern(state, state.ePlane, screen);
+  variants.patternComputed(state, true);
+  if (e == PatternOutcome::endProgram) return false;
   state.planeLabel = "<H>"_cp;
-  if (computePattern(state, state.hPlane, screen) == PatternOutcome::endProgram) return false;
+  const PatternOutcome h = computePattern(state, state.hPlane, screen);
+  variants.patternComputed(state, false);
+  if (h == PatternOutcome::endProgram) return false;
   return true;
 }
 
@@ -106,7 +135,18 @@ void runRect(dialogue::Session& session) {
 }
 
 void runRectOn(dialogue::Session& session, ApertureState& state) {
+  runRectObserved(session, state, nullptr);
+}
+
+void runRectObserved(dialogue::Session& session, RectVariantObserver& observer) {
+  ApertureState state;
+  runRectObserved(session, state, &observer);
+}
+
+void runRectObserved(dialogue::Session& session, ApertureState& state,
+                     RectVariantObserver* observer) {
   dialogue::TextScreen& screen = session.screen();
+  Variants variants{observer};
   setDefaults(state);
   buildStarLineAndPi(state);
   screen.setTextMode();
@@ -117,14 +157,14 @@ void runRectOn(dialogue::Session& session, ApertureState& state) {
   bool showTitle = true;
   for (;;) {
     if (showTitle) titlePage(state, screen);
-    if (!inputPass(state, screen)) {
+    if (!inputPass(state, screen, variants)) {
       showTitle = true;  // a new variant: the title page and a new pass
       continue;
     }
-    if (!computeBothPlanes(state, screen)) break;
+    if (!computeBothPlanes(state, screen, variants)) break;
     float decision = decisionMenu(screen);
     while (decision >= 1.5f && decision < 2.5f) {
-      printReport(state, session);
+      if (printReport(state, session)) variants.reportPrinted(state);
       decision = decisionMenu(screen);
     }
     if (decision >= 2.5f) break;

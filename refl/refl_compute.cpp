@@ -78,6 +78,23 @@ ReflResult computeRefl(const ReflInputs& in) {
   return r;
 }
 
+ReflInputs inputsOf(const ReflectorState& s) {
+  ReflInputs in;
+  in.radiusToWavelength = s.radiusToWavelength;
+  in.radiusToFocus = s.radiusToFocus;
+  in.blockageRatio = s.blockageRatio;
+  in.feedKind = s.feedKind;
+  in.feedExponent = s.feedExponent;
+  in.feedTableStep = s.feedTableStep;
+  in.feedTableEnd = s.feedTableEnd;
+  if (s.feedKind > 2.5f) {
+    const auto count = static_cast<std::ptrdiff_t>(s.feedTableCount);
+    in.typedFeedValues.assign(s.feedTable.begin() + 1, s.feedTable.begin() + 1 + count);
+  }
+  in.patternStep = 0;
+  return in;
+}
+
 float reflPatternAt(const ReflResult& result, float thetaDeg) {
   return normalisedPatternAt(result.record, result.patternNormaliser, thetaDeg);
 }

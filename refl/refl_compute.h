@@ -62,6 +62,11 @@ struct ReflResult {
 
 ReflResult computeRefl(const ReflInputs& inputs);
 
+// The inputs that a record after a pass of the dialogue holds (the pattern
+// step automatic). A kind 3 table is given as the record keeps it, already
+// normalised, which computeRefl normalises to the same values.
+ReflInputs inputsOf(const ReflectorState& s);
+
 // The chart's value at any angle in degrees: the same integral and rules as
 // a chart row, divided by the same normaliser.
 float reflPatternAt(const ReflResult& result, float thetaDeg);

@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "cp866.h"
 #include "numeric_prompt.h"
+#include "refl_variants.h"
 #include "reflector_state.h"
 
 namespace refl {
@@ -120,13 +121,35 @@ void farewell(const ReflectorState& s, dialogue::TextScreen& screen) {
   blank(screen);
 }
 
+// What the run tells its observers: each pass that reaches the
+// efficiencies is a new variant.
+struct Variants {
+  ReflVariantObserver* observer = nullptr;
+  int current = 0;
+
+  void efficienciesShown(const ReflectorState& s) {
+    ++current;
+    if (observer) observer->efficienciesShown(current, inputsOf(s));
+  }
+  void patternComputed(const ReflectorState& s, bool automaticStep) {
+    if (!observer) return;
+    ReflInputs inputs = inputsOf(s);
+    inputs.patternStep = automaticStep ? 0 : s.patternStep;
+    observer->patternComputed(current, inputs);
+  }
+  void reportPrinted(const ReflectorState& s) {
+    if (observer) observer->reportPrinted(current, inputsOf(s));
+  }
+};
+
 // Data entry through the efficiency menu; returns what the menu chose.
-Next computeFromInputs(ReflectorState& s, dialogue::TextScreen& screen) {
+Next computeFromInputs(ReflectorState& s, dialogue::TextScreen& screen, Variants& variants) {
   for (;;) {
     enterMirrorParameters(s, screen);
     buildFeedPattern(s, screen);
     buildApertureDistribution(s, screen);
     efficiencyStage(s, screen);
+    variants.efficienciesShown(s);
     const Next next = efficiencyMenu(s, screen);
     if (next != Next::dataEntry) return next;
   }
@@ -140,34 +163,50 @@ void runReflector(dialogue::Session& session) {
 }
 
 void runReflectorOn(dialogue::Session& session, ReflectorState& s) {
+  runReflectorObserved(session, s, nullptr);
+}
+
+void runReflectorObserved(dialogue::Session& session, ReflVariantObserver& observer) {
+  ReflectorState s;
+  runReflectorObserved(session, s, &observer);
+}
+
+void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
+                          ReflVariantObserver* observer) {
   dialogue::TextScreen& screen = session.screen();
+  Variants variants{observer};
   startUp(s);
   screen.setTextMode();
   screen.setColours(15, 1);
   screen.clearScreen();
   showTitle(s, screen);
 
-  Next next = computeFromInputs(s, screen);
+  Next next = computeFromInputs(s, screen, variants);
   while (next != Next::farewell) {
     if (next == Next::fullPatternRun) {
       line(screen, s.starLine);
       blank(screen);
       choosePatternStep(s, screen, true);
       patternRun(s, screen);
+      variants.patternComputed(s, s.stepModeChoice < 1.5f);
     }
     // The main menu, until an answer leaves it for data entry or the end.
     next = Next::mainMenu;
     while (next == Next::mainMenu) {
       const float choice = mainMenu(s, screen);
       if (choice == 1) {
-        next = computeFromInputs(s, screen);
+        next = computeFromInputs(s, screen, variants);
       } else if (choice == 2) {
         choosePatternStep(s, screen, false);
         patternRun(s, screen);
+        variants.patternComputed(s, false);
       } else if (choice == 3) {
         patternRun(s, screen);
       } else if (choice == 4) {
-        if (printPermission(screen)) printReflReport(s, session);
+        if (printPermission(screen)) {
+          printReflReport(s, session);
+          variants.reportPrinted(s);
+        }
       } else {
         next = Next::farewell;
       }

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Times one sweep of compute mode with --jobs 1 and with every core, and
 # prints the runs a second per core and the speed-up.
-# Usage: scripts/bench-sweep.sh PROGRAM [--set NAME=VALUE|NAME=FROM:TO:STEP]...
-#   PROGRAM is the program's path (build/refl/refl); the --set arguments
-#   make the sweep, 10,000 runs for the figures in the README, for example
-#   scripts/bench-sweep.sh build/refl/refl --set r0_lambda=1:100:1 --set r0_f=0.1:1.09:0.01
+# Usage: scripts/bench-sweep.sh [BUILD_DIR]
+#   the two sweeps of the README's figures, 10,000 runs each: REFL over
+#   r0_lambda 1..100 and r0_f 0.1..1.09 (patterns, beam figures and the
+#   accurate companion), RECT over e.size 1..100 and h.phase 0..990;
+#   BUILD_DIR defaults to build
+# Usage: scripts/bench-sweep.sh PROGRAM --set ... [--set ...]
+#   one sweep of PROGRAM (a path such as build/refl/refl)
 # JOBS overrides "every core" (default: nproc); FORMAT is json or csv.
 set -euo pipefail
-program=${1:?usage: scripts/bench-sweep.sh PROGRAM [--set NAME=VALUE|NAME=FROM:TO:STEP]...}
+if [[ $# -le 1 && ! -f ${1:-} ]]; then
+  build=${1:-build}
+  here=$(dirname "$0")
+  echo "REFL"
+  "$here/bench-sweep.sh" "$build/refl/refl" --set r0_lambda=1:100:1 --set r0_f=0.1:1.09:0.01
+  echo "RECT"
+  "$here/bench-sweep.sh" "$build/rect/rect" --set e.size=1:100:1 --set h.phase=0:990:10
+  exit 0
+fi
+program=$1
 shift
 cores=${JOBS:-$(nproc)}
 format=${FORMAT:-json}

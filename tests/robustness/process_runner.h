@@ -43,7 +43,7 @@ struct ProcessRun {
   std::string err;
   bool timedOut = false;
   long peakKilobytes = 0;  // the largest resident set of the process
-  double seconds = 0;  // from the start to the end of the program
+  double seconds = 0;      // from the start to the end of the program
 };
 
 ProcessRun runProcess(const ProcessRequest& request);

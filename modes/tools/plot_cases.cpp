@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "plot_observers.h"
+#include "plot_files.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -24,35 +24,35 @@ int main(int argc, char** argv) {
   }
 
   refl::ReflInputs reflDefault;
-  plots::writeReflPlots(*writer, 1, reflDefault, f);
+  modes::writeReflPlots(*writer, 1, modes::runRefl(reflDefault), f);
   refl::ReflInputs tapered;
   tapered.feedExponent = refl::computeRefl(tapered).feedExponentLimit;
-  plots::writeReflPlots(*writer, 2, tapered, f);
+  modes::writeReflPlots(*writer, 2, modes::runRefl(tapered), f);
   refl::ReflInputs blocked;
   blocked.blockageRatio = 0.5f;
-  plots::writeReflPlots(*writer, 3, blocked, f);
+  modes::writeReflPlots(*writer, 3, modes::runRefl(blocked), f);
   refl::ReflInputs wide;
   wide.radiusToWavelength = 1;
   wide.patternStep = 5;
-  plots::writeReflPlots(*writer, 4, wide, f);
+  modes::writeReflPlots(*writer, 4, modes::runRefl(wide), f);
   refl::ReflInputs table;
   table.feedKind = 3;
   table.feedTableStep = 10;
   table.typedFeedValues = {1, 0.95f, 0.8f, 0.6f, 0.4f, 0.25f, 0.1f, 0.05f, 0.02f, 0.01f};
-  plots::writeReflPlots(*writer, 5, table, f);
+  modes::writeReflPlots(*writer, 5, modes::runRefl(table), f);
 
   rect::RectInputs rectDefault;
-  plots::writeRectPlots(*writer, 1, rectDefault, f);
+  modes::writeRectPlots(*writer, 1, modes::runRect(rectDefault), f);
   rect::RectInputs phase;
   phase.hPlane.distributionKind = 2;
   phase.hPlane.pedestal = 0;
   phase.hPlane.edgePhaseErrorDeg = 360;
-  plots::writeRectPlots(*writer, 2, phase, f);
+  modes::writeRectPlots(*writer, 2, modes::runRect(phase), f);
   rect::RectInputs small;
   small.ePlane.sizeToWavelength = 2;
   small.hPlane.sizeToWavelength = 1.5f;
   small.ePlane.patternStep = 4.5f;
   small.hPlane.patternStep = 4.5f;
-  plots::writeRectPlots(*writer, 3, small, f);
+  modes::writeRectPlots(*writer, 3, modes::runRect(small), f);
   return writer->finish("plot_cases", 0);
 }

@@ -8,16 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "plot.h"
 #include "printer_channel.h"
 #include "rect_variants.h"
 #include "refl_variants.h"
 #include "report.h"
 
-namespace plots {
+namespace modes {
 
 class ReflReportPlots final : public refl::ReflVariantObserver {
  public:
+  // A new run: nothing printed yet.
+  void clear() { printed_.clear(); }
   void reportPrinted(int variant, const refl::ReflInputs& inputs) override;
   // REFL's page: the pattern across the width, the feed and the aperture
   // field under it.
@@ -29,6 +30,8 @@ class ReflReportPlots final : public refl::ReflVariantObserver {
 
 class RectReportPlots final : public rect::RectVariantObserver {
  public:
+  // A new run: nothing printed yet.
+  void clear() { printed_.clear(); }
   void reportPrinted(int variant, const rect::RectInputs& inputs) override;
   // RECT's page: the pattern of both planes over the distributions.
   std::vector<pictures::PlotPage> pages() const;
@@ -42,4 +45,4 @@ class RectReportPlots final : public rect::RectVariantObserver {
 dialogue::ReportWriter reportWriter(const ReflReportPlots& plots);
 dialogue::ReportWriter reportWriter(const RectReportPlots& plots);
 
-}  // namespace plots
+}  // namespace modes

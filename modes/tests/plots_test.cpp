@@ -5,13 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "figures.h"
-#include "plot_observers.h"
-#include "rect_plots.h"
-#include "refl_plots.h"
+#include "palette.h"
+#include "plot_files.h"
 #include "svg_probe.h"
 
-namespace plots {
+namespace modes {
 namespace {
 
 using pictures::Colour;
@@ -70,10 +68,11 @@ TEST(ReflPlots, PatternHoldsTheProgramsCurveTheCompanionTheRowsAndTheBeamFigures
   wide.patternStep = 5;
   for (const refl::ReflInputs& in : {refl::ReflInputs{}, tapered, wide}) {
     SCOPED_TRACE(in.feedExponent + in.radiusToWavelength);
-    const refl::ReflResult r = refl::computeRefl(in);
-    const PlaneFigures figures = reflFigures(in, r);
+    const ReflRun run = runRefl(in);
+    const refl::ReflResult& r = run.result;
+    const plots::PlaneFigures figures = reflPlaneFigures(run);
     ASSERT_TRUE(figures.beam.firstNullDeg && figures.beam.halfPowerWidthDeg);
-    const pictures::Plot plot = reflPatternPlot(in, r, figures);
+    const pictures::Plot plot = plots::reflPatternPlot(in, r, figures);
     expectPlane(plot, pictures::svgShapes(pictures::renderPlot(plot, pictures::Format::svg)), 0,
                 figures.beam, r.pattern.size(), r.pattern.back().thetaDeg,
                 [&](double t) { return refl::reflPatternAt(r, static_cast<float>(t)); });
@@ -90,9 +89,10 @@ TEST(RectPlots, PatternHoldsBothPlanesEachWithItsCompanionRowsAndMarks) {
   in.hPlane.edgePhaseErrorDeg = 360;
   in.ePlane.sizeToWavelength = 2;  // out to 90 degrees
   in.ePlane.patternStep = 4.5f;
-  const rect::RectResult r = rect::computeRect(in);
-  const PlaneFigures e = rectFigures(in, r, true), h = rectFigures(in, r, false);
-  const pictures::Plot plot = rectPatternPlot(in, r, e, h);
+  const RectRun run = runRect(in);
+  const rect::RectResult& r = run.result;
+  const plots::PlaneFigures e = rectPlaneFigures(run, true), h = rectPlaneFigures(run, false);
+  const pictures::Plot plot = plots::rectPatternPlot(in, r, e, h);
   const auto all = pictures::svgShapes(pictures::renderPlot(plot, pictures::Format::svg));
   for (bool eField : {true, false}) {
     SCOPED_TRACE(eField);
@@ -108,11 +108,11 @@ TEST(ReflPlots, FeedMarksTheEdgeAndApertureShadesTheBlockedCentre) {
   refl::ReflInputs in;
   in.blockageRatio = 0.5f;
   const refl::ReflResult r = refl::computeRefl(in);
-  const pictures::Plot feed = reflFeedPlot(in, r);
+  const pictures::Plot feed = plots::reflFeedPlot(in, r);
   ASSERT_EQ(feed.markers.size(), 1u);
   EXPECT_EQ(feed.markers[0].x, r.halfAngleDeg);
   EXPECT_EQ(feed.dots.at(0).points.size(), 21u);  // the feed chart's rows
-  const pictures::Plot aperture = reflAperturePlot(in, r);
+  const pictures::Plot aperture = plots::reflAperturePlot(in, r);
   ASSERT_EQ(aperture.shades.size(), 1u);
   EXPECT_DOUBLE_EQ(aperture.shades[0].to, 0.5f);
   // The centre is the table's first entry, not the unused fine entry.
@@ -138,7 +138,7 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
   std::string error;
   auto writer = results::ExportWriter::open(dir.string(), error);
   ASSERT_TRUE(writer) << error;
-  ReflPlotObserver refl(*writer, pictures::Format::svg);
+  ReflPlots refl(*writer, pictures::Format::svg);
   refl.efficienciesShown(1, {});
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-feed.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-aperture.svg"));
@@ -146,7 +146,7 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
   refl.patternComputed(1, {});
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
 
-  RectPlotObserver rect(*writer, pictures::Format::svg);
+  RectPlots rect(*writer, pictures::Format::svg);
   const rect::RectInputs in;
   rect.efficienciesShown(2, in);
   EXPECT_TRUE(std::filesystem::exists(dir / "rect-2-distribution.svg"));
@@ -175,8 +175,8 @@ TEST(PlotObservers, ComputeModeWritesEveryPlotOfARunTheSameBytesEachTime) {
       std::string error;
       auto writer = results::ExportWriter::open(dir.string(), error);
       ASSERT_TRUE(writer) << error;
-      writeReflPlots(*writer, 4, {}, format);
-      writeRectPlots(*writer, 4, {}, format);
+      writeReflPlots(*writer, 4, runRefl({}), format);
+      writeRectPlots(*writer, 4, runRect({}), format);
       std::vector<std::string> names;
       for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.push_back(entry.path().filename().string());
@@ -192,4 +192,4 @@ TEST(PlotObservers, ComputeModeWritesEveryPlotOfARunTheSameBytesEachTime) {
 }
 
 }  // namespace
-}  // namespace plots
+}  // namespace modes

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,12 +13,14 @@
 
 #include "cp866.h"
 #include "program_main.h"
+#include "rect_mode.h"
 #include "rect_program.h"
+#include "refl_mode.h"
 #include "reflector_state.h"
 #include "report.h"
 #include "report_plots.h"
 
-namespace plots {
+namespace modes {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,7 +66,7 @@ std::size_t characters(const std::string& utf8) {
 // together from its words and their boxes (-tsv): the line from the top
 // of the box, the column from its left (the text pages' layout).
 std::vector<Lines> pdfPages(const fs::path& pdf) {
-  const std::string command = std::string(PLOTS_PDFTOTEXT) + " -tsv " + pdf.string() + " -";
+  const std::string command = std::string(PDFTOTEXT) + " -tsv " + pdf.string() + " -";
   std::string text;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -78,10 +81,12 @@ std::vector<Lines> pdfPages(const fs::path& pdf) {
     const auto page = std::stoul(f[1]);
     if (pages.size() < page) pages.resize(page);
     if (f[0] != "5") continue;
-    const auto line =
-        static_cast<std::size_t>(std::lround((std::stod(f[7]) - layout.top) / layout.lineHeight));
-    const auto column =
-        static_cast<std::size_t>(std::lround((std::stod(f[6]) - layout.left) / layout.pitch));
+    // Words of a plot page lie anywhere: they are kept, on the page's lines.
+    auto place = [](double at, double origin, double step) {
+      return static_cast<std::size_t>(std::clamp(std::lround((at - origin) / step), 0L, 200L));
+    };
+    const std::size_t line = place(std::stod(f[7]), layout.top, layout.lineHeight);
+    const std::size_t column = place(std::stod(f[6]), layout.left, layout.pitch);
     Lines& lines = pages[page - 1];
     if (lines.size() <= line) lines.resize(line + 1);
     std::string& at = lines[line];
@@ -127,12 +132,10 @@ dialogue::ScriptedResult runTo(const Program& p, const fs::path& path, const std
 }
 
 TEST(ReportPdf, EachSheetOfTheDefaultRoadsIsTheDecodedPrinterBytesLineForLine) {
-  ReflReportPlots reflPlots;
-  RectReportPlots rectPlots;
   const Program programs[] = {
-      {"refl", refl::reflIdentity(), refl::runReflector, reportWriter(reflPlots),
+      {"refl", refl::reflIdentity(), reflDialogue(), reflModes().printer.writeReport,
        keysOf(REFL_SCENARIO_DIR "/default_road.keys")},
-      {"rect", rect::rectIdentity(), rect::runRect, reportWriter(rectPlots),
+      {"rect", rect::rectIdentity(), rectDialogue(), rectModes().printer.writeReport,
        keysOf(RECT_SCENARIO_DIR "/default_road.keys")}};
   for (const Program& p : programs) {
     SCOPED_TRACE(p.name);
@@ -154,7 +157,10 @@ TEST(ReportPdf, EachSheetOfTheDefaultRoadsIsTheDecodedPrinterBytesLineForLine) {
     const std::vector<Lines> sheets = txtSheets(text);
     ASSERT_EQ(sheets.size(), 2u);
     const std::vector<Lines> pages = pdfPages(dir / "report.pdf");
-    ASSERT_GE(pages.size(), sheets.size());
+    ASSERT_EQ(pages.size(), sheets.size() + 1);  // the plot page of the variant printed
+    std::string plotText;
+    for (const std::string& line : pages.back()) plotText += line + "\n";
+    EXPECT_NE(plotText.find("Диаграмма"), std::string::npos);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
       ASSERT_LE(sheets[i].size(), static_cast<std::size_t>(pictures::reportLayout().linesPerPage));
       EXPECT_EQ(trimmed(pages[i]), trimmed(sheets[i])) << "sheet " << i + 1;
@@ -183,8 +189,7 @@ class FailingAfterFirstSheet final : public dialogue::PrinterPort {
 };
 
 TEST(ReportPdf, AfterAFatalStopOrTheInterruptKeyItHoldsWhatWasPrinted) {
-  ReflReportPlots plots;
-  const Program refl{"refl", refl::reflIdentity(), refl::runReflector, reportWriter(plots),
+  const Program refl{"refl", refl::reflIdentity(), reflDialogue(), reflModes().printer.writeReport,
                      keysOf(REFL_SCENARIO_DIR "/default_road.keys")};
   const fs::path dir = freshDir("report-ends");
   ASSERT_EQ(runTo(refl, dir / "whole.txt", refl.keys).status, 0);
@@ -209,4 +214,4 @@ TEST(ReportPdf, AfterAFatalStopOrTheInterruptKeyItHoldsWhatWasPrinted) {
 }
 
 }  // namespace
-}  // namespace plots
+}  // namespace modes

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "rect_plots.h"
-#include "refl_plots.h"
+#include "plot_files.h"
 
-namespace plots {
+namespace modes {
 
 namespace {
 
@@ -20,9 +19,9 @@ void remember(std::vector<std::pair<int, Inputs>>& printed, int variant, const I
     printed.emplace_back(variant, inputs);
 }
 
-pictures::PlotPage pageOf(const std::vector<NamedPlot>& plots) {
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots) {
   pictures::PlotPage page;
-  for (const NamedPlot& p : plots) page.plots.push_back(p.plot);
+  for (const plots::NamedPlot& p : plots) page.plots.push_back(p.plot);
   return page;
 }
 
@@ -44,7 +43,8 @@ void ReflReportPlots::reportPrinted(int variant, const refl::ReflInputs& inputs)
 
 std::vector<pictures::PlotPage> ReflReportPlots::pages() const {
   std::vector<pictures::PlotPage> out;
-  for (const auto& [variant, inputs] : printed_) out.push_back(pageOf(reflPlots(inputs)));
+  for (const auto& [variant, inputs] : printed_)
+    out.push_back(pageOf(reflPlotsOf(runRefl(inputs))));
   return out;
 }
 
@@ -54,7 +54,8 @@ void RectReportPlots::reportPrinted(int variant, const rect::RectInputs& inputs)
 
 std::vector<pictures::PlotPage> RectReportPlots::pages() const {
   std::vector<pictures::PlotPage> out;
-  for (const auto& [variant, inputs] : printed_) out.push_back(pageOf(rectPlots(inputs)));
+  for (const auto& [variant, inputs] : printed_)
+    out.push_back(pageOf(rectPlotsOf(runRect(inputs))));
   return out;
 }
 
@@ -66,4 +67,4 @@ dialogue::ReportWriter reportWriter(const RectReportPlots& plots) {
   return writerOf([&plots] { return plots.pages(); });
 }
 
-}  // namespace plots
+}  // namespace modes

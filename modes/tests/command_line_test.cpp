@@ -1,0 +1,112 @@
+// Compute mode and --export through the built programs: refused settings,
+// the order of a sweep over threads, CSV, and a scripted run whose
+// transcript --export leaves as it is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support.h"
+
+namespace modes {
+namespace {
+
+using namespace modes::testing;
+
+const std::string kRefl = REFL_BINARY;
+const std::string kRect = RECT_BINARY;
+
+TEST(ComputeCommandLine, RefusedSettingsNameTheParameterAndWhatItAllows) {
+  const std::string dir = temporaryFolder();
+  writeFile(dir + "/five", "1\n2\n3\n4\n5\n");
+  struct Case {
+    std::string program, arguments, message;
+  };
+  const Case cases[] = {
+      {kRefl, "--set frequency=3", "unknown parameter frequency"},
+      {kRefl, "--set r0_f=1,3", "r0_f is a number from 0.1 to 4"},
+      {kRefl, "--set r0_f=nan", "not a number"},
+      {kRefl, "--set r0_lambda=inf", "not a number"},
+      {kRefl, "--set blockage=0.6", "blockage is a number from 0 to 0.5"},
+      {kRefl, "--set feed=2.5", "feed is 1"},
+      {kRefl, "--set m=14", "m=14: above the limit of the geometry at r0_f=1.3"},
+      {kRefl, "--set m=10 --set r0_f=1:2:0.1", "m=10: above the limit of the geometry at r0_f=1.6"},
+      {kRefl, "--set step=1.5", "from 0.2 to 1 at r0_lambda=10"},
+      {kRefl, "--set r0_f=1:2:0", "the step of a sweep must be above 0"},
+      {kRefl, "--set r0_lambda=1:500:0.0001", "more than 1000000"},
+      {kRefl, "--set feed=3 --set feed_table=" + dir + "/missing", "cannot read"},
+      {kRefl, "--set feed=3 --set feed_step=10 --set feed_end=90 --set feed_table=" + dir + "/five",
+       "holds 5 values where 10 are asked for"},
+      {kRect, "--set e.size=0", "e.size is a number from 0.1 to 500"},
+      {kRect, "--set h.step=2", "h.step is auto or a number from 0.6 to 1.2 at h.size=10"},
+      {kRect, "--set e.kind=3 --set e.table=" + dir + "/five", "holds 5 values where 11"},
+      {kRect, "--set e.phase=1e7", "e.phase is a number from -999999 to 999999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Shell run = shell(c.program + " --compute " + c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ComputeCommandLine, SweepsKeepTheirOrderOverThreadsAndGiveCsv) {
+  const std::string sweep = " --compute --set r0_f=0.5:1.3:0.2 --set blockage=0:0.1:0.05";
+  const Shell one = shell(kRefl + sweep + " --jobs 1");
+  const Shell many = shell(kRefl + sweep + " --jobs 4");
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.out, many.out);
+  ASSERT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 15);
+  // The last --set varies fastest; the values are FROM + i STEP as floats.
+  const std::size_t first = one.out.find('\n') + 1;
+  const results::Json second = parsed(one.out.substr(first, one.out.find('\n', first) - first));
+  EXPECT_EQ(second["inputs"]["r0_f"].get<float>(), 0.5f);
+  EXPECT_EQ(second["inputs"]["blockage"].get<float>(), 0.05f);
+
+  const Shell csv = shell(kRect + " --compute --format csv --set e.phase=0:360:180");
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out.substr(0, 20), "e.size,e.kind,e.delt");
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4);
+}
+
+TEST(ComputeCommandLine, ExportLeavesTheTranscriptAsItIs) {
+  const std::string keys = "\n\n\n\n\n\n\n1\n1\n\n3\n\n5\n";  // the pattern, a recall, the end
+  const std::string dir = temporaryFolder() + "/new/out";
+  const Shell without = shell(kRefl, keys);
+  const Shell with = shell(kRefl + " --export " + dir, keys);
+  EXPECT_EQ(with.status, 0) << with.err;
+  EXPECT_EQ(with.out, without.out);
+  EXPECT_EQ(with.err, without.err);
+  for (const char* file :
+       {"refl-1.json", "refl-1-feed.csv", "refl-1-aperture.csv", "refl-1-pattern.csv"})
+    EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
+  EXPECT_NE(fileText(dir + "/refl-1.json").find("\"beam\""), std::string::npos);
+
+  const std::string rectKeys = "\n\n\n\n\n\n\n\n\n\n1\n1\n1\n1\n1\n3\n";
+  const Shell rectWithout = shell(kRect, rectKeys);
+  const Shell rectWith = shell(kRect + " --export " + dir, rectKeys);
+  EXPECT_EQ(rectWith.out, rectWithout.out);
+  for (const char* file :
+       {"rect-1.json", "rect-1-distribution.csv", "rect-1-e-pattern.csv", "rect-1-h-pattern.csv"})
+    EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
+
+  // A folder that cannot be made: refused before anything is shown.
+  const Shell refused = shell(kRefl + " --export " + dir + "/refl-1.json/x", keys);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("refl: "), std::string::npos);
+  std::filesystem::remove_all(std::filesystem::path(dir).parent_path().parent_path());
+}
+
+TEST(ComputeCommandLine, HelpNamesComputeModeOptions) {
+  for (const std::string& program : {kRefl, kRect}) {
+    const Shell help = shell(program + " --help");
+    for (const char* option : {"--compute", "--set", "--format", "--jobs", "--export", "--plot"})
+      EXPECT_NE(help.out.find(option), std::string::npos) << program << " " << option;
+  }
+}
+
+}  // namespace
+}  // namespace modes

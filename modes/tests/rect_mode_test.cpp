@@ -1,0 +1,137 @@
+// RECT: compute mode against the dialogue on the same answers, the export of
+// a dialogue's variants, the beam figures against the closed form of a
+// uniform line source, and the flags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "program_main.h"
+#include "rect_mode.h"
+#include "rect_program.h"
+#include "support.h"
+
+namespace modes {
+namespace {
+
+using namespace modes::testing;
+
+rect::RectInputs inputsOf(const std::vector<std::string>& sets) {
+  const results::Sweep sweep = results::parseSettings(rectParameters(), sets, rectCheck);
+  return rectInputsAt(sweep.at(0));
+}
+
+std::string planeKeys(const rect::RectPlaneInputs& in) {
+  std::string keys = typed(in.sizeToWavelength) + typed(in.distributionKind);
+  if (in.distributionKind > 2.5f) {
+    for (const float f : in.typedDistribution) keys += typed(f);
+  } else {
+    keys += typed(in.pedestal) + typed(in.distributionExponent);
+  }
+  return keys + typed(in.edgePhaseErrorDeg);
+}
+
+std::string chartKeys(const rect::RectPlaneInputs& in, const rect::RectPlaneResult& r) {
+  std::string keys = in.patternStep == 0 ? "1\n" : "2\n" + typed(in.patternStep);
+  return keys + std::string((r.pattern.size() - 1) / 23, '\n') + "1\n";
+}
+
+results::Json withoutTypedTables(results::Json object) {
+  object["inputs"].erase("e.table");
+  object["inputs"].erase("h.table");
+  return object;
+}
+
+void expectPlane(const results::Json& plane, const rect::PlaneSet& d) {
+  for (std::size_t i = 0; i < rect::kTablePoints; ++i)
+    EXPECT_EQ(plane["distribution"][i]["value"].get<float>(), d.distributionTable[i]) << i;
+  ASSERT_EQ(plane["pattern"].size(), d.patternTable.size());
+  for (std::size_t i = 0; i < d.patternTable.size(); ++i)
+    EXPECT_EQ(plane["pattern"][i]["value"].get<float>(), d.patternTable[i]) << i;
+}
+
+TEST(RectMode, DialogueAndComputeModeGiveTheSameFigures) {
+  const std::string dir = temporaryFolder();
+  writeFile(dir + "/steps", "5\n5\n4\n4\n3\n3 # the middle\n2\n2\n1\n1\n0\n");
+  writeFile(dir + "/zeros", "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"e.size=7", "e.delta=0.1", "e.m=3", "e.phase=120", "h.size=0.5", "h.kind=2", "h.delta=0"},
+      {"e.size=3", "e.kind=3", "e.table=" + dir + "/steps", "e.step=2.5", "h.size=40", "h.kind=2",
+       "h.delta=0.3", "h.m=2", "h.phase=90"},
+      {"e.size=500", "e.step=0.01", "h.kind=3", "h.table=" + dir + "/zeros", "h.phase=-400"},
+      {"e.size=2", "e.step=4.5", "h.size=10", "h.phase=36000", "h.step=0.6"},
+  };
+  for (const auto& sets : cases) {
+    const rect::RectInputs in = inputsOf(sets);
+    const RectRun computed = runRect(in);
+    const results::Json object = parsed(results::jsonLine(rectJson(computed)));
+    const std::string keys = planeKeys(in.ePlane) + planeKeys(in.hPlane) + "1\n" +
+                             chartKeys(in.ePlane, computed.result.ePlane) +
+                             chartKeys(in.hPlane, computed.result.hPlane) + "3\n";
+    SCOPED_TRACE(keys);
+
+    const std::string out = temporaryFolder();
+    std::string error;
+    auto writer = results::ExportWriter::open(out, error);
+    ASSERT_TRUE(writer) << error;
+    RectExport exporter(*writer);
+    rect::ApertureState d;
+    const auto run = dialogue::runScripted(
+        rect::rectIdentity(),
+        [&](dialogue::Session& session) { rect::runRectObserved(session, d, &exporter); }, keys);
+    ASSERT_EQ(run.status, 0) << run.transcript;
+
+    EXPECT_EQ(object["efficiency"].get<float>(), d.apertureEfficiency);
+    EXPECT_EQ(object["in_phase_efficiency"].get<float>(), d.inPhaseEfficiency);
+    expectPlane(object["e"], d.ePlane);
+    expectPlane(object["h"], d.hPlane);
+    EXPECT_EQ(withoutTypedTables(parsed(fileText(out + "/rect-1.json"))),
+              withoutTypedTables(object));
+    for (const char* file :
+         {"rect-1-distribution.csv", "rect-1-e-pattern.csv", "rect-1-h-pattern.csv"})
+      EXPECT_TRUE(std::filesystem::exists(out + "/" + file)) << file;
+    std::filesystem::remove_all(out);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// Uniform, in phase, 100 wavelengths at the smallest forced step, against
+// sin(u)/u with u = pi (L/lambda) sin(theta). The eleven-point Simpson sum
+// of the program moves u by well under a thousandth near the first lobe;
+// the obliquity factor at under a degree changes the level by 0.0005 dB.
+TEST(RectMode, BeamFiguresOfAUniformApertureFollowTheClosedForm) {
+  const RectRun run = runRect(inputsOf({"e.size=100", "e.step=0.06"}));
+  const auto uOf = [](double deg) {
+    return std::numbers::pi * 100 * std::sin(deg * std::numbers::pi / 180);
+  };
+  const analysis::BeamFigures& beam = run.e.beam;
+  ASSERT_TRUE(beam.halfPowerWidthDeg && beam.firstNullDeg && beam.firstSidelobeDeg);
+  EXPECT_NEAR(uOf(*beam.halfPowerWidthDeg / 2), 1.3916, 2e-3);
+  EXPECT_NEAR(uOf(*beam.firstNullDeg), std::numbers::pi, 2e-3);
+  EXPECT_NEAR(uOf(*beam.firstSidelobeDeg), 4.4934, 2e-3);
+  EXPECT_NEAR(*beam.firstSidelobeDb, -13.26, 0.02);
+}
+
+// 36,000 degrees at the edge is a hundred turns: at the eleven points the
+// phase is a whole number of turns, so the screen shows the in-phase
+// figures; the accurate efficiency is far lower, and the flags say so.
+TEST(RectMode, FlagsCatchAPhaseErrorTheElevenPointSumCannotFollow) {
+  const RectRun run = runRect(inputsOf({"e.phase=36000"}));
+  EXPECT_NEAR(run.result.apertureEfficiency, run.result.inPhaseEfficiency, 1e-3);
+  EXPECT_LT(run.accurate.efficiency, 0.1);
+  ASSERT_FALSE(run.flags.empty());
+  EXPECT_EQ(run.flags.front().rfind("aperture efficiency: program", 0), 0u) << run.flags.front();
+}
+
+// A main lobe off the axis (a phase error of 360 degrees): the width is
+// twice the angle where the far side of the lobe falls to 1/sqrt(2).
+TEST(RectMode, OffAxisMainLobeHasAWidthFromTheAxis) {
+  const RectRun run = runRect(inputsOf({"e.phase=360"}));
+  ASSERT_TRUE(run.e.beam.halfPowerWidthDeg);
+  EXPECT_GT(*run.e.beam.halfPowerWidthDeg / 2, 12);  // the lobe's peak is near 12 degrees
+  EXPECT_NEAR(*run.e.beam.halfPowerWidthDeg, *run.e.accurate.beam.halfPowerWidthDeg, 1.0);
+}
+
+}  // namespace
+}  // namespace modes
