@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "palette.h"
 #include "plot_files.h"
+#include "support.h"
 #include "svg_probe.h"
 
 namespace modes {
@@ -128,7 +130,7 @@ std::string readFile(const std::filesystem::path& p) {
 }
 
 std::filesystem::path freshDir(const char* name) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / name;
+  const auto dir = std::filesystem::path(::testing::TempDir()) / name;
   std::filesystem::remove_all(dir);
   return dir;
 }
@@ -188,6 +190,89 @@ TEST(PlotObservers, ComputeModeWritesEveryPlotOfARunTheSameBytesEachTime) {
       for (const std::string& name : names) bytes += readFile(dir / name);
     }
     EXPECT_EQ(first[0], first[1]);
+  }
+}
+
+std::string keys(const char* scenario) { return readFile(scenario); }
+
+// The built programs on their scripted default roads: the transcript and
+// the printer bytes as without --plot, the files named as the variants
+// number them, in each format, the same bytes on every run.
+TEST(PlotFiles, ScriptedDefaultRoadsOfTheBuiltPrograms) {
+  struct Case {
+    const char* binary;
+    std::string keys;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {{REFL_BINARY,
+                         keys(REFL_SCENARIO_DIR "/default_road.keys"),
+                         {"refl-1-aperture", "refl-1-feed", "refl-1-pattern"}},
+                        {RECT_BINARY,
+                         keys(RECT_SCENARIO_DIR "/default_road.keys"),
+                         {"rect-1-distribution", "rect-1-pattern"}}};
+  const std::pair<const char*, std::string> formats[] = {
+      {"svg", "<?xml"}, {"png", "\x89PNG"}, {"pdf", "%PDF-"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.binary);
+    const auto dir = freshDir("plots-program");
+    std::filesystem::create_directories(dir);
+    const std::string program =
+        std::string(c.binary) + " --printer " + (dir / "plain.prn").string();
+    const auto plain = modes::testing::shell(program, c.keys);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const auto& [format, magic] : formats) {
+      SCOPED_TRACE(format);
+      std::string first;
+      for (int run = 0; run < 2; ++run) {
+        const auto plots = dir / format;
+        const auto printer = dir / (std::string(format) + ".prn");
+        std::filesystem::remove(printer);
+        const auto drawn =
+            modes::testing::shell(std::string(c.binary) + " --printer " + printer.string() +
+                                      " --plot " + plots.string() + " --plot-format " + format,
+                                  c.keys);
+        ASSERT_EQ(drawn.status, 0) << drawn.err;
+        EXPECT_EQ(drawn.out, plain.out);
+        EXPECT_EQ(readFile(printer), readFile(dir / "plain.prn"));
+        std::vector<std::string> names;
+        std::string bytes;
+        for (const auto& entry : std::filesystem::directory_iterator(plots))
+          names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected;
+        for (const std::string& f : c.files) expected.push_back(f + "." + format);
+        EXPECT_EQ(names, expected);
+        for (const std::string& name : names) {
+          const std::string file = readFile(plots / name);
+          EXPECT_EQ(file.substr(0, magic.size()), magic) << name;
+          bytes += file;
+        }
+        if (run == 0)
+          first = bytes;
+        else
+          EXPECT_EQ(bytes, first);
+      }
+    }
+  }
+}
+
+TEST(PlotFiles, ComputeModeNumbersTheRunsAndADirThatCannotBeWrittenIsAUsageError) {
+  const auto dir = freshDir("plots-compute-mode");
+  const auto run =
+      modes::testing::shell(std::string(REFL_BINARY) + " --compute --set r0_lambda=10:20:10" +
+                            " --plot " + (dir / "p").string() + " --plot-format png");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* file : {"refl-1-pattern.png", "refl-1-feed.png", "refl-1-aperture.png",
+                           "refl-2-pattern.png", "refl-2-feed.png", "refl-2-aperture.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "p" / file)) << file;
+
+  modes::testing::writeFile((dir / "file").string(), "not a directory");
+  for (const char* mode : {" --compute", ""}) {
+    const auto refused = modes::testing::shell(std::string(RECT_BINARY) + mode + " --plot " +
+                                               (dir / "file").string());
+    EXPECT_EQ(refused.status, 2) << mode;
+    EXPECT_EQ(refused.out, "") << mode;
+    EXPECT_NE(refused.err.find("rect: cannot"), std::string::npos) << refused.err;
   }
 }
 
