@@ -1,5 +1,10 @@
 #include "plot_files.h"
 
+#include <optional>
+#include <thread>
+
+#include "parallel.h"
+
 namespace modes {
 
 namespace {
@@ -27,16 +32,27 @@ std::string plotFileName(std::string_view program, int variant, std::string_view
 }
 
 plots::PlaneFigures reflPlaneFigures(const ReflRun& run) {
-  return {run.beam, run.accurate.pattern};
+  return {run.beam, run.accurate.pattern, {}};
 }
 
 plots::PlaneFigures rectPlaneFigures(const RectRun& run, bool eField) {
   const RectPlaneRun& plane = eField ? run.e : run.h;
-  return {plane.beam, plane.accurate.pattern};
+  return {plane.beam, plane.accurate.pattern, {}};
 }
 
 std::vector<plots::NamedPlot> reflPlotsOf(const ReflRun& run) {
   return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run));
+}
+
+std::vector<plots::NamedPlot> reflPlotsFor(const refl::ReflInputs& inputs) {
+  const refl::ReflResult result = refl::computeRefl(inputs);
+  std::optional<ReflRun> run;
+  std::thread finding = plots::detail::quietThread([&] { run.emplace(runRefl(inputs, result)); });
+  std::vector<double> curve = plots::patternCurve(result);
+  finding.join();
+  plots::PlaneFigures figures = reflPlaneFigures(*run);
+  figures.curve = std::move(curve);
+  return plots::reflPlots(inputs, run->result, figures);
 }
 
 std::vector<plots::NamedPlot> rectPlotsOf(const RectRun& run) {
@@ -51,9 +67,7 @@ void ReflPlots::efficienciesShown(int variant, const refl::ReflInputs& inputs) {
 }
 
 void ReflPlots::patternComputed(int variant, const refl::ReflInputs& inputs) {
-  const ReflRun run = runRefl(inputs);
-  write(writer_, "refl", variant, "pattern",
-        plots::reflPatternPlot(inputs, run.result, reflPlaneFigures(run)), format_);
+  write(writer_, "refl", variant, "pattern", reflPlotsFor(inputs).front().plot, format_);
 }
 
 void RectPlots::efficienciesShown(int variant, const rect::RectInputs& inputs) {

@@ -33,6 +33,9 @@ plots::PlaneFigures rectPlaneFigures(const RectRun& run, bool eField);
 // Every plot of a run: REFL's pattern, feed and aperture field; RECT's
 // pattern with both planes and its distributions.
 std::vector<plots::NamedPlot> reflPlotsOf(const ReflRun& run);
+// REFL's plots from its inputs: the curve of the program's pattern is taken
+// while the beam figures and the companion are found.
+std::vector<plots::NamedPlot> reflPlotsFor(const refl::ReflInputs& inputs);
 std::vector<plots::NamedPlot> rectPlotsOf(const RectRun& run);
 
 // REFL: the feed and aperture plots when the efficiencies are shown, the

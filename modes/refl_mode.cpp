@@ -157,7 +157,11 @@ refl::ReflInputs reflInputsAt(const results::Point& p) {
 }
 
 ReflRun runRefl(const refl::ReflInputs& inputs) {
-  ReflRun run{inputs, refl::computeRefl(inputs), {}, {}, {}};
+  return runRefl(inputs, refl::computeRefl(inputs));
+}
+
+ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result) {
+  ReflRun run{inputs, std::move(result), {}, {}, {}};
   const refl::ReflResult& r = run.result;
   const std::vector<float> angles = angleList(r);
   run.beam = programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angles,

@@ -33,6 +33,8 @@ struct ReflRun {
 };
 
 ReflRun runRefl(const refl::ReflInputs& inputs);
+// The same on the program's result for these inputs, computed already.
+ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result);
 
 // The whole object of a run; without the pattern, the beam, the accurate
 // figures and the flags when `withPattern` is false (the efficiencies of a

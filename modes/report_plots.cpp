@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "parallel.h"
 #include "plot_files.h"
 
 namespace modes {
@@ -31,7 +32,18 @@ dialogue::ReportWriter writerOf(std::function<std::vector<pictures::PlotPage>()>
     std::vector<pictures::ReportSheet> report;
     report.reserve(sheets.size());
     for (const auto& lines : sheets) report.push_back({lines});
-    return pictures::writeReportPdf(path, report, pages(), error);
+    // The plots are made while the sheets are drawn.
+    std::vector<pictures::PlotPage> plotPages;
+    std::thread making = plots::detail::quietThread([&] { plotPages = pages(); });
+    const bool written = pictures::writeReportPdfLazy(
+        path, report,
+        [&] {
+          making.join();
+          return plotPages;
+        },
+        error);
+    if (making.joinable()) making.join();
+    return written;
   };
 }
 
@@ -43,8 +55,7 @@ void ReflReportPlots::reportPrinted(int variant, const refl::ReflInputs& inputs)
 
 std::vector<pictures::PlotPage> ReflReportPlots::pages() const {
   std::vector<pictures::PlotPage> out;
-  for (const auto& [variant, inputs] : printed_)
-    out.push_back(pageOf(reflPlotsOf(runRefl(inputs))));
+  for (const auto& [variant, inputs] : printed_) out.push_back(pageOf(reflPlotsFor(inputs)));
   return out;
 }
 

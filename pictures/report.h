@@ -2,6 +2,7 @@
 // then pages of plots.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,19 @@ std::vector<std::string> pdftotextArguments();
 // The document's bytes; the same sheets and plots give the same bytes.
 std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
                             const std::vector<PlotPage>& plotPages);
+// The same with the plot pages asked for once the sheets are drawn, so that
+// a caller can make them meanwhile.
+std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
+                                const std::function<std::vector<PlotPage>()>& plotPages);
 
 // Writes the document under a temporary name beside path and renames it to
 // path (an existing file is replaced). On failure returns false with the
 // reason in *error (if given).
 bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& sheets,
                     const std::vector<PlotPage>& plotPages, std::string* error);
+bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
+                        const std::function<std::vector<PlotPage>()>& plotPages,
+                        std::string* error);
 // The same for sheets given as their lines alone, without plot pages.
 bool writeSheetsPdf(const std::string& path, const std::vector<std::vector<std::string>>& sheets,
                     std::string* error);

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace plots::detail {
-
-namespace {
 
 // A thread created while every signal is blocked here inherits the mask.
 std::thread quietThread(std::function<void()> work) {
@@ -20,20 +19,34 @@ std::thread quietThread(std::function<void()> work) {
   return t;
 }
 
+namespace {
+
 constexpr std::size_t kLeastPerThread = 40;
-constexpr unsigned kMostThreads = 8;
+constexpr unsigned kMostThreads = 12;
 
 }  // namespace
 
 std::vector<double> valuesAt(const std::function<double(double)>& f,
                              const std::vector<double>& xs) {
-  std::vector<double> out(xs.size());
+  return valuesAt(std::vector<std::function<double(double)>>{f}, xs).front();
+}
+
+std::vector<std::vector<double>> valuesAt(const std::vector<std::function<double(double)>>& fs,
+                                          const std::vector<double>& xs) {
+  std::vector<std::vector<double>> out(fs.size());
+  std::vector<std::pair<std::size_t, std::size_t>> tasks;  // (function, x)
+  for (std::size_t f = 0; f < fs.size(); ++f) {
+    if (!fs[f]) continue;
+    out[f].resize(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) tasks.emplace_back(f, i);
+  }
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t parts =
-      std::clamp<std::size_t>(xs.size() / kLeastPerThread, 1, std::min(cores, kMostThreads));
+      std::clamp<std::size_t>(tasks.size() / kLeastPerThread, 1, std::min(cores, kMostThreads));
+  // Interleaved, so that each thread takes its share of every function.
   auto run = [&](std::size_t part) {
-    for (std::size_t i = part * xs.size() / parts; i < (part + 1) * xs.size() / parts; ++i)
-      out[i] = f(xs[i]);
+    for (std::size_t t = part; t < tasks.size(); t += parts)
+      out[tasks[t].first][tasks[t].second] = fs[tasks[t].first](xs[tasks[t].second]);
   };
   std::vector<std::thread> threads;
   for (std::size_t part = 1; part < parts; ++part)
@@ -41,12 +54,6 @@ std::vector<double> valuesAt(const std::function<double(double)>& f,
   run(0);
   for (std::thread& t : threads) t.join();
   return out;
-}
-
-void both(const std::function<void()>& a, const std::function<void()>& b) {
-  std::thread t = quietThread(a);
-  b();
-  t.join();
 }
 
 }  // namespace plots::detail

@@ -4,17 +4,22 @@
 #pragma once
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace plots::detail {
+
+// A thread that starts with every signal blocked.
+std::thread quietThread(std::function<void()> work);
 
 // f at every x, in order. f must be safe to call from several threads at
 // once (the pattern functions read their results and change nothing). The
 // threads start with every signal blocked, so a signal of the run reaches
 // the program's own thread.
 std::vector<double> valuesAt(const std::function<double(double)>& f, const std::vector<double>& xs);
-
-// Runs `a` on another thread (signals blocked there) while `b` runs here.
-void both(const std::function<void()>& a, const std::function<void()>& b);
+// Each of `fs` (empty ones skipped: their values stay empty) at every x, on
+// one set of threads.
+std::vector<std::vector<double>> valuesAt(const std::vector<std::function<double(double)>>& fs,
+                                          const std::vector<double>& xs);
 
 }  // namespace plots::detail

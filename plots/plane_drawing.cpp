@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "parallel.h"
 
@@ -14,16 +15,10 @@ std::string number(float value) {
   return std::string(buffer, end);
 }
 
-std::vector<double> curveAngles(double last, const analysis::BeamFigures& figures) {
+std::vector<double> equalSteps(double last) {
   std::vector<double> angles;
-  angles.reserve(kCurvePoints + 4);
+  angles.reserve(kCurvePoints + 1);
   for (int i = 0; i <= kCurvePoints; ++i) angles.push_back(last * i / kCurvePoints);
-  for (const auto& at : {figures.firstNullDeg, figures.firstSidelobeDeg})
-    if (at && *at > 0 && *at < last) angles.push_back(*at);
-  if (figures.halfPowerWidthDeg && *figures.halfPowerWidthDeg / 2 < last)
-    angles.push_back(*figures.halfPowerWidthDeg / 2);
-  std::sort(angles.begin(), angles.end());
-  angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
   return angles;
 }
 
@@ -39,18 +34,36 @@ double decibels(double field) {
 pictures::PatternPlane patternPlane(std::string name, const std::function<double(double)>& pattern,
                                     const std::vector<pictures::Point>& rows,
                                     const std::function<double(double)>& companion,
-                                    const analysis::BeamFigures& figures, double last) {
+                                    const analysis::BeamFigures& figures, double last,
+                                    const std::vector<double>& sampled) {
   pictures::PatternPlane plane;
   plane.name = std::move(name);
-  const std::vector<double> angles = curveAngles(last, figures);
-  std::vector<double> values, companionValues;
-  both(
-      [&] {
-        if (companion) companionValues = valuesAt(companion, angles);
-      },
-      [&] { values = valuesAt(pattern, angles); });
-  for (std::size_t i = 0; i < angles.size(); ++i) {
-    plane.pattern.push_back({angles[i], values[i]});
+  const std::vector<double> steps = equalSteps(last);
+  std::vector<double> extra;
+  for (const auto& at : {figures.firstNullDeg, figures.firstSidelobeDeg})
+    if (at && *at > 0 && *at < last) extra.push_back(*at);
+  if (figures.halfPowerWidthDeg && *figures.halfPowerWidthDeg / 2 < last)
+    extra.push_back(*figures.halfPowerWidthDeg / 2);
+  std::vector<double> angles = extra;
+  angles.insert(angles.end(), steps.begin(), steps.end());
+  std::vector<double> programValues, companionValues;
+  if (sampled.size() == steps.size()) {
+    for (double at : extra) programValues.push_back(pattern(at));
+    programValues.insert(programValues.end(), sampled.begin(), sampled.end());
+    if (companion) companionValues = valuesAt(companion, angles);
+  } else {
+    auto both = valuesAt({pattern, companion}, angles);
+    programValues = std::move(both[0]);
+    companionValues = std::move(both[1]);
+  }
+  std::vector<std::size_t> order(angles.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t x, std::size_t y) { return angles[x] < angles[y]; });
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t i = order[k];
+    if (k > 0 && angles[i] == angles[order[k - 1]]) continue;
+    plane.pattern.push_back({angles[i], programValues[i]});
     if (companion) plane.companion.push_back({angles[i], companionValues[i]});
   }
   plane.rows = rows;

@@ -77,7 +77,7 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
         [&](double theta) {
           return rect::rectPatternAt(result, eField, static_cast<float>(theta));
         },
-        rows, figures->companion, figures->beam, last));
+        rows, figures->companion, figures->beam, last, figures->curve));
     figure.title.push_back(planeText(planeInputs(inputs, eField), eField ? "E" : "H") + ", шаг " +
                            number(plane.patternStep) + "°");
   }

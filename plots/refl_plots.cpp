@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "figures.h"
+#include "parallel.h"
 #include "plane_drawing.h"
 
 namespace plots {
@@ -26,11 +27,25 @@ std::string mirrorText(const refl::ReflInputs& in) {
 
 }  // namespace
 
+namespace {
+
+double lastAngle(const refl::ReflResult& result) {
+  return result.pattern.empty() ? result.patternEnd : result.pattern.back().thetaDeg;
+}
+
+}  // namespace
+
+std::vector<double> patternCurve(const refl::ReflResult& result) {
+  return detail::valuesAt(
+      [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
+      detail::equalSteps(lastAngle(result)));
+}
+
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
                                const PlaneFigures& figures) {
   std::vector<Point> rows;
   for (const auto& row : result.pattern) rows.push_back({row.thetaDeg, row.value});
-  const double last = result.pattern.empty() ? result.patternEnd : result.pattern.back().thetaDeg;
+  const double last = lastAngle(result);
 
   pictures::PatternFigure figure;
   figure.title = {
@@ -38,7 +53,7 @@ pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflR
       mirrorText(inputs) + ", " + feedText(inputs)};
   figure.planes.push_back(detail::patternPlane(
       "", [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
-      rows, figures.companion, figures.beam, last));
+      rows, figures.companion, figures.beam, last, figures.curve));
   return pictures::patternPlot(figure);
 }
 

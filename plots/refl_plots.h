@@ -19,7 +19,14 @@ namespace plots {
 struct PlaneFigures {
   analysis::BeamFigures beam;
   std::function<double(double thetaDeg)> companion;
+  // The program's pattern at the curve's equal steps (patternCurve), when
+  // taken beforehand; empty: taken when the plot is made.
+  std::vector<double> curve;
 };
+
+// The program's own pattern at the equal steps of the pattern plot's curve,
+// which a caller may take while it finds the beam figures and the companion.
+std::vector<double> patternCurve(const refl::ReflResult& result);
 
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
                                const PlaneFigures& figures);
