@@ -71,24 +71,17 @@ void ReflPlots::patternComputed(int variant, const refl::ReflInputs& inputs) {
 }
 
 void RectPlots::efficienciesShown(int variant, const rect::RectInputs& inputs) {
+  planes_.start(variant);
   write(writer_, "rect", variant, "distribution",
         plots::rectDistributionPlot(inputs, rect::computeRect(inputs)), format_);
 }
 
 void RectPlots::patternComputed(int variant, const rect::RectInputs& inputs, bool eField) {
-  if (variant != variant_) {
-    variant_ = variant;
-    done_ = {false, false};
-  }
-  (eField ? done_.e : done_.h) = true;
-  (eField ? eStep_ : hStep_) = (eField ? inputs.ePlane : inputs.hPlane).patternStep;
-  rect::RectInputs used = inputs;
-  used.ePlane.patternStep = eStep_;
-  used.hPlane.patternStep = hStep_;
+  const rect::RectInputs used = planes_.computed(variant, inputs, eField);
   const RectRun run = runRect(used);
   std::optional<plots::PlaneFigures> e, h;
-  if (done_.e) e = rectPlaneFigures(run, true);
-  if (done_.h) h = rectPlaneFigures(run, false);
+  if (planes_.planes().e) e = rectPlaneFigures(run, true);
+  if (planes_.planes().h) h = rectPlaneFigures(run, false);
   write(writer_, "rect", variant, "pattern", plots::rectPatternPlot(used, run.result, e, h),
         format_);
 }

@@ -68,9 +68,7 @@ class RectPlots final : public rect::RectVariantObserver {
  private:
   results::ExportWriter& writer_;
   pictures::Format format_;
-  int variant_ = 0;
-  RectPlanesShown done_{false, false};
-  float eStep_ = 0, hStep_ = 0;
+  ComputedPlanes planes_;
 };
 
 // Compute mode: every plot of run N. Safe to call from several threads

@@ -256,10 +256,28 @@ std::vector<std::string> rectCsvRow(const results::Point& p, const RectRun& run)
   return row;
 }
 
-void RectExport::efficienciesShown(int variant, const rect::RectInputs& inputs) {
+void ComputedPlanes::start(int variant) {
   variant_ = variant;
   done_ = {false, false};
   eStep_ = hStep_ = 0;
+}
+
+rect::RectInputs ComputedPlanes::computed(int variant, const rect::RectInputs& inputs,
+                                          bool eField) {
+  if (variant != variant_) {
+    variant_ = variant;
+    done_ = {false, false};
+  }
+  (eField ? done_.e : done_.h) = true;
+  (eField ? eStep_ : hStep_) = (eField ? inputs.ePlane : inputs.hPlane).patternStep;
+  rect::RectInputs used = inputs;
+  used.ePlane.patternStep = eStep_;
+  used.hPlane.patternStep = hStep_;
+  return used;
+}
+
+void RectExport::efficienciesShown(int variant, const rect::RectInputs& inputs) {
+  planes_.start(variant);
   const rect::RectResult r = rect::computeRect(inputs);
   const std::string file = "rect-" + std::to_string(variant);
   writer_.write(file + ".json", results::jsonLine(rectJson(inputs, r)));
@@ -271,18 +289,9 @@ void RectExport::efficienciesShown(int variant, const rect::RectInputs& inputs) 
 }
 
 void RectExport::patternComputed(int variant, const rect::RectInputs& inputs, bool eField) {
-  if (variant != variant_) {
-    variant_ = variant;
-    done_ = {false, false};
-  }
-  (eField ? done_.e : done_.h) = true;
-  (eField ? eStep_ : hStep_) = (eField ? inputs.ePlane : inputs.hPlane).patternStep;
-  rect::RectInputs used = inputs;
-  used.ePlane.patternStep = eStep_;
-  used.hPlane.patternStep = hStep_;
-  const RectRun run = runRect(used);
+  const RectRun run = runRect(planes_.computed(variant, inputs, eField));
   const std::string file = "rect-" + std::to_string(variant);
-  writer_.write(file + ".json", results::jsonLine(rectJson(run, done_)));
+  writer_.write(file + ".json", results::jsonLine(rectJson(run, planes_.planes())));
   writer_.write(file + (eField ? "-e-pattern.csv" : "-h-pattern.csv"),
                 patternCsv(eField ? run.result.ePlane : run.result.hPlane, eField ? run.e : run.h));
 }

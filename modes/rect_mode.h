@@ -52,6 +52,23 @@ std::vector<std::string> rectCsvRow(const results::Point& point, const RectRun& 
 
 // The files of one variant in DIR: rect-N.json, rect-N-distribution.csv,
 // rect-N-e-pattern.csv, rect-N-h-pattern.csv.
+// The planes of the current variant whose patterns are computed, with the
+// steps they used (the dialogue tells one plane at a time).
+class ComputedPlanes {
+ public:
+  // A variant's efficiencies are shown: no plane is computed yet.
+  void start(int variant);
+  // Plane eField of `variant` is computed with the step in `inputs`: the
+  // inputs with each computed plane's own step.
+  rect::RectInputs computed(int variant, const rect::RectInputs& inputs, bool eField);
+  RectPlanesShown planes() const { return done_; }
+
+ private:
+  int variant_ = 0;
+  RectPlanesShown done_{false, false};
+  float eStep_ = 0, hStep_ = 0;
+};
+
 class RectExport final : public rect::RectVariantObserver {
  public:
   explicit RectExport(results::ExportWriter& writer) : writer_(writer) {}
@@ -60,11 +77,7 @@ class RectExport final : public rect::RectVariantObserver {
 
  private:
   results::ExportWriter& writer_;
-  // The planes of the current variant whose patterns are computed, with
-  // the steps they used.
-  int variant_ = 0;
-  RectPlanesShown done_{false, false};
-  float eStep_ = 0, hStep_ = 0;
+  ComputedPlanes planes_;
 };
 
 int rectCompute(const dialogue::CommandLine& line);
