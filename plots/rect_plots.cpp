@@ -58,6 +58,14 @@ double amplitudeAt(const rect::RectPlaneInputs& in, const rect::RectPlaneResult&
   }
 }
 
+bool samePattern(const rect::RectPlaneResult& a, const rect::RectPlaneResult& b) {
+  if (a.pattern.size() != b.pattern.size()) return false;
+  for (std::size_t i = 0; i < a.pattern.size(); ++i)
+    if (a.pattern[i].theta != b.pattern[i].theta || a.pattern[i].value != b.pattern[i].value)
+      return false;
+  return a.distributionTable == b.distributionTable && a.edgePhaseError == b.edgePhaseError;
+}
+
 }  // namespace
 
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
@@ -65,15 +73,25 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
                                const std::optional<PlaneFigures>& h) {
   pictures::PatternFigure figure;
   figure.title = {"Диаграмма направленности прямоугольного раскрыва"};
+  // Planes with the same pattern row for row are one curve with one set of
+  // marks: drawn twice, the second would hide the first.
+  const bool same = e && h && samePattern(result.ePlane, result.hPlane);
   for (bool eField : {true, false}) {
     const std::optional<PlaneFigures>& figures = eField ? e : h;
     if (!figures) continue;
+    if (same && !eField) {
+      figure.title.push_back(planeText(inputs.hPlane, "H") + ", шаг " +
+                             number(result.hPlane.patternStep) + "°");
+      continue;
+    }
     const rect::RectPlaneResult& plane = planeResult(result, eField);
     std::vector<Point> rows;
     for (const auto& row : plane.pattern) rows.push_back({row.theta, row.value});
     const double last = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().theta;
     figure.planes.push_back(detail::patternPlane(
-        eField ? "Плоскость E" : "Плоскость H",
+        same     ? "Плоскости E и H"
+        : eField ? "Плоскость E"
+                 : "Плоскость H",
         [&](double theta) {
           return rect::rectPatternAt(result, eField, static_cast<float>(theta));
         },

@@ -149,7 +149,8 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
 
   RectPlots rect(*writer, pictures::Format::svg);
-  const rect::RectInputs in;
+  rect::RectInputs in;
+  in.hPlane.sizeToWavelength = 5;  // a pattern of its own
   rect.efficienciesShown(2, in);
   EXPECT_TRUE(std::filesystem::exists(dir / "rect-2-distribution.svg"));
   auto planes = [&] {
