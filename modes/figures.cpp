@@ -68,6 +68,15 @@ int computeMode(const char* program, const results::ParameterTable& table,
                 const results::PointCheck& check, const dialogue::CommandLine& line,
                 const std::vector<std::string>& csvHeader,
                 const std::function<std::string(const results::Point&, bool csv)>& run) {
+  return computeMode(
+      program, table, check, line, csvHeader,
+      [&run](const results::Point& point, int, bool csv) { return run(point, csv); });
+}
+
+int computeMode(const char* program, const results::ParameterTable& table,
+                const results::PointCheck& check, const dialogue::CommandLine& line,
+                const std::vector<std::string>& csvHeader,
+                const std::function<std::string(const results::Point&, int run, bool csv)>& run) {
   std::optional<results::Sweep> sweep;
   try {
     sweep.emplace(results::parseSettings(table, line.sets, check));
@@ -80,15 +89,23 @@ int computeMode(const char* program, const results::ParameterTable& table,
   const bool csv = line.format == dialogue::OutputFormat::csv;
   if (csv) options.header = results::csvLine(csvHeader);
   return results::runSweep(
-      program, *sweep, [&run, csv](const results::Point& point) { return run(point, csv); },
+      program, *sweep,
+      [&run, csv](const results::Point& point, std::size_t index) {
+        return run(point, static_cast<int>(index) + 1, csv);
+      },
       options);
 }
 
 bool openExport(const char* program, const dialogue::CommandLine& line,
                 std::optional<results::ExportWriter>& writer) {
-  if (!line.exportDir) return true;
+  return openWriter(program, line.exportDir, writer);
+}
+
+bool openWriter(const char* program, const std::optional<std::string>& dir,
+                std::optional<results::ExportWriter>& writer) {
+  if (!dir) return true;
   std::string error;
-  std::optional<results::ExportWriter> opened = results::ExportWriter::open(*line.exportDir, error);
+  std::optional<results::ExportWriter> opened = results::ExportWriter::open(*dir, error);
   if (!opened) {
     std::fprintf(stderr, "%s: %s\n", program, error.c_str());
     return false;

@@ -46,10 +46,18 @@ int computeMode(const char* program, const results::ParameterTable& table,
                 const results::PointCheck& check, const dialogue::CommandLine& line,
                 const std::vector<std::string>& csvHeader,
                 const std::function<std::string(const results::Point&, bool csv)>& run);
+// The same with each run's number in the sweep (from 1).
+int computeMode(const char* program, const results::ParameterTable& table,
+                const results::PointCheck& check, const dialogue::CommandLine& line,
+                const std::vector<std::string>& csvHeader,
+                const std::function<std::string(const results::Point&, int run, bool csv)>& run);
 
 // The writer of --export DIR, or nothing without --export; false with the
 // reason on standard error when DIR cannot be made or written.
 bool openExport(const char* program, const dialogue::CommandLine& line,
+                std::optional<results::ExportWriter>& writer);
+// The same for any directory, or nothing when none is given.
+bool openWriter(const char* program, const std::optional<std::string>& dir,
                 std::optional<results::ExportWriter>& writer);
 
 }  // namespace modes

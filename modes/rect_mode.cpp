@@ -5,6 +5,8 @@
 
 #include "figures.h"
 #include "flags.h"
+#include "plot_files.h"
+#include "report_plots.h"
 #include "runner.h"
 
 namespace modes {
@@ -253,10 +255,28 @@ std::vector<std::string> rectCsvRow(const results::Point& p, const RectRun& run)
   return row;
 }
 
-void RectExport::efficienciesShown(int variant, const rect::RectInputs& inputs) {
+void ComputedPlanes::start(int variant) {
   variant_ = variant;
   done_ = {false, false};
   eStep_ = hStep_ = 0;
+}
+
+rect::RectInputs ComputedPlanes::computed(int variant, const rect::RectInputs& inputs,
+                                          bool eField) {
+  if (variant != variant_) {
+    variant_ = variant;
+    done_ = {false, false};
+  }
+  (eField ? done_.e : done_.h) = true;
+  (eField ? eStep_ : hStep_) = (eField ? inputs.ePlane : inputs.hPlane).patternStep;
+  rect::RectInputs used = inputs;
+  used.ePlane.patternStep = eStep_;
+  used.hPlane.patternStep = hStep_;
+  return used;
+}
+
+void RectExport::efficienciesShown(int variant, const rect::RectInputs& inputs) {
+  planes_.start(variant);
   const rect::RectResult r = rect::computeRect(inputs);
   const std::string file = "rect-" + std::to_string(variant);
   writer_.write(file + ".json", results::jsonLine(rectJson(inputs, r)));
@@ -268,29 +288,25 @@ void RectExport::efficienciesShown(int variant, const rect::RectInputs& inputs) 
 }
 
 void RectExport::patternComputed(int variant, const rect::RectInputs& inputs, bool eField) {
-  if (variant != variant_) {
-    variant_ = variant;
-    done_ = {false, false};
-  }
-  (eField ? done_.e : done_.h) = true;
-  (eField ? eStep_ : hStep_) = (eField ? inputs.ePlane : inputs.hPlane).patternStep;
-  rect::RectInputs used = inputs;
-  used.ePlane.patternStep = eStep_;
-  used.hPlane.patternStep = hStep_;
-  const RectRun run = runRect(used);
+  const RectRun run = runRect(planes_.computed(variant, inputs, eField));
   const std::string file = "rect-" + std::to_string(variant);
-  writer_.write(file + ".json", results::jsonLine(rectJson(run, done_)));
+  writer_.write(file + ".json", results::jsonLine(rectJson(run, planes_.planes())));
   writer_.write(file + (eField ? "-e-pattern.csv" : "-h-pattern.csv"),
                 patternCsv(eField ? run.result.ePlane : run.result.hPlane, eField ? run.e : run.h));
 }
 
 int rectCompute(const dialogue::CommandLine& line) {
-  return computeMode("rect", rectParameters(), rectCheck, line, rectCsvHeader(),
-                     [](const results::Point& point, bool csv) {
-                       const RectRun run = runRect(rectInputsAt(point));
-                       return csv ? results::csvLine(rectCsvRow(point, run))
-                                  : results::jsonLine(rectJson(run));
-                     });
+  std::optional<results::ExportWriter> plotWriter;
+  if (!openWriter("rect", line.plotDir, plotWriter)) return results::kExitUsage;
+  const pictures::Format format = pictureFormat(line.plotFormat);
+  const int status = computeMode("rect", rectParameters(), rectCheck, line, rectCsvHeader(),
+                                 [&](const results::Point& point, int number, bool csv) {
+                                   const RectRun run = runRect(rectInputsAt(point));
+                                   if (plotWriter) writeRectPlots(*plotWriter, number, run, format);
+                                   return csv ? results::csvLine(rectCsvRow(point, run))
+                                              : results::jsonLine(rectJson(run));
+                                 });
+  return plotWriter ? plotWriter->finish("rect", status, "plot") : status;
 }
 
 int rectVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunner& dialogue) {
@@ -299,12 +315,35 @@ int rectVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunn
   rect::RectVariantObservers observers;
   std::optional<RectExport> exporter;
   if (writer) observers.add(exporter.emplace(*writer));
-  // The plots' observer joins here, beside the export.
+  std::optional<results::ExportWriter> plotWriter;
+  if (!openWriter("rect", line.plotDir, plotWriter)) return results::kExitUsage;
+  std::optional<RectPlots> plotter;
+  if (plotWriter) observers.add(plotter.emplace(*plotWriter, pictureFormat(line.plotFormat)));
+  rectReportPlots().clear();
+  observers.add(rectReportPlots());
   const int status = dialogue(
       [&observers](dialogue::Session& session) { rect::runRectObserved(session, observers); });
-  return writer ? writer->finish("rect", status) : status;
+  const int plotted = plotWriter ? plotWriter->finish("rect", status, "plot") : status;
+  return writer ? writer->finish("rect", plotted) : plotted;
 }
 
-dialogue::ExtraModes rectModes() { return {rectCompute, rectVariants, {}}; }
+RectReportPlots& rectReportPlots() {
+  static RectReportPlots plots;
+  return plots;
+}
+
+dialogue::ProgramBody rectDialogue() {
+  return [](dialogue::Session& session) {
+    rectReportPlots().clear();
+    rect::runRectObserved(session, rectReportPlots());
+  };
+}
+
+dialogue::ExtraModes rectModes() {
+  dialogue::ExtraModes modes{rectCompute, rectVariants, {}};
+  // A .pdf printer, and the default printer without a parallel port.
+  modes.printer.writeReport = reportWriter(rectReportPlots());
+  return modes;
+}
 
 }  // namespace modes

@@ -52,6 +52,23 @@ std::vector<std::string> rectCsvRow(const results::Point& point, const RectRun& 
 
 // The files of one variant in DIR: rect-N.json, rect-N-distribution.csv,
 // rect-N-e-pattern.csv, rect-N-h-pattern.csv.
+// The planes of the current variant whose patterns are computed, with the
+// steps they used (the dialogue tells one plane at a time).
+class ComputedPlanes {
+ public:
+  // A variant's efficiencies are shown: no plane is computed yet.
+  void start(int variant);
+  // Plane eField of `variant` is computed with the step in `inputs`: the
+  // inputs with each computed plane's own step.
+  rect::RectInputs computed(int variant, const rect::RectInputs& inputs, bool eField);
+  RectPlanesShown planes() const { return done_; }
+
+ private:
+  int variant_ = 0;
+  RectPlanesShown done_{false, false};
+  float eStep_ = 0, hStep_ = 0;
+};
+
 class RectExport final : public rect::RectVariantObserver {
  public:
   explicit RectExport(results::ExportWriter& writer) : writer_(writer) {}
@@ -60,15 +77,19 @@ class RectExport final : public rect::RectVariantObserver {
 
  private:
   results::ExportWriter& writer_;
-  // The planes of the current variant whose patterns are computed, with
-  // the steps they used.
-  int variant_ = 0;
-  RectPlanesShown done_{false, false};
-  float eStep_ = 0, hStep_ = 0;
+  ComputedPlanes planes_;
 };
 
 int rectCompute(const dialogue::CommandLine& line);
 int rectVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunner& dialogue);
+// The report's plot pages: told about every variant printed in the run.
+class RectReportPlots;
+RectReportPlots& rectReportPlots();
+// The dialogue, telling the report's plot pages about each report printed
+// (a dialogue with --export or --plot tells them too).
+dialogue::ProgramBody rectDialogue();
+// Compute mode, the variants of --export and --plot, and the report writer
+// that draws a .pdf report with its plot pages.
 dialogue::ExtraModes rectModes();
 
 }  // namespace modes

@@ -5,6 +5,8 @@
 
 #include "figures.h"
 #include "flags.h"
+#include "plot_files.h"
+#include "report_plots.h"
 #include "runner.h"
 
 namespace modes {
@@ -154,7 +156,11 @@ refl::ReflInputs reflInputsAt(const results::Point& p) {
 }
 
 ReflRun runRefl(const refl::ReflInputs& inputs) {
-  ReflRun run{inputs, refl::computeRefl(inputs), {}, {}, {}};
+  return runRefl(inputs, refl::computeRefl(inputs));
+}
+
+ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result) {
+  ReflRun run{inputs, std::move(result), {}, {}, {}};
   const refl::ReflResult& r = run.result;
   const std::vector<float> angles = angleList(r);
   run.beam = programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angles,
@@ -290,12 +296,17 @@ void ReflExport::patternComputed(int variant, const refl::ReflInputs& inputs) {
 }
 
 int reflCompute(const dialogue::CommandLine& line) {
-  return computeMode("refl", reflParameters(), reflCheck, line, reflCsvHeader(),
-                     [](const results::Point& point, bool csv) {
-                       const ReflRun run = runRefl(reflInputsAt(point));
-                       return csv ? results::csvLine(reflCsvRow(point, run))
-                                  : results::jsonLine(reflJson(run));
-                     });
+  std::optional<results::ExportWriter> plotWriter;
+  if (!openWriter("refl", line.plotDir, plotWriter)) return results::kExitUsage;
+  const pictures::Format format = pictureFormat(line.plotFormat);
+  const int status = computeMode("refl", reflParameters(), reflCheck, line, reflCsvHeader(),
+                                 [&](const results::Point& point, int number, bool csv) {
+                                   const ReflRun run = runRefl(reflInputsAt(point));
+                                   if (plotWriter) writeReflPlots(*plotWriter, number, run, format);
+                                   return csv ? results::csvLine(reflCsvRow(point, run))
+                                              : results::jsonLine(reflJson(run));
+                                 });
+  return plotWriter ? plotWriter->finish("refl", status, "plot") : status;
 }
 
 int reflVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunner& dialogue) {
@@ -304,12 +315,35 @@ int reflVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunn
   refl::ReflVariantObservers observers;
   std::optional<ReflExport> exporter;
   if (writer) observers.add(exporter.emplace(*writer));
-  // The plots' observer joins here, beside the export.
+  std::optional<results::ExportWriter> plotWriter;
+  if (!openWriter("refl", line.plotDir, plotWriter)) return results::kExitUsage;
+  std::optional<ReflPlots> plotter;
+  if (plotWriter) observers.add(plotter.emplace(*plotWriter, pictureFormat(line.plotFormat)));
+  reflReportPlots().clear();
+  observers.add(reflReportPlots());
   const int status = dialogue(
       [&observers](dialogue::Session& session) { refl::runReflectorObserved(session, observers); });
-  return writer ? writer->finish("refl", status) : status;
+  const int plotted = plotWriter ? plotWriter->finish("refl", status, "plot") : status;
+  return writer ? writer->finish("refl", plotted) : plotted;
 }
 
-dialogue::ExtraModes reflModes() { return {reflCompute, reflVariants, {}}; }
+ReflReportPlots& reflReportPlots() {
+  static ReflReportPlots plots;
+  return plots;
+}
+
+dialogue::ProgramBody reflDialogue() {
+  return [](dialogue::Session& session) {
+    reflReportPlots().clear();
+    refl::runReflectorObserved(session, reflReportPlots());
+  };
+}
+
+dialogue::ExtraModes reflModes() {
+  dialogue::ExtraModes modes{reflCompute, reflVariants, {}};
+  // A .pdf printer, and the default printer without a parallel port.
+  modes.printer.writeReport = reportWriter(reflReportPlots());
+  return modes;
+}
 
 }  // namespace modes

@@ -33,6 +33,8 @@ struct ReflRun {
 };
 
 ReflRun runRefl(const refl::ReflInputs& inputs);
+// The same on the program's result for these inputs, computed already.
+ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result);
 
 // The whole object of a run; without the pattern, the beam, the accurate
 // figures and the flags when `withPattern` is false (the efficiencies of a
@@ -57,6 +59,14 @@ class ReflExport final : public refl::ReflVariantObserver {
 
 int reflCompute(const dialogue::CommandLine& line);
 int reflVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunner& dialogue);
+// The report's plot pages: told about every variant printed in the run.
+class ReflReportPlots;
+ReflReportPlots& reflReportPlots();
+// The dialogue, telling the report's plot pages about each report printed
+// (a dialogue with --export or --plot tells them too).
+dialogue::ProgramBody reflDialogue();
+// Compute mode, the variants of --export and --plot, and the report writer
+// that draws a .pdf report with its plot pages.
 dialogue::ExtraModes reflModes();
 
 }  // namespace modes

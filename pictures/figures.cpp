@@ -93,7 +93,10 @@ Plot patternPlot(const PatternFigure& figure) {
     if (plane.firstNull)
       plot.marks.push_back({{plane.firstNull->x, std::max(floorDb, plane.firstNull->y)},
                             {prefix + "Первый нуль",
-                             degrees(plane.firstNull->x) + ", " + decibels(plane.firstNull->y)},
+                             // A null below the floor has no level worth telling.
+                             plane.firstNull->y > floorDb
+                                 ? degrees(plane.firstNull->x) + ", " + decibels(plane.firstNull->y)
+                                 : degrees(plane.firstNull->x)},
                             marks[c]});
     if (plane.firstSidelobe)
       plot.marks.push_back(

@@ -303,7 +303,12 @@ struct Drawer {
     int bestScore = -1;
     for (const Box& b : corners) {
       int score = crowding(b);
-      for (const Box& t : taken) score += t.overlaps(b) ? 50 : 0;
+      for (const Box& t : taken) score += t.overlaps(b) ? 300 : 0;
+      // A marked point and the room for its text beside it stay clear.
+      for (const MarkedPoint& m : plot.marks) {
+        const double x = frame.toX(m.at.x), y = frame.toY(m.at.y);
+        score += b.overlaps({x - 40, y - 30, x + 40, y + 30}) ? 1000 : 0;
+      }
       if (bestScore < 0 || score < bestScore) best = b, bestScore = score;
     }
     cairo_set_source_rgba(cr, 1, 1, 1, 0.92);

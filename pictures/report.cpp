@@ -98,6 +98,11 @@ std::vector<std::string> pdftotextArguments() {
 
 std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
                             const std::vector<PlotPage>& plotPages) {
+  return renderReportPdfLazy(sheets, [&plotPages] { return plotPages; });
+}
+
+std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
+                                const std::function<std::vector<PlotPage>()>& plotPages) {
   const ReportLayout l = reportLayout();
   std::string bytes;
   cairo_surface_t* surface =
@@ -105,7 +110,7 @@ std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
   detail::fixPdfMetadata(surface);
   cairo_t* cr = cairo_create(surface);
   for (const ReportSheet& sheet : sheets) textPages(cr, l, sheet);
-  for (const PlotPage& page : plotPages) plotPage(cr, l, page);
+  for (const PlotPage& page : plotPages()) plotPage(cr, l, page);
   const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_finish(surface);
@@ -116,7 +121,14 @@ std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
 
 bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& sheets,
                     const std::vector<PlotPage>& plotPages, std::string* error) {
-  const std::string bytes = renderReportPdf(sheets, plotPages);
+  return writeReportPdfLazy(
+      path, sheets, [&plotPages] { return plotPages; }, error);
+}
+
+bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
+                        const std::function<std::vector<PlotPage>()>& plotPages,
+                        std::string* error) {
+  const std::string bytes = renderReportPdfLazy(sheets, plotPages);
   if (bytes.empty()) {
     if (error != nullptr) *error = path + ": the document could not be drawn";
     return false;

@@ -2,6 +2,7 @@
 // then pages of plots.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ struct PlotPage {
 //   pdftotext -fixed 6 -x 54 -y 0 -W 486 -H 842 (pdftotextArguments())
 // (see pdftotextArguments) gives every line back with its blanks, except
 // the blanks at its end and blank lines before the first or after the last
-// printed line of a page, which a PDF text layer does not hold.
+// printed line of a page, which a PDF text layer does not hold. pdftotext
+// writes at most four blank lines in a row; its word boxes (-tsv) place
+// every line exactly: its line is (box top - top) / lineHeight, its column
+// (box left - left) / pitch.
 struct ReportLayout {
   double pageWidth = 595.2756;
   double pageHeight = 841.8898;
@@ -47,12 +51,19 @@ std::vector<std::string> pdftotextArguments();
 // The document's bytes; the same sheets and plots give the same bytes.
 std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
                             const std::vector<PlotPage>& plotPages);
+// The same with the plot pages asked for once the sheets are drawn, so that
+// a caller can make them meanwhile.
+std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
+                                const std::function<std::vector<PlotPage>()>& plotPages);
 
 // Writes the document under a temporary name beside path and renames it to
 // path (an existing file is replaced). On failure returns false with the
 // reason in *error (if given).
 bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& sheets,
                     const std::vector<PlotPage>& plotPages, std::string* error);
+bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
+                        const std::function<std::vector<PlotPage>()>& plotPages,
+                        std::string* error);
 // The same for sheets given as their lines alone, without plot pages.
 bool writeSheetsPdf(const std::string& path, const std::vector<std::vector<std::string>>& sheets,
                     std::string* error);

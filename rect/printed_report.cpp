@@ -61,7 +61,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane,
   }
 }
 
-void printReport(ApertureState& state, dialogue::Session& session) {
+bool printReport(ApertureState& state, dialogue::Session& session) {
   dialogue::TextScreen& screen = session.screen();
   dialogue::PrinterChannel& printer = session.printer();
   screen.clearScreen();
@@ -71,7 +71,7 @@ void printReport(ApertureState& state, dialogue::Session& session) {
   screen.printText("ECTЬ- 1, HET- 2.   "_cp);
   const float permission = dialogue::promptNumber(screen, 1, 1, 2);
   screen.endLine();
-  if (permission != 1) return;
+  if (permission != 1) return false;
 
   printer.printText(state.starLine, true, step(63));
   printer.endLine(step(64));
@@ -79,21 +79,24 @@ void printReport(ApertureState& state, dialogue::Session& session) {
   printer.endLine(step(66));
   state.planeLabel = "<E>"_cp;
   planePage(state, state.ePlane, printer);
+  printer.endSheet();
 
   screen.printText(state.starLine, true);
   screen.endLine();
   screen.printText("ВСТАВЬТЕ НОВЫЙ ЛИСТ БУМАГИ."_cp, true);
   screen.printText("ГОТОВО- 1, ОТКАЗ ОТ ПЕЧАТИ- 2.   "_cp);
-  if (dialogue::promptNumber(screen, 1, 1, 2) != 1) return;
+  if (dialogue::promptNumber(screen, 1, 1, 2) != 1) return true;
 
   state.planeLabel = "<H>"_cp;
   planePage(state, state.hPlane, printer);
   printer.endLine(step(78));
   printer.printText(state.starLine, true, step(79));
+  printer.endSheet();  // the H page with the closing lines
 
   screen.clearScreen();
   screen.printText("ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."_cp, true);
   screen.endLine();
+  return true;
 }
 
 }  // namespace rect

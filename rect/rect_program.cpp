@@ -164,8 +164,7 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
     if (!computeBothPlanes(state, screen, variants)) break;
     float decision = decisionMenu(screen);
     while (decision >= 1.5f && decision < 2.5f) {
-      printReport(state, session);
-      variants.reportPrinted(state);
+      if (printReport(state, session)) variants.reportPrinted(state);
       decision = decisionMenu(screen);
     }
     if (decision >= 2.5f) break;

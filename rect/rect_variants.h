@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rect_compute.h"
+#include "session.h"
 
 namespace rect {
 

@@ -119,6 +119,7 @@ void printReflReport(ReflectorState& s, dialogue::Session& session) {
   dialogue::TextScreen& screen = session.screen();
   dialogue::PrinterChannel& printer = session.printer();
   printFirstSheet(s, printer);
+  printer.endSheet();
 
   screen.printText(s.starLine, true);
   blank(screen);
@@ -130,6 +131,7 @@ void printReflReport(ReflectorState& s, dialogue::Session& session) {
   if (ready != 1) return;
 
   printSecondSheet(s, printer);
+  printer.endSheet();
   screen.clearScreen();
   screen.printText("ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."_cp, true);
   blank(screen);

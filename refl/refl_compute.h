@@ -9,6 +9,7 @@
 // The stage headers, so that a user of the computation (compute mode, in a
 // library that sees both programs' folders) reaches the checks of the
 // dialogue (the limit of M, the forced step bounds) through this header.
+#include "aperture_distribution.h"
 #include "feed_pattern.h"
 #include "mirror_parameters.h"
 #include "pattern_computation.h"

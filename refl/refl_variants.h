@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "refl_compute.h"
+#include "session.h"
 
 namespace refl {
 

@@ -89,11 +89,11 @@ std::vector<std::string> ExportWriter::failures() const {
   return failures_;
 }
 
-int ExportWriter::finish(std::string_view program, int status) const {
+int ExportWriter::finish(std::string_view program, int status, std::string_view what) const {
   const std::vector<std::string> failed = failures();
   for (const std::string& failure : failed)
-    std::fprintf(stderr, "%.*s: export: %s\n", static_cast<int>(program.size()), program.data(),
-                 failure.c_str());
+    std::fprintf(stderr, "%.*s: %.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 static_cast<int>(what.size()), what.data(), failure.c_str());
   return failed.empty() || status != 0 ? status : 1;
 }
 

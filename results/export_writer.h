@@ -27,9 +27,9 @@ class ExportWriter {
   std::vector<std::string> failures() const;
 
   // When the run ends: each failure on standard error as
-  // "PROGRAM: export: ..."; the status becomes 1 when it was 0 and a write
-  // has failed.
-  int finish(std::string_view program, int status) const;
+  // "PROGRAM: export: ..." ("PROGRAM: plot: ..." with what = "plot"); the
+  // status becomes 1 when it was 0 and a write has failed.
+  int finish(std::string_view program, int status, std::string_view what = "export") const;
 
   ExportWriter(ExportWriter&& other) noexcept;
 

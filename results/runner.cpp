@@ -156,9 +156,18 @@ int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
 int runSweep(std::string_view program, const Sweep& sweep,
              const std::function<std::string(const Point&)>& run, const RunnerOptions& options,
              const Sink& sink) {
+  return runSweep(
+      program, sweep, [&run](const Point& point, std::size_t) { return run(point); }, options,
+      sink);
+}
+
+int runSweep(std::string_view program, const Sweep& sweep,
+             const std::function<std::string(const Point&, std::size_t index)>& run,
+             const RunnerOptions& options, const Sink& sink) {
   std::string error;
   const int status = runInOrder(
-      sweep.size(), [&](std::size_t index) { return run(sweep.at(index)); }, sink, options, error);
+      sweep.size(), [&](std::size_t index) { return run(sweep.at(index), index); }, sink, options,
+      error);
   if (status != 0)
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
                  error.c_str());

@@ -42,6 +42,10 @@ int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
 int runSweep(std::string_view program, const Sweep& sweep,
              const std::function<std::string(const Point&)>& run, const RunnerOptions& options,
              const Sink& sink = standardOutput());
+// The same with each run's place in the sweep (from 0) beside its point.
+int runSweep(std::string_view program, const Sweep& sweep,
+             const std::function<std::string(const Point&, std::size_t index)>& run,
+             const RunnerOptions& options, const Sink& sink = standardOutput());
 
 // The threads that jobs 0 means.
 unsigned everyCore();

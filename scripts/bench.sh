@@ -7,6 +7,10 @@
 #     PROGRAM/tests/scenarios/default_road.keys) timed against
 #     `PROGRAM --version`, both measured in this same run; the target is a
 #     ratio of at most 5.
+#  3. refl only: the same road printing into a PDF report (its two sheets
+#     and the plot page of the variant printed) against the road printing
+#     the printer's own bytes; the cost of the document, the difference of
+#     the two, is at most 3 times the whole road without it.
 # Usage: scripts/bench.sh refl|rect [build directory]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +33,8 @@ fi
 binary="$build/$program/$program"
 keys=$program/tests/scenarios/default_road.keys
 printer=$(mktemp)
-trap 'rm -f "$printer"' EXIT
+report=$(mktemp --suffix=.pdf)
+trap 'rm -f "$printer" "$report"' EXIT
 
 echo "== pattern computation (${program}_bench)"
 if [[ -x "$build/$program/${program}_bench" ]]; then
@@ -71,4 +76,22 @@ else
   awk -v v="$v" -v d="$d" -v n="$runs" 'BEGIN {
     printf "%d runs each: version %.3f ms, default road %.3f ms, ratio %.2f (target <= 5)\n",
            n, v / 1e6, d / 1e6, d / v }'
+fi
+
+if [[ $program == refl ]]; then
+  echo
+  echo "== the default road with a PDF report versus the printer's own bytes"
+  measureRoad() {
+    local destination=$1 start end
+    start=$(date +%s%N)
+    for ((i = 0; i < runs; i++)); do "$binary" --printer "$destination" <"$keys" >/dev/null; done
+    end=$(date +%s%N)
+    echo $(((end - start) / runs))
+  }
+  "$binary" --printer "$report" <"$keys" >/dev/null
+  plain=$(measureRoad "$printer")
+  pdf=$(measureRoad "$report")
+  awk -v p="$plain" -v d="$pdf" -v n="$runs" 'BEGIN {
+    printf "%d runs each: road %.3f ms, road with the PDF report %.3f ms, the report costs %.2f times the road (target <= 3)\n",
+           n, p / 1e6, d / 1e6, (d - p) / p }'
 fi

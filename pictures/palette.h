@@ -1,0 +1,23 @@
+// The colours the figures draw with, apart from the figures themselves so
+// that a reader of a drawing can name them.
+#pragma once
+
+#include "plot.h"
+
+namespace pictures {
+
+// The colours the figures draw with; a test finds an element by its colour.
+namespace palette {
+inline constexpr Colour planeE{0.12, 0.35, 0.75};      // main curve, E plane (and REFL)
+inline constexpr Colour planeH{0.80, 0.16, 0.14};      // main curve, H plane
+inline constexpr Colour companionE{0.96, 0.58, 0.08};  // accurate companion of E
+inline constexpr Colour companionH{0.08, 0.58, 0.30};  // accurate companion of H
+inline constexpr Colour rowsE{0.04, 0.12, 0.36};       // the chart's rows, E
+inline constexpr Colour rowsH{0.42, 0.04, 0.04};       // the chart's rows, H
+inline constexpr Colour marksE{0.52, 0.10, 0.60};      // marked beam figures, E
+inline constexpr Colour marksH{0.00, 0.42, 0.48};      // marked beam figures, H
+inline constexpr Colour level{0.45, 0.45, 0.45};       // the -3 dB line
+inline constexpr Colour edge{0.15, 0.50, 0.15};        // the mirror edge
+}  // namespace palette
+
+}  // namespace pictures

@@ -1,0 +1,103 @@
+#include "refl_plots.h"
+
+#include <cmath>
+
+#include "figures.h"
+#include "parallel.h"
+#include "plane_drawing.h"
+
+namespace plots {
+
+using detail::number;
+using pictures::Point;
+
+namespace {
+
+std::string feedText(const refl::ReflInputs& in) {
+  if (in.feedKind < 1.5f) return "F(θ) = cos(θ/2)^M, M = " + number(in.feedExponent);
+  if (in.feedKind < 2.5f) return "F(θ) = cos(θ)^M, M = " + number(in.feedExponent);
+  return "F(θ) по таблице, шаг " + number(in.feedTableStep) + "°, до " + number(in.feedTableEnd) +
+         "°";
+}
+
+std::string mirrorText(const refl::ReflInputs& in) {
+  return "R0/λ = " + number(in.radiusToWavelength) + ", R0/F = " + number(in.radiusToFocus) +
+         ", затенение " + number(in.blockageRatio);
+}
+
+}  // namespace
+
+namespace {
+
+double lastAngle(const refl::ReflResult& result) {
+  return result.pattern.empty() ? result.patternEnd : result.pattern.back().thetaDeg;
+}
+
+}  // namespace
+
+std::vector<double> patternCurve(const refl::ReflResult& result) {
+  return detail::valuesAt(
+      [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
+      detail::equalSteps(lastAngle(result)));
+}
+
+pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
+                               const PlaneFigures& figures) {
+  std::vector<Point> rows;
+  for (const auto& row : result.pattern) rows.push_back({row.thetaDeg, row.value});
+  const double last = lastAngle(result);
+
+  pictures::PatternFigure figure;
+  figure.title = {
+      "Диаграмма направленности параболической антенны, шаг " + number(result.patternStep) + "°",
+      mirrorText(inputs) + ", " + feedText(inputs)};
+  figure.planes.push_back(detail::patternPlane(
+      "", [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
+      rows, figures.companion, figures.beam, last, figures.curve));
+  return pictures::patternPlot(figure);
+}
+
+pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
+  const float chartStep = refl::feedChartStep(result.record);
+  const double last = 20.0 * chartStep;
+  pictures::FeedFigure figure;
+  figure.title = {"Диаграмма направленности облучателя",
+                  feedText(inputs) + ", R0/F = " + number(inputs.radiusToFocus)};
+  for (int i = 0; i <= detail::kCurvePoints / 2; ++i) {
+    const double theta = last * i / (detail::kCurvePoints / 2);
+    figure.pattern.push_back({theta, refl::feedAt(result.record, static_cast<float>(theta))});
+  }
+  for (int row = 1; row <= 21; ++row) {
+    const refl::FeedChartRow r = refl::feedChartRow(result.record, chartStep, row);
+    figure.rows.push_back({r.thetaDeg, r.chartValue});
+  }
+  figure.edgeAngle = result.halfAngleDeg;
+  return pictures::feedPlot(figure);
+}
+
+pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
+  pictures::ApertureFigure figure;
+  figure.title = {"Амплитуда поля в раскрыве зеркала",
+                  mirrorText(inputs) + ", " + feedText(inputs)};
+  // The fine table starts at r = 0.01 (its entry at the centre is never
+  // filled, as the pattern's sum weighs it by r = 0): the centre is the
+  // coarse table's first entry.
+  figure.field.push_back({0, result.apertureAmplitude[1]});
+  for (int i = 2; i <= refl::kFineTableSize; ++i)
+    figure.field.push_back({(i - 1) / 100.0, result.apertureFine[i]});
+  for (int i = 1; i <= refl::kApertureTableSize; ++i)
+    figure.rows.push_back({(i - 1) / 10.0, result.apertureAmplitude[i]});
+  figure.blocked = inputs.blockageRatio;
+  return pictures::aperturePlot(figure);
+}
+
+std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs, const refl::ReflResult& result,
+                                 const PlaneFigures& figures) {
+  std::vector<NamedPlot> plots;
+  plots.push_back({"pattern", reflPatternPlot(inputs, result, figures)});
+  plots.push_back({"feed", reflFeedPlot(inputs, result)});
+  plots.push_back({"aperture", reflAperturePlot(inputs, result)});
+  return plots;
+}
+
+}  // namespace plots
