@@ -79,9 +79,11 @@ one() {
     both "$keys" "$dir" full SHIM_FAIL_WRITE=1 SHIM_WRITE_ERRNO=28
     both "$keys" "$dir" last-io SHIM_FAIL_WRITE="$writes" SHIM_WRITE_ERRNO=5
     if ((index < exhaustive)); then
-      local k errnos=(5 28 32 11) # EIO ENOSPC EPIPE EAGAIN
+      # EAGAIN is left out: a printer that takes nothing is waited for (and
+      # only then a fault), which the printer tests time on their own.
+      local k errnos=(5 28 32) # EIO ENOSPC EPIPE
       for ((k = 2; k < writes; k++)); do
-        both "$keys" "$dir" "write-$k" SHIM_FAIL_WRITE="$k" SHIM_WRITE_ERRNO="${errnos[k % 4]}"
+        both "$keys" "$dir" "write-$k" SHIM_FAIL_WRITE="$k" SHIM_WRITE_ERRNO="${errnos[k % 3]}"
       done
     fi
   fi
