@@ -18,12 +18,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
-
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "key_scripts.h"
 #include "process_runner.h"
@@ -213,15 +213,35 @@ bool processEnds(const std::string& pid, double seconds) {
 }
 
 // A shell command line started beside the program (a FIFO's reader).
+// A reader of a FIFO: the shell is waited for until it stands in its open
+// of the FIFO (waiting for a writer), so that a loaded machine cannot make
+// the program start first and give up on a reader that has not come yet.
 pid_t startShell(const std::string& command) {
   pid_t pid = -1;
   const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
   ::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(wchan);
+    std::string where;
+    std::getline(in, where);
+    if (where == "wait_for_partner") break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   return pid;
 }
 
+// The reader's end; one that never got a writer is ended (and the test
+// fails) rather than waited for without end.
 void reap(pid_t pid) {
   int status = 0;
+  for (int i = 0; i < 2000; ++i) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ADD_FAILURE() << "the FIFO's reader did not end";
+  ::kill(pid, SIGKILL);
   ::waitpid(pid, &status, 0);
 }
 
