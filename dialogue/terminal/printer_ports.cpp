@@ -164,7 +164,9 @@ class PathPort final : public PrinterPort {
     struct stat info {};
     fifo_ = ::stat(resolved.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
     if (fifo_) {
-      const PrinterStatus status = openFifo(resolved, flags);
+      // The FIFO is there: nothing to create (and an open with O_CREAT
+      // would need a mode).
+      const PrinterStatus status = openFifo(resolved, flags & ~O_CREAT);
       if (status != PrinterStatus::ok) return status;
     } else {
       fd_ = ::open(resolved.c_str(), flags, 0644);
