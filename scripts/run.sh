@@ -18,7 +18,12 @@ esac
 "$repo/scripts/install-deps.sh" build
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+# Only the programs when the test packages are not there (scripts/test.sh
+# installs them and builds the tests in the same directory).
+testing=()
+dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed" ||
+  testing=(-DBUILD_TESTING=OFF)
+if ! { cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}" &&
   cmake --build "$repo/build" -j"$(nproc)" --target antenna refl rect; } >"$log" 2>&1; then
   cat "$log" >&2
   echo "run.sh: the build failed" >&2

@@ -19,7 +19,7 @@ configure_and_test() {
   local dir=$1
   shift
   echo "== $dir: $*"
-  cmake -S . -B "$dir" -DANTENNA_WERROR=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -DANTENNA_WERROR=ON -DBUILD_TESTING=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
