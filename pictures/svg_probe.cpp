@@ -17,20 +17,36 @@ Point SvgShape::centre() const {
   return {(x0 + x1) / 2, (y0 + y1) / 2};
 }
 
+namespace {
+
+// The quoted value that starts at `from`, up to the next quote.
+std::string quoted(const std::string& svg, std::size_t from) {
+  const std::size_t end = svg.find('"', from);
+  return svg.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+}  // namespace
+
 std::vector<SvgShape> svgShapes(const std::string& svg) {
-  static const std::regex path(R"re(<path style="([^"]*)" d="([^"]*)")re");
+  // The paths are found by hand: a pattern over a whole curve's "d" (many
+  // thousand characters) recurses once per character in std::regex.
+  static const std::string pathStart = "<path style=\"";
+  static const std::string dStart = "\" d=\"";
   static const std::regex colour(R"re((stroke|fill):rgb\(([0-9.]+)%,([0-9.]+)%,([0-9.]+)%\))re");
   std::vector<SvgShape> out;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator();
-       ++it) {
-    const std::string style = (*it)[1].str();
+  for (std::size_t at = svg.find(pathStart); at != std::string::npos;
+       at = svg.find(pathStart, at + 1)) {
+    const std::size_t styleFrom = at + pathStart.size();
+    const std::string style = quoted(svg, styleFrom);
+    if (svg.compare(styleFrom + style.size(), dStart.size(), dStart) != 0) continue;
+    const std::string path = quoted(svg, styleFrom + style.size() + dStart.size());
     std::smatch c;
     if (!std::regex_search(style, c, colour)) continue;  // glyph outlines and clip paths
     SvgShape shape;
     shape.stroked = c[1].str() == "stroke";
     shape.colour = {std::stod(c[2].str()) / 100, std::stod(c[3].str()) / 100,
                     std::stod(c[4].str()) / 100};
-    std::istringstream d((*it)[2].str());
+    std::istringstream d(path);
     std::string token;
     std::vector<double> numbers;
     while (d >> token) {
