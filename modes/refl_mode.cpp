@@ -159,12 +159,16 @@ ReflRun runRefl(const refl::ReflInputs& inputs) {
   return runRefl(inputs, refl::computeRefl(inputs));
 }
 
+analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
+  return programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angleList(r),
+                     valueList(r));
+}
+
 ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result) {
   ReflRun run{inputs, std::move(result), {}, {}, {}};
   const refl::ReflResult& r = run.result;
   const std::vector<float> angles = angleList(r);
-  run.beam = programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angles,
-                         valueList(r));
+  run.beam = reflProgramBeam(r);
 
   analysis::ReflInputs accurate;
   accurate.radiusToWavelength = inputs.radiusToWavelength;

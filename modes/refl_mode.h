@@ -33,6 +33,9 @@ struct ReflRun {
 };
 
 ReflRun runRefl(const refl::ReflInputs& inputs);
+// The beam figures on the program's own pattern function, the chart's rows
+// as the coarse scan.
+analysis::BeamFigures reflProgramBeam(const refl::ReflResult& result);
 // The same on the program's result for these inputs, computed already.
 ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result);
 

@@ -10,18 +10,6 @@
 
 namespace {
 
-std::vector<float> reflAngles(const refl::ReflResult& r) {
-  std::vector<float> out;
-  for (const auto& row : r.pattern) out.push_back(row.thetaDeg);
-  return out;
-}
-
-std::vector<float> reflValues(const refl::ReflResult& r) {
-  std::vector<float> out;
-  for (const auto& row : r.pattern) out.push_back(row.value);
-  return out;
-}
-
 void BM_ReflProgramWithPattern(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(refl::computeRefl({}));
 }
@@ -29,10 +17,7 @@ BENCHMARK(BM_ReflProgramWithPattern)->Unit(benchmark::kMicrosecond);
 
 void BM_ReflProgramBeam(benchmark::State& state) {
   const refl::ReflResult r = refl::computeRefl({});
-  const auto angles = reflAngles(r), values = reflValues(r);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(modes::programBeam(
-        [&r](float theta) { return refl::reflPatternAt(r, theta); }, angles, values));
+  for (auto _ : state) benchmark::DoNotOptimize(modes::reflProgramBeam(r));
 }
 BENCHMARK(BM_ReflProgramBeam)->Unit(benchmark::kMicrosecond);
 
