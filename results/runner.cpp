@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "write_all.h"
+
 namespace results {
 
 namespace {
@@ -120,14 +122,7 @@ unsigned everyCore() { return std::max(1u, std::thread::hardware_concurrency());
 
 Sink standardOutput() {
   return [](std::string_view text) -> std::error_code {
-    while (!text.empty()) {
-      const ssize_t written = ::write(1, text.data(), text.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return std::error_code(errno, std::generic_category());
-      }
-      text.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (const int error = platform::writeAll(1, text)) return {error, std::generic_category()};
     return {};
   };
 }

@@ -1,9 +1,9 @@
 #include "program_main.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,7 +11,9 @@
 
 #include "line_mode.h"
 #include "printer_ports.h"
+#include "quiet_threads.h"
 #include "scripted_console.h"
+#include "signal_registry.h"
 #include "standard_streams.h"
 #include "terminal.h"
 
@@ -29,6 +31,22 @@ std::string lowerName(std::string_view name) {
 std::unique_ptr<PrinterPort> choosePrinter(const std::optional<std::string>& destination,
                                            const PrinterSetup& setup) {
   return destination ? printerDestination(*destination, setup) : defaultPrinter(setup);
+}
+
+// A standard stream that the program was started without would be taken by
+// the first file it opens (a report would receive the lines meant for
+// standard error): each closed one is /dev/null instead, opened for
+// reading only, so that a write to it still fails as it would on a closed
+// descriptor (EBADF) and reading it is the end of the input.
+void openClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
 }
 
 // The lines a run leaves for standard error once it has ended.
@@ -96,7 +114,10 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
 
 int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body,
                 const ExtraModes& modes) {
+  openClosedStandardStreams();
   const std::string program = lowerName(identity.name);
+  platform::setProgramName(program);
+  platform::signals::installEndingHandlers();
   const ParsedCommandLine parsed = parseCommandLine(argc, argv);
   if (!parsed.error.empty()) {
     printUsageError(program, parsed.error);
@@ -120,9 +141,6 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
                                  " is not available in this build");
     return kExitUsage;
   }
-  // A printer command or a reader of standard output that has gone away
-  // shows up as a write error, not as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
   if (line.compute) return modes.compute(line);
 
   PrinterSetup setup = modes.printer;

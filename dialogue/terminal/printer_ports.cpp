@@ -14,12 +14,14 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "printer_ports.h"
 #include "printer_system.h"
-#include "standard_streams.h"
+#include "signal_registry.h"
 #include "terminal_control.h"
+#include "write_all.h"
 
 extern char** environ;
 
@@ -73,68 +75,24 @@ int gTerminalFd = -1;
 termios gTerminalSaved{};
 // While a port waits for a command at the end of the run, a signal is
 // noted here instead of ending the program.
-volatile sig_atomic_t gCatching = 0;
 volatile sig_atomic_t gCaught = 0;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int kSignalLimit = 65;
-struct sigaction gChained[kSignalLimit];
 
 void undoPrinter() {
   const pid_t group = static_cast<pid_t>(gCommandGroup);
   if (group > 0) ::kill(-group, SIGTERM);
   if (gTerminalHeld) ::tcsetattr(gTerminalFd, TCSANOW, &gTerminalSaved);
-}
-
-void onEndingSignal(int sig) {
-  if (gCatching) {
-    gCaught = sig;
-    return;
-  }
-  const struct sigaction& chained = gChained[sig];
-  // A SIGINT that the program reads as its interrupt key ends nothing here:
-  // the run's own interrupt path waits for the command, and a second
-  // interrupt key ends it.
-  if (sig == SIGINT && standard_streams::interruptFd() >= 0 && chained.sa_handler != SIG_DFL &&
-      chained.sa_handler != SIG_IGN && (chained.sa_flags & SA_SIGINFO) == 0) {
-    chained.sa_handler(sig);
-    return;
-  }
-  undoPrinter();
   gCommandGroup = 0;
   gTerminalHeld = 0;
-  // On to what was there before (the terminal's handler, or the default).
-  if (chained.sa_handler == SIG_IGN) return;
-  if (chained.sa_handler != SIG_DFL && (chained.sa_flags & SA_SIGINFO) == 0) {
-    chained.sa_handler(sig);
-    return;
-  }
-  ::signal(sig, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  ::raise(sig);
 }
 
-void installEndingHandler(int sig) {
-  struct sigaction current {};
-  sigaction(sig, nullptr, &current);
-  if (current.sa_handler == onEndingSignal) return;
-  // A signal the program was started with ignored (nohup) stays ignored.
-  if (current.sa_handler == SIG_IGN) return;
-  gChained[sig] = current;
-  struct sigaction action {};
-  action.sa_handler = onEndingSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
-  sigaction(sig, &action, nullptr);
-}
+void noteCaught(int sig) { gCaught = sig; }
 
-// SIGTERM, SIGHUP, SIGINT and SIGQUIT: the printer undone, then the
-// signal's own effect (or the handler that was there before).
+// Every signal that ends the program undoes the printer first.
 void guardPrinter() {
-  for (const int sig : kEndingSignals) installEndingHandler(sig);
+  platform::signals::installEndingHandlers();
+  platform::signals::addEndingHook(undoPrinter);
 }
 
 // The terminal of `fd` is the one on `other` (also through /dev/tty): a
@@ -268,14 +226,7 @@ std::string fileText(int fd) {
   return text;
 }
 
-void writeError(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(2, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
+void writeError(std::string_view text) { platform::writeAll(2, text); }
 
 // "|command": /bin/sh -c command with the printer bytes on its standard
 // input, in a process group of its own with the default signal
@@ -297,7 +248,7 @@ class CommandPort final : public PrinterPort {
 
   PrinterStatus open() override {
     // A command that has gone away shows up as EPIPE, not as a signal.
-    ::signal(SIGPIPE, SIG_IGN);
+    guardPrinter();
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return PrinterStatus::unavailable;
     errors_ = anonymousFile();
@@ -412,8 +363,7 @@ class CommandPort final : public PrinterPort {
       // The program was asked to end: it does, by that signal.
       writeError(messages);
       messages.clear();
-      ::signal(caught, SIG_DFL);
-      ::raise(caught);
+      platform::signals::endBy(caught);
     }
     return true;
   }
@@ -442,15 +392,9 @@ class CommandPort final : public PrinterPort {
 
   int awaitEnd() {
     gCaught = 0;
-    gCatching = 1;
-    const int catching[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-    struct sigaction old[4];
-    for (int i = 0; i < 4; ++i) {
-      struct sigaction action {};
-      action.sa_handler = onEndingSignal;
-      sigemptyset(&action.sa_mask);
-      sigaction(catching[i], &action, &old[i]);
-    }
+    platform::signals::Diversion old[std::size(kEndingSignals)];
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      old[i] = platform::signals::divert(kEndingSignals[i], noteCaught);
     const double start = realSystem().now();
     bool told = false;
     while (!ended() && gCaught == 0) {
@@ -469,8 +413,8 @@ class CommandPort final : public PrinterPort {
       }
       child_ = -1;
     }
-    for (int i = 0; i < 4; ++i) sigaction(catching[i], &old[i], nullptr);
-    gCatching = 0;
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      platform::signals::divert(kEndingSignals[i], old[i]);
     return caught;
   }
 

@@ -12,6 +12,7 @@
 
 #include "cp866.h"
 #include "printer_ports.h"
+#include "write_all.h"
 
 namespace dialogue {
 
@@ -34,15 +35,10 @@ bool endsWithNoCase(const std::string& text, std::string_view tail) {
 }
 
 PrinterStatus writeFile(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0)
-      return errno == ENOSPC || errno == EDQUOT ? PrinterStatus::outOfPaper
-                                                : PrinterStatus::ioError;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return PrinterStatus::ok;
+  const int error = platform::writeAll(fd, bytes);
+  if (error == 0) return PrinterStatus::ok;
+  return error == ENOSPC || error == EDQUOT || error == EFBIG ? PrinterStatus::outOfPaper
+                                                              : PrinterStatus::ioError;
 }
 
 // UTF-8 text with LF line ends, appended; a line of a single form feed
