@@ -102,7 +102,17 @@ void Session::answerRefused(unsigned long answer, std::string_view typed, float 
 
 void Session::awaitPrinter() { printer_.finish(); }
 
-bool Session::closePrinter() { return printer_.close(closingMessages_); }
+// After a fatal stop of the printer, one line names the destination and
+// the system's reason (the screen says only what the printer said).
+bool Session::closePrinter() {
+  const bool closed = printer_.close(closingMessages_);
+  if (const std::string& reason = printer_.stopReason(); !reason.empty()) {
+    for (const char c : identity_->name)
+      closingMessages_ += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    closingMessages_ += ": printer " + reason + "\n";
+  }
+  return closed;
+}
 
 // The line ends, "Hit any key to return to system", a short pause, one key
 // that is not echoed (at the end of a script the run goes on without one)

@@ -143,6 +143,12 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
   }
   if (line.compute) return modes.compute(line);
 
+  if (line.printer)
+    if (const std::string refused = reportDestinationRefusal(*line.printer); !refused.empty()) {
+      std::fprintf(stderr, "%s: --printer %s: %s\n", program.c_str(), line.printer->c_str(),
+                   refused.c_str());
+      return kExitUsage;
+    }
   PrinterSetup setup = modes.printer;
   setup.program = program;
   const DialogueRunner dialogue = [&](const ProgramBody& runBody) {

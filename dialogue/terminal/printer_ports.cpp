@@ -14,6 +14,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -57,7 +58,8 @@ PrinterStatus statusOfWriteError(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT: return PrinterStatus::outOfPaper;
-    case EPIPE: return PrinterStatus::fault;
+    case EPIPE:
+    case EFBIG: return PrinterStatus::fault;
     case ETIMEDOUT:
     case EBUSY: return PrinterStatus::timeout;
     default: return PrinterStatus::ioError;
@@ -65,6 +67,15 @@ PrinterStatus statusOfWriteError(int error) {
 }
 
 void sleepSlice() { ::poll(nullptr, 0, kSliceMilliseconds); }
+
+// The system's reason of a failed write: the errno of the write, or a
+// printer that took nothing for the whole wait.
+std::string writeFailure(PrinterStatus status, int error) {
+  if (status == PrinterStatus::interrupted) return "";
+  if (error == 0 || error == EAGAIN || error == EWOULDBLOCK || error == EINTR)
+    return "it took nothing for " + std::to_string(static_cast<int>(kStallSeconds)) + " s";
+  return std::strerror(error);
+}
 
 // --- What must be undone when a signal ends the program: the printer
 // command's process group ended, a printer terminal's settings restored.
@@ -125,10 +136,18 @@ class PathPort final : public PrinterPort {
       // The FIFO is there: nothing to create (and an open with O_CREAT
       // would need a mode).
       const PrinterStatus status = openFifo(resolved, flags & ~O_CREAT);
-      if (status != PrinterStatus::ok) return status;
+      if (status != PrinterStatus::ok) {
+        noteFailure(
+            path_ + ": " +
+            (errno == ENXIO ? std::string("no reader of the FIFO came") : std::strerror(errno)));
+        return status;
+      }
     } else {
       fd_ = ::open(resolved.c_str(), flags, 0644);
-      if (fd_ < 0) return PrinterStatus::unavailable;
+      if (fd_ < 0) {
+        noteFailure(path_ + ": " + std::strerror(errno));
+        return PrinterStatus::unavailable;
+      }
     }
     if (::isatty(fd_)) holdTerminal();
     return PrinterStatus::ok;
@@ -136,14 +155,22 @@ class PathPort final : public PrinterPort {
 
   PrinterStatus write(std::string_view bytes) override {
     std::size_t written = 0;
-    return writeWaiting(realSystem(), fd_, bytes, waiter(),
-                        fifo_ ? PrinterStatus::fault : PrinterStatus::timeout, written);
+    errno = 0;
+    const PrinterStatus status =
+        writeWaiting(realSystem(), fd_, bytes, waiter(),
+                     fifo_ ? PrinterStatus::fault : PrinterStatus::timeout, written);
+    if (status != PrinterStatus::ok) noteFailure(path_ + ": " + writeFailure(status, errno));
+    return status;
   }
 
   Delivery delivery() override { return fifo_ ? pipeDelivery(realSystem(), fd_) : Delivery::done; }
 
   PrinterStatus finish() override {
-    return fifo_ ? awaitPipe(realSystem(), fd_, waiter()) : PrinterStatus::ok;
+    if (!fifo_) return PrinterStatus::ok;
+    const PrinterStatus status = awaitPipe(realSystem(), fd_, waiter());
+    if (status != PrinterStatus::ok && status != PrinterStatus::interrupted)
+      noteFailure(path_ + ": the reader of the FIFO did not take the report");
+    return status;
   }
 
   bool close(std::string&) override {
@@ -275,6 +302,7 @@ class CommandPort final : public PrinterPort {
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[0]);
     if (error != 0) {
+      noteFailure("command " + command_ + ": " + std::strerror(error));
       child_ = -1;
       ::close(ends[1]);
       return PrinterStatus::unavailable;
@@ -383,7 +411,15 @@ class CommandPort final : public PrinterPort {
   }
 
   PrinterStatus noted(PrinterStatus status) {
-    if (status != PrinterStatus::ok && status != PrinterStatus::interrupted) faulted_ = true;
+    if (status != PrinterStatus::ok && status != PrinterStatus::interrupted) {
+      faulted_ = true;
+      std::string reason = "it did not take the report";
+      if (child_ <= 0 && WIFEXITED(status_) && WEXITSTATUS(status_) != 0)
+        reason = "it ended with status " + std::to_string(WEXITSTATUS(status_));
+      else if (child_ <= 0 && WIFSIGNALED(status_))
+        reason = "it ended by signal " + std::to_string(WTERMSIG(status_));
+      noteFailure("command " + command_ + ": " + reason);
+    }
     return status;
   }
 

@@ -30,6 +30,11 @@ std::unique_ptr<PrinterPort> rawPrinter(const std::string& destination, const Pr
 
 bool isCharacterDevice(const std::string& path);
 
+// Why a .pdf or .txt destination cannot be written ("cannot write into
+// DIR: reason"), checked when the program starts; empty when it can, and
+// for every other destination.
+std::string reportDestinationRefusal(const std::string& destination);
+
 // The path with every symbolic link followed, also when its last part does
 // not exist yet; and whether such a path lies in /dev, where nothing is
 // ever created.

@@ -4,9 +4,11 @@
 // with and without its character device.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -102,11 +104,24 @@ TEST_F(Reports, DocumentAtTheEndOfTheRun) {
   EXPECT_EQ(files(), 1u);
 }
 
+// A report whose directory cannot be written is refused before anything
+// is shown, with one line that names it; a writer that fails later is
+// told at the end.
 TEST_F(Reports, DocumentThatCannotBeCreatedOrWritten) {
-  const ProcessRun missing =
-      probe({"--printer", directory + "/no/report.pdf"}, reflDefaultReport());
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.out.find("Device unavailable in module REFL"), std::string::npos);
+  const struct {
+    std::string destination, directory;
+  } refused[] = {{directory + "/no/report.pdf", directory + "/no"},
+                 {"/proc/report.pdf", "/proc"},
+                 {directory + "/no/report.txt", directory + "/no"}};
+  for (const auto& c : refused) {
+    const ProcessRun run = probe({"--printer", c.destination}, reflDefaultReport());
+    EXPECT_EQ(run.status, 2) << c.destination;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(
+        std::regex_match(run.err, std::regex("refl: --printer " + c.destination +
+                                             ": cannot write into " + c.directory + ": [^\n]+\n")))
+        << run.err;
+  }
 
   const std::string file = directory + "/report.pdf";
   const ProcessRun failed =
@@ -114,6 +129,57 @@ TEST_F(Reports, DocumentThatCannotBeCreatedOrWritten) {
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.err, "refl: the report " + file + " could not be written: the disk is full\n");
   EXPECT_EQ(files(), 0u) << "neither the report nor a temporary file";
+}
+
+// The lines of each sheet of a probe's document.
+std::vector<std::string> sheetsOf(const std::string& document) {
+  std::vector<std::string> sheets;
+  std::istringstream in(document);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "--- sheet")
+      sheets.emplace_back();
+    else if (!sheets.empty())
+      sheets.back() += line + "\n";
+  }
+  return sheets;
+}
+
+// A run ended from outside after its first sheet: that sheet is on disk,
+// whole, and no temporary file is left, with --printer FILE.pdf and with
+// the default printer's document (told on standard error as the run ends).
+TEST_F(Reports, DocumentHoldsEverySheetEndedWhenASignalEndsTheRun) {
+  const std::vector<std::string> whole = sheetsOf(readFile([&] {
+    const std::string file = directory + "/whole.pdf";
+    EXPECT_EQ(probe({"--printer", file}, reflDefaultReport()).status, 0);
+    return file;
+  }()));
+  ASSERT_EQ(whole.size(), 2u);
+  fs::remove(directory + "/whole.pdf");
+  const std::size_t firstSheet = Keys().enter(10)("4").enter().text().size();
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const bool named : {true, false}) {
+      SCOPED_TRACE(std::to_string(sig) + (named ? " named" : " default"));
+      ProcessRequest request{{REPORT_PROBE_BINARY}, reflDefaultReport()};
+      if (named) request.argv.insert(request.argv.end(), {"--printer", "r.pdf"});
+      request.directory = directory;
+      request.environment = {"REPORT_PROBE_DEVICE=" + directory + "/lp0"};
+      request.pauseAfter = firstSheet;
+      request.pauseSeconds = 1;
+      request.signal = sig;
+      request.signalAfterSeconds = 0.3;
+      const ProcessRun run = runProcess(request);
+      EXPECT_EQ(run.status, 128 + sig);
+      ASSERT_EQ(files(), 1u);
+      const fs::path document = fs::directory_iterator(directory)->path();
+      EXPECT_EQ(sheetsOf(readFile(document)), std::vector<std::string>{whole[0]});
+      if (!named) {
+        EXPECT_EQ(run.err, "refl: the printed report goes to " + document.filename().string() +
+                               "\nrefl: the printed report is in " + document.filename().string() +
+                               "\n");
+      }
+      fs::remove(document);
+    }
+  }
 }
 
 // Without --printer: the device when it is a character device, otherwise
@@ -125,16 +191,25 @@ TEST_F(Reports, DefaultPrinter) {
   EXPECT_EQ(device.err, "");
   EXPECT_EQ(files(), 0u);
 
-  const ProcessRun none =
-      probe({}, reflDefaultReport(), directory, {"REPORT_PROBE_DEVICE=" + directory + "/lp0"});
-  EXPECT_EQ(none.status, 0);
-  std::smatch named;
-  ASSERT_TRUE(std::regex_match(none.err, named,
-                               std::regex("refl: the printed report is in "
-                                          "(refl-report-[0-9]{8}-[0-9]{6}\\.pdf)\n")))
-      << none.err;
-  EXPECT_EQ(withoutMarks(readFile(directory + "/" + named[1].str()), "--- sheet"), sound);
-  EXPECT_EQ(files(), 1u);
+  // Three runs in a row (within a second or not): three documents, each
+  // named at its first print and again at the end.
+  std::set<std::string> names;
+  for (int run = 1; run <= 3; ++run) {
+    const ProcessRun none =
+        probe({}, reflDefaultReport(), directory, {"REPORT_PROBE_DEVICE=" + directory + "/lp0"});
+    EXPECT_EQ(none.status, 0);
+    std::smatch named;
+    ASSERT_TRUE(std::regex_match(
+        none.err, named,
+        std::regex(
+            "refl: the printed report goes to (refl-report-[0-9]{8}-[0-9]{6}(-[23])?\\.pdf)\n"
+            "refl: the printed report is in \\1\n")))
+        << none.err;
+    names.insert(named[1].str());
+    EXPECT_EQ(withoutMarks(readFile(directory + "/" + named[1].str()), "--- sheet"), sound);
+  }
+  EXPECT_EQ(names.size(), 3u);
+  EXPECT_EQ(files(), 3u);
 }
 
 }  // namespace
