@@ -34,6 +34,12 @@ std::optional<std::string> writeReplacing(const std::string& dir, const std::str
 
 std::optional<ExportWriter> ExportWriter::open(const std::string& dir, std::string& error) {
   std::error_code failure;
+  // A link to nothing: where it points is the name to tell.
+  if (std::filesystem::is_symlink(dir, failure) && !std::filesystem::exists(dir, failure)) {
+    error = "cannot create " + dir + ": a symbolic link to " +
+            std::filesystem::read_symlink(dir, failure).string() + ", which does not exist";
+    return std::nullopt;
+  }
   std::filesystem::create_directories(dir, failure);
   if (failure) {
     error = "cannot create " + dir + ": " + failure.message();

@@ -124,7 +124,10 @@ void Session::closingSteps(int lineEnds, int status) {
   screen_.speaker().wait(kFatalPause);
   Keyboard& keyboard = screen_.keyboard();
   keyboard.discardTypeAhead();
-  if (!keyboard.atEnd()) keyboard.readKey();
+  if (!keyboard.atEnd()) {
+    if (tellLastKey_) notice("press a key to end the run (the screen goes to standard output)");
+    keyboard.readKey();
+  }
   keyboard.discardTypeAhead();
   screen_.endLine();
   throw RunEnded{status};

@@ -54,8 +54,9 @@ void writeMessages(const std::string& messages) {
   if (!messages.empty()) std::fputs(messages.c_str(), stderr);
 }
 
+// One line: the option and what it allows (--help shows the usage).
 void printUsageError(const std::string& program, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(), usageText(program).c_str());
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
 }
 
 // After --help or --version: the text must have reached standard output
@@ -86,7 +87,7 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
     }
     // The line mode: the terminal's own line editing, the rows as they are
     // completed. A person sees each refused answer asked again.
-    FdByteSource input(0);
+    FdByteSource input(0, standard_streams::catchInterruptKey());
     ScriptedKeyboard keyboard(input);
     LineModeDisplay display(1, 0);
     SilentSpeaker speaker;
@@ -105,9 +106,17 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
   session.setRefusedAnswers(
       strict ? RefusedAnswers::endRun : RefusedAnswers::report,
       [](const std::string& refusal) { std::fprintf(stderr, "%s\n", refusal.c_str()); });
+  // The person at the keys sees only the terminal's echo: the last key
+  // that the run waits for is asked for there.
+  session.setTellLastKey(::isatty(0) && ::isatty(2));
   const int status = runSession(session, body);
   writeMessages(session.closingMessages());
-  return transcript.failed() ? kExitFatal : status;
+  // A reader that has gone away (head -1) has all it wanted: no word.
+  if (!transcript.failed() || transcript.error() == EPIPE)
+    return transcript.failed() ? kExitFatal : status;
+  std::fprintf(stderr, "%s: cannot write the screen to standard output: %s\n", program.c_str(),
+               std::strerror(transcript.error()));
+  return kExitFatal;
 }
 
 }  // namespace
