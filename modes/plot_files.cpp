@@ -3,7 +3,7 @@
 #include <optional>
 #include <thread>
 
-#include "parallel.h"
+#include "quiet_threads.h"
 
 namespace modes {
 
@@ -47,9 +47,9 @@ std::vector<plots::NamedPlot> reflPlotsOf(const ReflRun& run) {
 std::vector<plots::NamedPlot> reflPlotsFor(const refl::ReflInputs& inputs) {
   const refl::ReflResult result = refl::computeRefl(inputs);
   std::optional<ReflRun> run;
-  std::thread finding = plots::detail::quietThread([&] { run.emplace(runRefl(inputs, result)); });
+  std::thread finding = platform::quietThread([&] { run.emplace(runRefl(inputs, result)); });
   std::vector<double> curve = plots::patternCurve(result);
-  finding.join();
+  platform::joinIfRunning(finding);
   plots::PlaneFigures figures = reflPlaneFigures(*run);
   figures.curve = std::move(curve);
   return plots::reflPlots(inputs, run->result, figures);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "parallel.h"
 #include "plot_files.h"
+#include "quiet_threads.h"
 
 namespace modes {
 
@@ -34,15 +34,15 @@ dialogue::ReportWriter writerOf(std::function<std::vector<pictures::PlotPage>()>
     for (const auto& lines : sheets) report.push_back({lines});
     // The plots are made while the sheets are drawn.
     std::vector<pictures::PlotPage> plotPages;
-    std::thread making = plots::detail::quietThread([&] { plotPages = pages(); });
+    std::thread making = platform::quietThread([&] { plotPages = pages(); });
     const bool written = pictures::writeReportPdfLazy(
         path, report,
         [&] {
-          making.join();
+          platform::joinIfRunning(making);
           return plotPages;
         },
         error);
-    if (making.joinable()) making.join();
+    platform::joinIfRunning(making);
     return written;
   };
 }
