@@ -19,6 +19,7 @@ a number nor a text raises TypeError.
 from __future__ import annotations
 
 import csv as _csv
+import functools as _functools
 import json as _json
 import numbers as _numbers
 import os as _os
@@ -379,11 +380,17 @@ def sweep(program, *, jobs=0, **parameters) -> Results:
     return Results(Result(run) for run in _native.sweep(program, settings, int(jobs)))
 
 
-def _record(program, row):
+@_functools.lru_cache(maxsize=None)
+def _csv_columns(program):
+    """compute mode's CSV header, and the columns that hold texts."""
     header = next(_csv.reader([_native.csv_header(program)]))
-    fields = next(_csv.reader([row]))
     texts = {entry["name"] for entry in _native.parameters(program) if entry["kind"] == "table"}
-    texts.add("flags")
+    return header, frozenset(texts | {"flags"})
+
+
+def _record(program, row):
+    header, texts = _csv_columns(program)
+    fields = next(_csv.reader([row]))
     record = {}
     for name, field in zip(header, fields):
         if name in texts:

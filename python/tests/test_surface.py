@@ -130,3 +130,16 @@ print("ok")
     done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
                           check=False)
     assert done.stdout == "ok\n", done.stderr
+
+
+def test_the_readmes_example_runs(capsys):
+    readme = pathlib.Path(__file__).parents[2] / "README.md"
+    text = readme.read_text()
+    start = text.index("```python\n", text.index("## From Python")) + len("```python\n")
+    example = text[start:text.index("```", start)]
+    namespace = {}
+    exec(compile(example, "README.md", "exec"), namespace)  # noqa: S102
+    if namespace["plt"] is None:
+        lines = capsys.readouterr().out.splitlines()
+        assert lines[0].split() == ["feed", "R0/F", "spill-over", "aperture", "resulting"]
+        assert len(lines) == 1 + 2 * 13
