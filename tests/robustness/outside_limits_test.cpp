@@ -36,11 +36,9 @@ ProcessRun throughShell(const std::string& prelude, const std::vector<std::strin
 TEST(OutsideLimits, AClosedStandardErrorIsNotTheReport) {
   const std::string directory = freshDirectory("closed-stderr");
   const std::string sound = directory + "/sound.txt", refused = directory + "/refused.txt";
-  ASSERT_EQ(
-      throughShell("true", {REFL_BINARY, "refl", "--printer", sound}, reflDefaultReport()).status,
-      0);
-  const ProcessRun run = throughShell("exec 2>&-", {REFL_BINARY, "refl", "--printer", refused},
-                                      "x\n" + reflDefaultReport());
+  ASSERT_EQ(throughShell("true", {REFL_BINARY, "--printer", sound}, reflDefaultReport()).status, 0);
+  const ProcessRun run =
+      throughShell("exec 2>&-", {REFL_BINARY, "--printer", refused}, "x\n" + reflDefaultReport());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(readFile(refused), readFile(sound));
 }
@@ -50,13 +48,13 @@ TEST(OutsideLimits, AClosedStandardErrorIsNotTheReport) {
 TEST(OutsideLimits, AFileSizeLimitIsAWriteFailure) {
   const std::string directory = freshDirectory("file-size");
   const ProcessRun printer = throughShell(
-      "ulimit -f 1", {REFL_BINARY, "refl", "--printer", directory + "/r.prn"}, reflDefaultReport());
+      "ulimit -f 1", {REFL_BINARY, "--printer", directory + "/r.prn"}, reflDefaultReport());
   EXPECT_EQ(printer.status, 1);
   EXPECT_NE(printer.out.find("Device fault in module REFL"), std::string::npos);
   EXPECT_EQ(printer.err, "refl: printer " + directory + "/r.prn: File too large\n");
 
   const ProcessRun exported = throughShell(
-      "ulimit -f 1", {REFL_BINARY, "refl", "--export", directory + "/out"}, reflDefaultReport());
+      "ulimit -f 1", {REFL_BINARY, "--export", directory + "/out"}, reflDefaultReport());
   EXPECT_EQ(exported.status, 1);
   EXPECT_NE(exported.err.find(": File too large\n"), std::string::npos) << exported.err;
   for (const auto& entry : std::filesystem::directory_iterator(directory + "/out"))
@@ -86,13 +84,13 @@ TEST(OutsideLimits, RefusedThreadsLeaveTheWorkToFewer) {
       "refl: cannot start another thread (Resource temporarily "
       "unavailable): going on with fewer\n";
   const ProcessRun sweep =
-      run({REFL_BINARY, "refl", "--compute", "--set", "r0_lambda=1:3:1", "--jobs", "4"}, "");
+      run({REFL_BINARY, "--compute", "--set", "r0_lambda=1:3:1", "--jobs", "4"}, "");
   EXPECT_EQ(sweep.status, 0);
   EXPECT_EQ(sweep.err, notice);
   EXPECT_EQ(std::count(sweep.out.begin(), sweep.out.end(), '\n'), 3);
 
   const ProcessRun dialogue =
-      run({REFL_BINARY, "refl", "--printer", "r.pdf", "--plot", "plots"}, reflDefaultReport());
+      run({REFL_BINARY, "--printer", "r.pdf", "--plot", "plots"}, reflDefaultReport());
   EXPECT_EQ(dialogue.status, 0);
   EXPECT_EQ(dialogue.err, notice);
   EXPECT_EQ(readFile(directory + "/r.pdf").rfind("%PDF-", 0), 0u);
@@ -104,7 +102,7 @@ TEST(OutsideLimits, RefusedThreadsLeaveTheWorkToFewer) {
 TEST(OutsideLimits, ASignalEndsASweepOnAWholeRecord) {
   for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
     ProcessRequest request{
-        {REFL_BINARY, "refl", "--compute", "--set", "r0_lambda=1:400:0.5", "--jobs", "2"}, ""};
+        {REFL_BINARY, "--compute", "--set", "r0_lambda=1:400:0.5", "--jobs", "2"}, ""};
     request.readDelaySeconds = 0.5;
     request.signal = sig;
     request.signalAfterSeconds = 0.2;
