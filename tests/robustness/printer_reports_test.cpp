@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -180,6 +181,58 @@ TEST_F(Reports, DocumentHoldsEverySheetEndedWhenASignalEndsTheRun) {
       fs::remove(document);
     }
   }
+}
+
+// Ended from outside at random moments (SIGTERM, SIGHUP and SIGKILL, the
+// keys all at once or with a pause at a random key): the document always
+// holds whole sheets of the report, at least every sheet that the
+// transcript shows as ended, and no temporary file is left. SIGKILL cannot
+// be caught: it may leave the temporary file of a write in progress (a
+// hidden ".r.pdf-XXXXXX" beside the report), which nothing removes.
+TEST_F(Reports, KilledAtRandomMomentsKeepsEverySheetEnded) {
+  const std::string file = directory + "/r.pdf";
+  ASSERT_EQ(probe({"--printer", file}, reflDefaultReport()).status, 0);
+  const std::vector<std::string> whole = sheetsOf(readFile(file));
+  ASSERT_EQ(whole.size(), 2u);
+  // What the screen shows once the first sheet, and then the second, has
+  // ended.
+  const std::string ended[] = {"ВСТАВЬТЕ НОВЫЙ ЛИСТ БУМАГИ.",
+                               "ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."};
+  const std::string keys = reflDefaultReport();
+  std::mt19937 random(20261224);
+  const int signals[] = {SIGTERM, SIGHUP, SIGKILL};
+  int killed = 0;
+  for (int run = 0; run < 210; ++run) {
+    fs::remove(file);
+    ProcessRequest request{{REPORT_PROBE_BINARY, "--printer", file}, keys};
+    request.signal = signals[run % 3];
+    if (run % 2 == 0) {
+      request.signalAfterSeconds = std::uniform_real_distribution<double>(0, 0.03)(random);
+    } else {
+      request.pauseAfter = std::uniform_int_distribution<std::size_t>(0, keys.size())(random);
+      request.pauseSeconds = 0.15;
+      request.signalAfterSeconds = 0.05;
+    }
+    const ProcessRun result = runProcess(request);
+    SCOPED_TRACE("run " + std::to_string(run) + " signal " + std::to_string(request.signal));
+    ASSERT_TRUE(result.status == 0 || result.status == 128 + request.signal) << result.status;
+    killed += result.status != 0;
+    const std::vector<std::string> sheets =
+        fs::exists(file) ? sheetsOf(readFile(file)) : std::vector<std::string>{};
+    ASSERT_LE(sheets.size(), whole.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i) ASSERT_EQ(sheets[i], whole[i]);
+    std::size_t shown = 0;
+    while (shown < 2 && result.out.find(ended[shown]) != std::string::npos) ++shown;
+    ASSERT_GE(sheets.size(), shown);
+    for (const auto& entry : fs::directory_iterator(directory)) {
+      const std::string name = entry.path().filename().string();
+      if (name == "r.pdf") continue;
+      ASSERT_EQ(request.signal, SIGKILL) << "left behind: " << name;
+      ASSERT_EQ(name.rfind(".r.pdf-", 0), 0u) << name;
+      fs::remove(entry.path());
+    }
+  }
+  EXPECT_GT(killed, 100) << "most runs must be ended by their signal";
 }
 
 // Without --printer: the device when it is a character device, otherwise
