@@ -292,12 +292,17 @@ std::optional<std::string> tableFileBytes(const std::string& path, std::string& 
 }  // namespace
 
 std::vector<float> readTable(const Parameter& parameter, const std::string& path) {
-  const std::string setting = parameter.name + "=" + path;
   std::string why;
   const std::optional<std::string> bytes = tableFileBytes(path, why);
-  if (!bytes) refuse(setting, why, parameter);
+  if (!bytes) refuse(parameter.name + "=" + path, why, parameter);
+  return tableValues(parameter, path, *bytes);
+}
+
+std::vector<float> tableValues(const Parameter& parameter, const std::string& path,
+                               std::string_view bytes) {
+  const std::string setting = parameter.name + "=" + path;
   std::vector<float> values;
-  std::string_view rest = *bytes;
+  std::string_view rest = bytes;
   for (int number = 1; !rest.empty(); ++number) {
     const std::size_t end = rest.find('\n');
     std::string_view text = rest.substr(0, end);

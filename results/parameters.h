@@ -124,6 +124,9 @@ std::optional<float> parseNumber(std::string_view text);
 // excerpt of a bad line.
 inline constexpr std::size_t kTableFileLimit = 1 << 20;
 std::vector<float> readTable(const Parameter& parameter, const std::string& path);
+// The values of the text of the table file `path`.
+std::vector<float> tableValues(const Parameter& parameter, const std::string& path,
+                               std::string_view bytes);
 
 // At most 40 characters of `text`, with control characters and malformed
 // UTF-8 escaped as \xNN and "..." where it is cut: safe to show at a
