@@ -34,6 +34,7 @@ AtomicFile::AtomicFile(std::string target, unsigned mode) : target_(std::move(ta
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
   temporary_ = (slash == std::string::npos ? std::string() : target_.substr(0, slash + 1)) + "." +
                name + "-XXXXXX";
+  const signals::HeldSignals held;
   fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
   if (fd_ < 0) {
     error_ = errno;

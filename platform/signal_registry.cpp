@@ -139,6 +139,14 @@ void forget(int slot) {
   gSlotTaken[slot].store(false);
 }
 
+HeldSignals::HeldSignals() {
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before_);
+}
+
+HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
 void setEndingNotice(std::string_view text) {
   const int next = 1 - gNoticeIndex.load();
   const std::size_t length = text.size() < kNoticeCapacity ? text.size() : 0;

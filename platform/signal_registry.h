@@ -14,6 +14,8 @@
 // and EFBIG.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 #include <string_view>
 
@@ -38,9 +40,24 @@ Diversion divert(int sig, Diversion handler);
 
 // A temporary file removed should a signal end the program; the slot is
 // given back by forget(). -1 when every slot is taken (the file is then
-// only removed on the program's own ways out).
+// only removed on the program's own ways out). Create the file and keep it
+// while a HeldSignals is alive: a signal that comes between the two would
+// otherwise find the file and not its name.
 int keepForRemoval(const std::string& path);
 void forget(int slot);
+
+// While alive, this thread takes no signal; one that comes waits until the
+// end of its life.
+class HeldSignals {
+ public:
+  HeldSignals();
+  ~HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t before_;
+};
 
 // One line written on standard error when a signal ends the program (the
 // name of the report written so far); empty: none.

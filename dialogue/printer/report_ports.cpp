@@ -13,6 +13,7 @@
 #include "atomic_file.h"
 #include "cp866.h"
 #include "printer_ports.h"
+#include "raw_ports.h"
 #include "signal_registry.h"
 #include "terminal_control.h"
 #include "write_all.h"
@@ -216,6 +217,7 @@ class DocumentPort final : public PrinterPort {
         name += std::to_string(number);
       }
       name += ".pdf";
+      const platform::signals::HeldSignals held;
       const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd < 0 && errno == EEXIST) continue;
       if (fd < 0) {
@@ -321,6 +323,12 @@ std::unique_ptr<PrinterPort> printerDestination(const std::string& destination,
     return std::make_unique<TextReportPort>(destination);
   }
   return rawPrinter(destination, setup);
+}
+
+std::unique_ptr<PrinterPort> rawPrinter(const std::string& destination, const PrinterSetup& setup) {
+  if (!destination.empty() && destination[0] == '|')
+    return commandPort(destination.substr(1), setup.program);
+  return pathPort(destination);
 }
 
 std::unique_ptr<PrinterPort> defaultPrinter(const PrinterSetup& setup) {

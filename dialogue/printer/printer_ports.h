@@ -11,7 +11,8 @@
 namespace dialogue {
 
 // The destinations of --printer, by their ending: ".pdf" (any case) a
-// document written at the end of the run, ".txt" UTF-8 text appended, any
+// document written at each sheet end and at the end of the run, ".txt"
+// UTF-8 text appended, any
 // other path the printer's own bytes (a device, or a regular file created
 // when missing and appended to; a missing path under /dev/ is never
 // created), "|command" a /bin/sh command line with the bytes on its
