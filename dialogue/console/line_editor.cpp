@@ -64,6 +64,7 @@ class LineEditor {
         case KeyKind::interrupt: interrupt(); break;
         case KeyKind::up:
         case KeyKind::down:
+        case KeyKind::help:
         case KeyKind::otherControl: screen_.speaker_.beep(); break;
       }
     }
