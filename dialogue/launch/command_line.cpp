@@ -11,7 +11,7 @@ namespace {
 // The options as CLI11 reads them; their meaning is checked afterwards, so
 // that every message is the program's own.
 struct RawOptions {
-  std::string printer, exportDir, plotDir, plotFormat, format, jobs;
+  std::string printer, exportDir, plotDir, plotFormat, format, jobs, language;
   std::vector<std::string> sets;
   bool strict = false, compute = false, help = false, version = false;
 };
@@ -31,6 +31,7 @@ constexpr ValuedOption kValuedOptions[] = {
     {"--set", "NAME=VALUE", "setting"},
     {"--format", "json|csv", "format"},
     {"--jobs", "N", "number"},
+    {"--language", "ru|en", "language"},
 };
 constexpr const char* kFlags[] = {"--strict", "--compute", "--help", "--version"};
 
@@ -49,6 +50,7 @@ void describe(CLI::App& app, RawOptions& raw) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   single("--format", raw.format);
   single("--jobs", raw.jobs);
+  single("--language", raw.language);
   app.add_flag("--strict", raw.strict)->disable_flag_override();
   app.add_flag("--compute", raw.compute)->disable_flag_override();
   app.add_flag("--help", raw.help)->disable_flag_override();
@@ -126,6 +128,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
       return parsed;
     }
   }
+  if (given(app, "--language")) {
+    line.language = languageNamed(raw.language);
+    if (!line.language) {
+      parsed.error = "--language " + raw.language + ": ru or en is asked for";
+      return parsed;
+    }
+  }
   if (given(app, "--format")) {
     if (raw.format == "json") {
       line.format = OutputFormat::json;
@@ -180,7 +189,7 @@ std::string usageText(std::string_view program) {
   const std::string indent(p.size(), ' ');
   return "usage: " + p +
          " [--printer DEST] [--export DIR] [--plot DIR] [--plot-format svg|png|pdf]\n" + "       " +
-         indent + " [--strict]\n" + "       " + p +
+         indent + " [--strict] [--language ru|en]\n" + "       " + p +
          " --compute [--set NAME=VALUE]... [--set NAME=FROM:TO:STEP]...\n" + "       " + indent +
          " [--format json|csv] [--jobs N] [--plot DIR] [--plot-format ...]\n" + "       " + p +
          " --help | --version\n";
@@ -206,6 +215,9 @@ std::string helpText(std::string_view program, std::string_view summary) {
          "  --plot-format svg|png|pdf\n"
          "                  the pictures' format (default svg)\n"
          "  --strict        end a scripted run at the first refused answer (status 3)\n"
+         "  --language ru|en\n"
+         "                  the language of the screens, reports and plots (default\n"
+         "                  ru, or the environment variable ANTENNA_LANGUAGE)\n"
          "  --compute       no dialogue: compute from the start-up values and the\n"
          "                  --set values, one JSON object (or CSV row) per run\n"
          "  --set NAME=VALUE, --set NAME=FROM:TO:STEP\n"
@@ -227,7 +239,7 @@ std::string helpText(std::string_view program, std::string_view summary) {
          "Keys: Enter alone keeps the value shown. Left, Right, Home, End,\n"
          "Ctrl+Left and Ctrl+Right (by words), Backspace, Delete, Ctrl+End (erase\n"
          "to the end), Esc (erase the line), Insert (insert or overwrite), Tab.\n"
-         "Ctrl+C ends the program.\n"
+         "F1 shows the help screen of a question or pause. Ctrl+C ends the program.\n"
          "\n"
          "Exit status: 0 after the farewell, 1 after a fatal stop or a failed\n"
          "write (standard output, a report), 2 for a usage error or a terminal\n"

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
+
 namespace dialogue {
 
 enum class PlotFormat { svg, png, pdf };
@@ -20,6 +22,7 @@ struct CommandLine {
   std::optional<std::string> plotDir;    // --plot DIR
   PlotFormat plotFormat = PlotFormat::svg;
   bool strict = false;
+  std::optional<Language> language;  // --language ru|en
   bool compute = false;
   std::vector<std::string> sets;  // each --set NAME=VALUE, in the order given
   OutputFormat format = OutputFormat::json;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -50,14 +51,25 @@ int informationStatus(const std::string& program) {
   return kExitFatal;
 }
 
+// The option wins over ANTENNA_LANGUAGE; the locale never chooses.
+std::optional<Language> runLanguage(const CommandLine& line, std::string& error) {
+  if (line.language) return line.language;
+  const char* named = std::getenv("ANTENNA_LANGUAGE");
+  if (!named || !*named) return Language::russian;
+  if (const auto language = languageNamed(named)) return language;
+  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
+  return std::nullopt;
+}
+
 int runDialogue(const ProgramIdentity& identity, const std::string& program,
                 const std::optional<std::string>& printer, const PrinterSetup& setup, bool strict,
-                const ProgramBody& body) {
+                Language language, const ProgramBody& body) {
   if (::isatty(0) && ::isatty(1)) {
     std::string error;
     if (auto terminal = openTerminal(error)) {
       Session session(identity, terminal->display(), terminal->keyboard(), terminal->speaker(),
                       choosePrinter(printer, setup));
+      session.screen().setLanguage(language);
       const int status = runSession(session, body);
       writeMessages(session.closingMessages());
       return status;
@@ -73,6 +85,7 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
     LineModeDisplay display(1, 0);
     SilentSpeaker speaker;
     Session session(identity, display, keyboard, speaker, choosePrinter(printer, setup));
+    session.screen().setLanguage(language);
     const int status = runSession(session, body);
     writeMessages(session.closingMessages());
     return status;
@@ -84,6 +97,7 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, choosePrinter(printer, setup));
+  session.screen().setLanguage(language);
   session.setRefusedAnswers(
       strict ? RefusedAnswers::endRun : RefusedAnswers::report,
       [](const std::string& refusal) { std::fprintf(stderr, "%s\n", refusal.c_str()); });
@@ -120,6 +134,12 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
                                  " is not available in this build");
     return kExitUsage;
   }
+  std::string languageError;
+  const std::optional<Language> language = runLanguage(line, languageError);
+  if (!language) {
+    printUsageError(program, languageError);
+    return kExitUsage;
+  }
   // A printer command or a reader of standard output that has gone away
   // shows up as a write error, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
@@ -127,29 +147,31 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
 
   PrinterSetup setup = modes.printer;
   setup.program = program;
+  setup.language = *language;
   const DialogueRunner dialogue = [&](const ProgramBody& runBody) {
-    return runDialogue(identity, program, line.printer, setup, line.strict, runBody);
+    return runDialogue(identity, program, line.printer, setup, line.strict, *language, runBody);
   };
   return variants ? modes.variants(line, dialogue) : dialogue(body);
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           bool strict) {
+                           bool strict, Language language) {
   std::string printer;
   ScriptedResult run = runScripted(identity, std::move(body), keys,
-                                   std::make_unique<MemoryPrinterPort>(printer), strict);
+                                   std::make_unique<MemoryPrinterPort>(printer), strict, language);
   run.printer = std::move(printer);
   return run;
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           std::unique_ptr<PrinterPort> port, bool strict) {
+                           std::unique_ptr<PrinterPort> port, bool strict, Language language) {
   ScriptedResult result;
   StringByteSource input(keys);
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(-1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, std::move(port));
+  session.screen().setLanguage(language);
   session.setRefusedAnswers(strict ? RefusedAnswers::endRun : RefusedAnswers::report,
                             [&result](const std::string& line) { result.refusals += line + '\n'; });
   result.status = runSession(session, body);

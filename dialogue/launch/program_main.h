@@ -47,9 +47,10 @@ struct ScriptedResult {
 };
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           bool strict = false);
+                           bool strict = false, Language language = Language::russian);
 // The same with a printer port of the test's own.
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           std::unique_ptr<PrinterPort> port, bool strict = false);
+                           std::unique_ptr<PrinterPort> port, bool strict = false,
+                           Language language = Language::russian);
 
 }  // namespace dialogue
