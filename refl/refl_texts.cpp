@@ -1,5 +1,7 @@
 #include "refl_texts.h"
 
+#include <iterator>
+
 namespace refl {
 
 namespace {
@@ -102,8 +104,10 @@ constexpr dialogue::Bilingual<HelpTopic> kHelp[] = {
 
 }  // namespace
 
-const dialogue::HelpTopic* help(const dialogue::TextScreen& screen, Help id) {
-  return &kHelp[static_cast<std::size_t>(id)].in(screen.language());
+static_assert(std::size(kHelp) == kHelpCount);
+
+const dialogue::HelpTopic& helpTopic(dialogue::Language language, Help id) {
+  return kHelp[static_cast<std::size_t>(id)].in(language);
 }
 
 }  // namespace refl

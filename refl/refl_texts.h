@@ -86,7 +86,7 @@ enum class Fit { rest, answer };
     " 3. F(THETA)   TYPED IN AS NUMBERS AT SEVERAL THETA", rest)                                 \
   X(feedKindChoice, "BAШA Д.H. BИДA ( 1, 2 ИЛИ 3 ):   ", "YOUR FEED PATTERN ( 1, 2 OR 3 ): ",    \
     answer)                                                                                      \
-  X(exponent, "CTEПEHЬ  M  ( OT 1 ДO #### ) = ", "EXPONENT M  ( 1 TO #### ) =    ", answer)       \
+  X(exponent, "CTEПEHЬ  M  ( OT 1 ДO #### ) = ", "EXPONENT  M  ( 1 TO #### ) =   ", answer)       \
   X(tableStep, "ШAГ ПO УГЛУ TETA ( OT 1 ДO 10 ГP. )=", "STEP OF THETA ( 1 TO 10 DEG. )=     ",    \
     answer)                                                                                      \
   X(tableEnd, "KOHEЧHOE ЗHAЧEHИE УГЛA TETA ( OT 10 ДO 180 ГP. )=",                                 \
@@ -119,7 +119,7 @@ enum class Fit { rest, answer };
   X(startingPattern, "HAЧИHAEM PACЧET Д.H. AHTEHHЫ.", "COMPUTING THE RADIATION PATTERN.", rest)  \
   X(stepChoice, "BЫБOP ШAГA ПO УГЛУ:", "THE ANGLE STEP:", rest)                                  \
   X(automaticForced, "ABTOMATИЧECKИЙ- 1, ПPИHУДИTEЛЬHЫЙ- 2.   ",                                   \
-    "AUTOMATIC- 1, FORCED- 2.                ", answer)                                          \
+    "AUTOMATIC STEP- 1, FORCED STEP- 2.      ", answer)                                          \
   X(forcedStep, "ШAГ ПO УГЛУ ( OT #.### ДO #.### ГР ) = ", "ANGLE STEP ( #.### TO #.### DEG ) =    ", \
     answer)                                                                                      \
   X(feedPatternOf, "Д.H. OБЛУЧATEЛЯ AHTEHHЫ ", "FEED PATTERN ", rest)                            \
@@ -200,6 +200,11 @@ enum class Help : std::size_t {
   newSheet,
 };
 
-const dialogue::HelpTopic* help(const dialogue::TextScreen& screen, Help id);
+inline constexpr std::size_t kHelpCount = static_cast<std::size_t>(Help::newSheet) + 1;
+
+const dialogue::HelpTopic& helpTopic(dialogue::Language language, Help id);
+inline const dialogue::HelpTopic* help(const dialogue::TextScreen& screen, Help id) {
+  return &helpTopic(screen.language(), id);
+}
 
 }  // namespace refl
