@@ -22,11 +22,10 @@ struct HelpFrame {
 constexpr Bilingual<HelpFrame> kFrame{
     {
         "                                  П О М О Щ Ь"_cp,
-        "ПРОГРАММА ЖДЕТ НАЖАТИЯ КЛАВИШИ <BK>, ЧТОБЫ ПРОДОЛЖИТЬ РАБОТУ.\n"
-        "НАБРАННОЕ ПЕРЕД <BK> НЕ УЧИТЫВАЕТСЯ."_cp,
+        "ПРОГРАММА ЖДЕТ НАЖАТИЯ КЛАВИШИ <BK>, ЧТОБЫ ПРОДОЛЖИТЬ РАБОТУ."_cp,
         "ДОПУСТИМЫ ЧИСЛА ОТ"_cp,
         " ДО"_cp,
-        "<BK> БЕЗ ЧИСЛА ОСТАВЛЯЕТ ЗНАЧЕНИЕ В СКОБКАХ: [ "_cp,
+        "<BK> БЕЗ ЧИСЛА ОСТАВЛЯЕТ ЗНАЧЕНИЕ В СКОБКАХ: ["_cp,
         "КЛАВИШИ СТРОКИ ВВОДА:\n"
         " ВЛЕВО, ВПРАВО, HOME, END - КУРСОР; CTRL+ВЛЕВО, CTRL+ВПРАВО - ПО СЛОВАМ\n"
         " BACKSPACE, DELETE - СТЕРЕТЬ ЗНАК; CTRL+END - СТЕРЕТЬ ДО КОНЦА СТРОКИ\n"
@@ -36,11 +35,10 @@ constexpr Bilingual<HelpFrame> kFrame{
     },
     {
         "                                    H E L P"_cp,
-        "THE PROGRAM WAITS FOR THE <ENTER> KEY TO GO ON.\n"
-        "WHAT IS TYPED BEFORE <ENTER> IS IGNORED."_cp,
+        "THE PROGRAM WAITS FOR THE <ENTER> KEY TO GO ON."_cp,
         "A NUMBER FROM"_cp,
         " TO"_cp,
-        "<ENTER> WITHOUT A NUMBER KEEPS THE VALUE IN BRACKETS: [ "_cp,
+        "<ENTER> WITHOUT A NUMBER KEEPS THE VALUE IN BRACKETS: ["_cp,
         "KEYS OF THE INPUT LINE:\n"
         " LEFT, RIGHT, HOME, END - THE CURSOR; CTRL+LEFT, CTRL+RIGHT - BY WORDS\n"
         " BACKSPACE, DELETE - ERASE A CHARACTER; CTRL+END - ERASE TO THE END\n"
@@ -59,8 +57,8 @@ std::string helpScreenText(Language language, const HelpTopic* topic, const Help
   text += topic ? topic->text : frame.pause;
   text += "\n\n";
   if (bounds) {
-    text += std::string(frame.bounds) + numberText(bounds->lower) + std::string(frame.boundsAnd) +
-            numberText(bounds->upper) + "\n";
+    text += std::string(frame.bounds) + " " + boundText(bounds->lower) +
+            std::string(frame.boundsAnd) + " " + boundText(bounds->upper) + "\n";
     text += std::string(frame.keepsValue) + std::string(bounds->shownValue) + " ]\n\n";
   }
   text += frame.keys;
