@@ -4,14 +4,17 @@
 #include <thread>
 
 #include "parallel.h"
+#include "plot_texts.h"
 
 namespace modes {
 
 namespace {
 
 void write(results::ExportWriter& writer, std::string_view program, int variant,
-           std::string_view kind, const pictures::Plot& plot, pictures::Format format) {
-  writer.write(plotFileName(program, variant, kind, format), pictures::renderPlot(plot, format));
+           std::string_view kind, const pictures::Plot& plot, pictures::Format format,
+           dialogue::Language language) {
+  writer.write(plotFileName(program, variant, kind, format),
+               pictures::renderPlot(plots::inLanguage(plot, language), format));
 }
 
 }  // namespace
@@ -62,18 +65,19 @@ std::vector<plots::NamedPlot> rectPlotsOf(const RectRun& run) {
 
 void ReflPlots::efficienciesShown(int variant, const refl::ReflInputs& inputs) {
   const refl::ReflResult result = refl::computeRefl(inputs);
-  write(writer_, "refl", variant, "feed", plots::reflFeedPlot(inputs, result), format_);
-  write(writer_, "refl", variant, "aperture", plots::reflAperturePlot(inputs, result), format_);
+  write(writer_, "refl", variant, "feed", plots::reflFeedPlot(inputs, result), format_, language_);
+  write(writer_, "refl", variant, "aperture", plots::reflAperturePlot(inputs, result), format_,
+        language_);
 }
 
 void ReflPlots::patternComputed(int variant, const refl::ReflInputs& inputs) {
-  write(writer_, "refl", variant, "pattern", reflPlotsFor(inputs).front().plot, format_);
+  write(writer_, "refl", variant, "pattern", reflPlotsFor(inputs).front().plot, format_, language_);
 }
 
 void RectPlots::efficienciesShown(int variant, const rect::RectInputs& inputs) {
   planes_.start(variant);
   write(writer_, "rect", variant, "distribution",
-        plots::rectDistributionPlot(inputs, rect::computeRect(inputs)), format_);
+        plots::rectDistributionPlot(inputs, rect::computeRect(inputs)), format_, language_);
 }
 
 void RectPlots::patternComputed(int variant, const rect::RectInputs& inputs, bool eField) {
@@ -83,19 +87,19 @@ void RectPlots::patternComputed(int variant, const rect::RectInputs& inputs, boo
   if (planes_.planes().e) e = rectPlaneFigures(run, true);
   if (planes_.planes().h) h = rectPlaneFigures(run, false);
   write(writer_, "rect", variant, "pattern", plots::rectPatternPlot(used, run.result, e, h),
-        format_);
+        format_, language_);
 }
 
 void writeReflPlots(results::ExportWriter& writer, int run, const ReflRun& figures,
-                    pictures::Format format) {
+                    pictures::Format format, dialogue::Language language) {
   for (const plots::NamedPlot& p : reflPlotsOf(figures))
-    write(writer, "refl", run, p.kind, p.plot, format);
+    write(writer, "refl", run, p.kind, p.plot, format, language);
 }
 
 void writeRectPlots(results::ExportWriter& writer, int run, const RectRun& figures,
-                    pictures::Format format) {
+                    pictures::Format format, dialogue::Language language) {
   for (const plots::NamedPlot& p : rectPlotsOf(figures))
-    write(writer, "rect", run, p.kind, p.plot, format);
+    write(writer, "rect", run, p.kind, p.plot, format, language);
 }
 
 }  // namespace modes

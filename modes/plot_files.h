@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "export_writer.h"
+#include "language.h"
 #include "plot.h"
 #include "rect_mode.h"
 #include "rect_plots.h"
@@ -43,14 +44,16 @@ std::vector<plots::NamedPlot> rectPlotsOf(const RectRun& run);
 // variant, with another step, replaces it).
 class ReflPlots final : public refl::ReflVariantObserver {
  public:
-  ReflPlots(results::ExportWriter& writer, pictures::Format format)
-      : writer_(writer), format_(format) {}
+  ReflPlots(results::ExportWriter& writer, pictures::Format format,
+            dialogue::Language language = dialogue::Language::russian)
+      : writer_(writer), format_(format), language_(language) {}
   void efficienciesShown(int variant, const refl::ReflInputs& inputs) override;
   void patternComputed(int variant, const refl::ReflInputs& inputs) override;
 
  private:
   results::ExportWriter& writer_;
   pictures::Format format_;
+  dialogue::Language language_;
 };
 
 // RECT: the distribution plot when the efficiencies are shown; the pattern
@@ -60,22 +63,26 @@ class ReflPlots final : public refl::ReflVariantObserver {
 // is whole at any end of the run.
 class RectPlots final : public rect::RectVariantObserver {
  public:
-  RectPlots(results::ExportWriter& writer, pictures::Format format)
-      : writer_(writer), format_(format) {}
+  RectPlots(results::ExportWriter& writer, pictures::Format format,
+            dialogue::Language language = dialogue::Language::russian)
+      : writer_(writer), format_(format), language_(language) {}
   void efficienciesShown(int variant, const rect::RectInputs& inputs) override;
   void patternComputed(int variant, const rect::RectInputs& inputs, bool eField) override;
 
  private:
   results::ExportWriter& writer_;
   pictures::Format format_;
+  dialogue::Language language_;
   ComputedPlanes planes_;
 };
 
 // Compute mode: every plot of run N. Safe to call from several threads
 // with one writer.
 void writeReflPlots(results::ExportWriter& writer, int run, const ReflRun& figures,
-                    pictures::Format format);
+                    pictures::Format format,
+                    dialogue::Language language = dialogue::Language::russian);
 void writeRectPlots(results::ExportWriter& writer, int run, const RectRun& figures,
-                    pictures::Format format);
+                    pictures::Format format,
+                    dialogue::Language language = dialogue::Language::russian);
 
 }  // namespace modes

@@ -299,13 +299,15 @@ int rectCompute(const dialogue::CommandLine& line) {
   std::optional<results::ExportWriter> plotWriter;
   if (!openWriter("rect", line.plotDir, plotWriter)) return results::kExitUsage;
   const pictures::Format format = pictureFormat(line.plotFormat);
-  const int status = computeMode("rect", rectParameters(), rectCheck, line, rectCsvHeader(),
-                                 [&](const results::Point& point, int number, bool csv) {
-                                   const RectRun run = runRect(rectInputsAt(point));
-                                   if (plotWriter) writeRectPlots(*plotWriter, number, run, format);
-                                   return csv ? results::csvLine(rectCsvRow(point, run))
-                                              : results::jsonLine(rectJson(run));
-                                 });
+  const int status = computeMode(
+      "rect", rectParameters(), rectCheck, line, rectCsvHeader(),
+      [&](const results::Point& point, int number, bool csv) {
+        const RectRun run = runRect(rectInputsAt(point));
+        if (plotWriter)
+          writeRectPlots(*plotWriter, number, run, format,
+                         line.language.value_or(dialogue::Language::russian));
+        return csv ? results::csvLine(rectCsvRow(point, run)) : results::jsonLine(rectJson(run));
+      });
   return plotWriter ? plotWriter->finish("rect", status, "plot") : status;
 }
 
@@ -318,11 +320,15 @@ int rectVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunn
   std::optional<results::ExportWriter> plotWriter;
   if (!openWriter("rect", line.plotDir, plotWriter)) return results::kExitUsage;
   std::optional<RectPlots> plotter;
-  if (plotWriter) observers.add(plotter.emplace(*plotWriter, pictureFormat(line.plotFormat)));
+  if (plotWriter)
+    observers.add(plotter.emplace(*plotWriter, pictureFormat(line.plotFormat),
+                                  line.language.value_or(dialogue::Language::russian)));
   rectReportPlots().clear();
   observers.add(rectReportPlots());
-  const int status = dialogue(
-      [&observers](dialogue::Session& session) { rect::runRectObserved(session, observers); });
+  const int status = dialogue([&observers](dialogue::Session& session) {
+    rectReportPlots().setLanguage(session.screen().language());
+    rect::runRectObserved(session, observers);
+  });
   const int plotted = plotWriter ? plotWriter->finish("rect", status, "plot") : status;
   return writer ? writer->finish("rect", plotted) : plotted;
 }
@@ -335,6 +341,7 @@ RectReportPlots& rectReportPlots() {
 dialogue::ProgramBody rectDialogue() {
   return [](dialogue::Session& session) {
     rectReportPlots().clear();
+    rectReportPlots().setLanguage(session.screen().language());
     rect::runRectObserved(session, rectReportPlots());
   };
 }

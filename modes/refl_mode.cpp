@@ -303,13 +303,15 @@ int reflCompute(const dialogue::CommandLine& line) {
   std::optional<results::ExportWriter> plotWriter;
   if (!openWriter("refl", line.plotDir, plotWriter)) return results::kExitUsage;
   const pictures::Format format = pictureFormat(line.plotFormat);
-  const int status = computeMode("refl", reflParameters(), reflCheck, line, reflCsvHeader(),
-                                 [&](const results::Point& point, int number, bool csv) {
-                                   const ReflRun run = runRefl(reflInputsAt(point));
-                                   if (plotWriter) writeReflPlots(*plotWriter, number, run, format);
-                                   return csv ? results::csvLine(reflCsvRow(point, run))
-                                              : results::jsonLine(reflJson(run));
-                                 });
+  const int status = computeMode(
+      "refl", reflParameters(), reflCheck, line, reflCsvHeader(),
+      [&](const results::Point& point, int number, bool csv) {
+        const ReflRun run = runRefl(reflInputsAt(point));
+        if (plotWriter)
+          writeReflPlots(*plotWriter, number, run, format,
+                         line.language.value_or(dialogue::Language::russian));
+        return csv ? results::csvLine(reflCsvRow(point, run)) : results::jsonLine(reflJson(run));
+      });
   return plotWriter ? plotWriter->finish("refl", status, "plot") : status;
 }
 
@@ -322,11 +324,15 @@ int reflVariants(const dialogue::CommandLine& line, const dialogue::DialogueRunn
   std::optional<results::ExportWriter> plotWriter;
   if (!openWriter("refl", line.plotDir, plotWriter)) return results::kExitUsage;
   std::optional<ReflPlots> plotter;
-  if (plotWriter) observers.add(plotter.emplace(*plotWriter, pictureFormat(line.plotFormat)));
+  if (plotWriter)
+    observers.add(plotter.emplace(*plotWriter, pictureFormat(line.plotFormat),
+                                  line.language.value_or(dialogue::Language::russian)));
   reflReportPlots().clear();
   observers.add(reflReportPlots());
-  const int status = dialogue(
-      [&observers](dialogue::Session& session) { refl::runReflectorObserved(session, observers); });
+  const int status = dialogue([&observers](dialogue::Session& session) {
+    reflReportPlots().setLanguage(session.screen().language());
+    refl::runReflectorObserved(session, observers);
+  });
   const int plotted = plotWriter ? plotWriter->finish("refl", status, "plot") : status;
   return writer ? writer->finish("refl", plotted) : plotted;
 }
@@ -339,6 +345,7 @@ ReflReportPlots& reflReportPlots() {
 dialogue::ProgramBody reflDialogue() {
   return [](dialogue::Session& session) {
     reflReportPlots().clear();
+    reflReportPlots().setLanguage(session.screen().language());
     refl::runReflectorObserved(session, reflReportPlots());
   };
 }

@@ -5,6 +5,7 @@
 
 #include "parallel.h"
 #include "plot_files.h"
+#include "plot_texts.h"
 
 namespace modes {
 
@@ -20,9 +21,9 @@ void remember(std::vector<std::pair<int, Inputs>>& printed, int variant, const I
     printed.emplace_back(variant, inputs);
 }
 
-pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots) {
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language) {
   pictures::PlotPage page;
-  for (const plots::NamedPlot& p : plots) page.plots.push_back(p.plot);
+  for (const plots::NamedPlot& p : plots) page.plots.push_back(plots::inLanguage(p.plot, language));
   return page;
 }
 
@@ -55,7 +56,8 @@ void ReflReportPlots::reportPrinted(int variant, const refl::ReflInputs& inputs)
 
 std::vector<pictures::PlotPage> ReflReportPlots::pages() const {
   std::vector<pictures::PlotPage> out;
-  for (const auto& [variant, inputs] : printed_) out.push_back(pageOf(reflPlotsFor(inputs)));
+  for (const auto& [variant, inputs] : printed_)
+    out.push_back(pageOf(reflPlotsFor(inputs), language_));
   return out;
 }
 
@@ -66,7 +68,7 @@ void RectReportPlots::reportPrinted(int variant, const rect::RectInputs& inputs)
 std::vector<pictures::PlotPage> RectReportPlots::pages() const {
   std::vector<pictures::PlotPage> out;
   for (const auto& [variant, inputs] : printed_)
-    out.push_back(pageOf(rectPlotsOf(runRect(inputs))));
+    out.push_back(pageOf(rectPlotsOf(runRect(inputs)), language_));
   return out;
 }
 

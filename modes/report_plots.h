@@ -19,6 +19,8 @@ class ReflReportPlots final : public refl::ReflVariantObserver {
  public:
   // A new run: nothing printed yet.
   void clear() { printed_.clear(); }
+  // The language of the plots' labels: the run's.
+  void setLanguage(dialogue::Language language) { language_ = language; }
   void reportPrinted(int variant, const refl::ReflInputs& inputs) override;
   // REFL's page: the pattern across the width, the feed and the aperture
   // field under it.
@@ -26,18 +28,22 @@ class ReflReportPlots final : public refl::ReflVariantObserver {
 
  private:
   std::vector<std::pair<int, refl::ReflInputs>> printed_;
+  dialogue::Language language_ = dialogue::Language::russian;
 };
 
 class RectReportPlots final : public rect::RectVariantObserver {
  public:
   // A new run: nothing printed yet.
   void clear() { printed_.clear(); }
+  // The language of the plots' labels: the run's.
+  void setLanguage(dialogue::Language language) { language_ = language; }
   void reportPrinted(int variant, const rect::RectInputs& inputs) override;
   // RECT's page: the pattern of both planes over the distributions.
   std::vector<pictures::PlotPage> pages() const;
 
  private:
   std::vector<std::pair<int, rect::RectInputs>> printed_;
+  dialogue::Language language_ = dialogue::Language::russian;
 };
 
 // The report writer of a program: the sheets as text pages and the plot

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "language.h"
 #include "line_device.h"
 
 namespace dialogue {
@@ -91,7 +90,6 @@ struct PrinterSetup {
   ReportWriter writeReport;  // draws a .pdf report; without one a .pdf cannot be written
   // The default printer's device; a test names another path.
   std::string defaultDevice = "/dev/lp0";
-  Language language = Language::russian;  // of the plot pages of a .pdf report
 };
 
 // A printer that keeps its bytes in memory, for tests; `failAfter` writes

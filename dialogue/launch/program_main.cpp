@@ -143,15 +143,16 @@ int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramB
   // A printer command or a reader of standard output that has gone away
   // shows up as a write error, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  if (line.compute) return modes.compute(line);
+  CommandLine resolved = line;  // the modes see the language of the run
+  resolved.language = language;
+  if (line.compute) return modes.compute(resolved);
 
   PrinterSetup setup = modes.printer;
   setup.program = program;
-  setup.language = *language;
   const DialogueRunner dialogue = [&](const ProgramBody& runBody) {
     return runDialogue(identity, program, line.printer, setup, line.strict, *language, runBody);
   };
-  return variants ? modes.variants(line, dialogue) : dialogue(body);
+  return variants ? modes.variants(resolved, dialogue) : dialogue(body);
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
