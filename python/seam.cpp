@@ -8,10 +8,16 @@
 
 namespace seam {
 
+// compute mode's sweep, its points formed on demand; or the points of
+// listed values, formed as they were checked.
 class Points {
  public:
   Program program;
-  std::vector<results::Point> points;
+  std::optional<results::Sweep> sweep;
+  std::vector<results::Point> listed;
+
+  std::size_t size() const { return sweep ? sweep->size() : listed.size(); }
+  results::Point at(std::size_t index) const { return sweep ? sweep->at(index) : listed[index]; }
 };
 
 namespace {
@@ -141,18 +147,16 @@ std::shared_ptr<const Points> pointsOf(Program program, const std::vector<Settin
   bool listed = false;
   for (const Setting& s : settings) listed = listed || s.listed;
   if (listed) {
-    points->points = listedPoints(program, settings);
+    points->listed = listedPoints(program, settings);
     return points;
   }
   std::vector<std::string> sets;
   for (const Setting& s : settings) sets.push_back(setting(s.name, s.texts.front()));
-  const results::Sweep sweep = parse(program, sets);
-  points->points.reserve(sweep.size());
-  for (std::size_t i = 0; i < sweep.size(); ++i) points->points.push_back(sweep.at(i));
+  points->sweep.emplace(parse(program, sets));
   return points;
 }
 
-std::size_t sizeOf(const Points& points) { return points.points.size(); }
+std::size_t sizeOf(const Points& points) { return points.size(); }
 
 std::shared_ptr<Run> runOne(Program program, const std::vector<Setting>& settings) {
   std::vector<std::string> sets;
@@ -168,13 +172,13 @@ std::shared_ptr<Run> runOne(Program program, const std::vector<Setting>& setting
 
 std::optional<std::vector<std::shared_ptr<Run>>> runAll(const Points& points, unsigned jobs,
                                                         const std::function<bool()>& interrupted) {
-  std::vector<std::shared_ptr<Run>> runs(points.points.size());
+  std::vector<std::shared_ptr<Run>> runs(points.size());
   results::RunnerOptions options;
   options.jobs = jobs;
   // Each run leaves its record in its own slot; the text handed on is one
   // byte, so that the runner asks the sink between runs.
   const results::RunText run = [&](std::size_t index) {
-    runs[index] = std::make_shared<Run>(runAt(points.program, points.points[index]));
+    runs[index] = std::make_shared<Run>(runAt(points.program, points.at(index)));
     return std::string(1, '\n');
   };
   bool stopped = false;
