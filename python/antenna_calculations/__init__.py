@@ -155,7 +155,7 @@ class Record:
         return key in self._object
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         for key in (name, name.replace("_", ".", 1)):
             if key in self._object:
@@ -224,7 +224,7 @@ class Result(Record):
         return key in self.to_dict()
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         self.to_dict()
         return super().__getattr__(name)
