@@ -18,6 +18,7 @@ a number nor a text raises TypeError.
 
 from __future__ import annotations
 
+import collections.abc as _abc
 import csv as _csv
 import functools as _functools
 import json as _json
@@ -104,8 +105,11 @@ def _settings(program, parameters, sweeping):
 
 
 def _iterable(value):
+    """A sequence of values to sweep (a mapping or a set has no order to)."""
     if _np is not None and isinstance(value, _np.ndarray):
         return value.ndim > 0
+    if isinstance(value, (_abc.Mapping, _abc.Set)):
+        return False
     try:
         iter(value)
     except TypeError:
