@@ -13,7 +13,8 @@ usage() { echo "usage: scripts/install-deps.sh build|test|web" >&2; exit 2; }
 build_packages=(cmake make g++ pkg-config gzip libcairo2-dev libboost-math-dev libcli11-dev
   nlohmann-json3-dev fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format tmux python3
-  poppler-utils lintian dpkg-dev file man-db time)
+  poppler-utils lintian dpkg-dev file man-db time python3-dev pybind11-dev python3-numpy
+  python3-pytest)
 # The web edition: emscripten (whose optimizer needs node-acorn), npm for
 # the terminal widget; the browser tests add Chromium.
 web_packages=(emscripten binaryen node-acorn cmake make python3)
