@@ -23,8 +23,15 @@
   const keys = {
     queue: [],
     waiter: null,
+    // For the benchmarks: the time the program ran between key reads, and
+    // when it first waited for a key (from the start of the page's load).
+    busyMs: 0,
+    resumed: null,
+    firstWaitMs: null,
+    sent: [],  // every byte of the run, for the tests
     push(bytes) {
       for (const b of bytes) this.queue.push(b);
+      for (const b of bytes) this.sent.push(b);
       this.wake();
     },
     wake() {
@@ -32,15 +39,24 @@
         const { resolve, timer } = this.waiter;
         this.waiter = null;
         clearTimeout(timer);
+        this.resumed = performance.now();
         resolve(this.queue.shift());
       }
     },
     // The next byte, or -1 when none comes within `milliseconds` (-1: no limit).
     next(milliseconds) {
-      if (this.queue.length) return Promise.resolve(this.queue.shift());
+      const now = performance.now();
+      if (this.resumed !== null) this.busyMs += now - this.resumed;
+      if (this.firstWaitMs === null) this.firstWaitMs = now;
+      this.resumed = null;
+      if (this.queue.length) {
+        this.resumed = now;
+        return Promise.resolve(this.queue.shift());
+      }
       return new Promise((resolve) => {
         const timer = milliseconds >= 0 ? setTimeout(() => {
           this.waiter = null;
+          this.resumed = performance.now();
           resolve(-1);
         }, milliseconds) : null;
         this.waiter = { resolve, timer };
@@ -116,6 +132,9 @@
     restart.hidden = true;
     terminal.reset();
     keys.clear();
+    keys.sent = [];
+    keys.busyMs = 0;
+    keys.resumed = null;
     statusLine.textContent = "";
     started = performance.now();
     const run = ++runs;
@@ -130,6 +149,8 @@
       printErr: (line) => console.warn(line),
       ended: (status) => {
         if (run !== runs) return;
+        if (keys.resumed !== null) keys.busyMs += performance.now() - keys.resumed;
+        keys.resumed = null;
         statusLine.textContent = `The run has ended (status ${status}).`;
         window.antennaPage.exitStatus = status;
         restart.hidden = false;
@@ -152,6 +173,8 @@
     exitStatus: null,
     readyMs: null,
     waitingForKey: () => keys.waiting(),
+    busyMs: () => keys.busyMs,
+    firstWaitMs: () => keys.firstWaitMs,
     screenRows() {
       const buffer = terminal.buffer.active;
       const rows = [];
@@ -162,6 +185,7 @@
       return rows;
     },
     reportText: () => reportText,
+    sentKeys: () => keys.sent.slice(),
   };
   start();
 })();

@@ -8,7 +8,6 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
 const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
@@ -18,29 +17,9 @@ if (!siteArgument || !nativeBuild || !artefacts) {
   console.error("usage: node web/tests/browser_test.cjs SITE NATIVE_BUILD ARTEFACTS");
   process.exit(2);
 }
-const root = path.resolve(__dirname, "../..");
 const site = path.resolve(siteArgument);
-const puppeteer = require(path.join(root, "build-web/npm/node_modules/puppeteer-core"));
+const { root, serve, launchBrowser, waitForKeyRead, typeLines } = require("./page_driver.cjs");
 fs.mkdirSync(artefacts, { recursive: true });
-
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".txt": "text/plain" };
-
-// The site on a port of the loopback that the system chooses.
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(site, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 // The native scripted run of the same keys: its transcript's final screen
 // (the last rows it writes: the rows in use when the run ended) and its
@@ -49,31 +28,25 @@ function nativeRun(program, keys) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "antenna-native-"));
   const report = path.join(dir, "report.txt");
   let transcript;
+  let status = 0;
   try {
     transcript = execFileSync(path.join(nativeBuild, program, program), ["--printer", report],
-      { input: keys, encoding: "utf8" });
+      { input: keys, encoding: "utf8", stdio: ["pipe", "pipe", "ignore"] });
   } catch (error) {
-    transcript = error.stdout; // a status other than 0 is compared below
+    transcript = error.stdout;
+    status = error.status;
   }
   const text = fs.existsSync(report) ? fs.readFileSync(report, "utf8") : "";
   fs.rmSync(dir, { recursive: true, force: true });
   const lines = transcript.split("\n");
   if (lines[lines.length - 1] === "") lines.pop();
-  return { lines, report: text };
+  return { lines, report: text, status };
 }
 
 function trimmedRows(rows) {
   const trimmed = rows.map((row) => row.replace(/\s+$/, ""));
   while (trimmed.length && trimmed[trimmed.length - 1] === "") trimmed.pop();
   return trimmed;
-}
-
-function chromiumArguments(profile) {
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return args;
 }
 
 const results = [];
@@ -89,33 +62,17 @@ function firstDifference(expected, actual) {
   return "";
 }
 
-// Types the keys line by line, each line once the program waits for a key
-// with nothing typed ahead (as a person reads the screen first).
-async function typeKeys(page, keys) {
-  for (const line of keys.split("\n").slice(0, -1)) {
-    await page.waitForFunction(() => window.antennaPage.waitingForKey(), { timeout: 30000 });
-    if (line) await page.keyboard.type(line);
-    await page.keyboard.press("Enter");
-  }
-}
-
 async function main() {
-  const server = await serve();
+  const server = await serve(site);
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "antenna-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    args: chromiumArguments(profile),
-  });
+  const { browser, close } = await launchBrowser();
   try {
     const page = await browser.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.setViewport({ width: 1700, height: 1000 });
     await page.goto(base, { waitUntil: "load" });
-    await page.waitForFunction(() => window.antennaPage && window.antennaPage.waitingForKey(),
-      { timeout: 30000 });
+    await waitForKeyRead(page);
     await page.screenshot({ path: path.join(artefacts, "1-contents.png") });
     const contents = trimmedRows(await page.evaluate(() => window.antennaPage.screenRows()));
     check("the table of contents is shown", contents.some((row) => row.includes("REFL")) &&
@@ -127,12 +84,12 @@ async function main() {
       ["3-rect-report.png", "2\n" + road("rect")], ["4-end.png", "3\n"]];
     let keys = "";
     for (const [shot, stepKeys] of steps) {
-      await typeKeys(page, stepKeys);
+      await typeLines(page, stepKeys);
       keys += stepKeys;
       if (shot === "4-end.png") {
         await page.waitForFunction(() => window.antennaPage.exitStatus !== null, { timeout: 30000 });
       } else {
-        await page.waitForFunction(() => window.antennaPage.waitingForKey(), { timeout: 30000 });
+        await waitForKeyRead(page);
       }
       await page.screenshot({ path: path.join(artefacts, shot), fullPage: true });
     }
@@ -156,14 +113,39 @@ async function main() {
     check("the .txt download is the report", download === native.report);
     check("the page raised no error", errors.length === 0, errors.join("\n"));
     fs.writeFileSync(path.join(artefacts, "report.txt"), report);
+
+    // REFL alone: an answer edited with the editing keys, then Ctrl+C.
+    await page.goto(base + "?program=refl", { waitUntil: "load" });
+    await waitForKeyRead(page);
+    for (const key of ["5", "ArrowLeft", "1", "Home", "Delete", "End", "Backspace", "Insert",
+      "2", "ArrowLeft", "7", "Enter"])
+      key.length === 1 ? await page.keyboard.type(key) : await page.keyboard.press(key);
+    await waitForKeyRead(page);
+    await page.screenshot({ path: path.join(artefacts, "5-edited-answer.png") });
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Control");
+    await waitForKeyRead(page);
+    await page.screenshot({ path: path.join(artefacts, "6-break.png") });
+    await page.keyboard.press("Enter"); // "Hit any key to return to system"
+    await page.waitForFunction(() => window.antennaPage.exitStatus !== null, { timeout: 30000 });
+    await page.screenshot({ path: path.join(artefacts, "7-interrupted.png") });
+    const sent = Buffer.from(await page.evaluate(() => window.antennaPage.sentKeys()));
+    const interrupted = nativeRun("refl", sent);
+    const editedScreen = trimmedRows(await page.evaluate(() => window.antennaPage.screenRows()));
+    const nativeScreen = trimmedRows(interrupted.lines.slice(-editedScreen.length));
+    check("editing keys and Ctrl+C give the native run's screen", editedScreen.length > 0 &&
+      firstDifference(nativeScreen, editedScreen) === "", firstDifference(nativeScreen, editedScreen));
+    check("Ctrl+C ends the run as the interrupt key",
+      await page.evaluate(() => window.antennaPage.exitStatus) === 130 && interrupted.status === 130,
+      `page ${await page.evaluate(() => window.antennaPage.exitStatus)}, native ${interrupted.status}`);
   } catch (error) {
     const pages = await browser.pages();
     if (pages.length) await pages[pages.length - 1].screenshot({ path: path.join(artefacts, "failure.png") });
     throw error;
   } finally {
-    await browser.close();
+    await close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
