@@ -10,6 +10,10 @@
 #                             scripts (COUNT per program, default 300) and
 #                             the page in headless Chromium (screenshots in
 #                             build-web/artefacts/)
+#   scripts/web.sh bench NATIVE  build, then measure the site's compressed
+#                             size, the time until the page is interactive
+#                             and REFL's default road in the page and under
+#                             node against the native build NATIVE
 # The node programs (build-web/wasm/web/<program>/<program>.js) run as the
 # native ones do scripted:  node build-web/wasm/web/refl/refl.js <keys
 # Installs what is missing first (scripts/install-deps.sh web), and the
@@ -21,8 +25,8 @@ out=$root/build-web
 site=$out/site
 port=${PORT:-8080}
 action=${1:-all}
-case $action in all | build | serve | test) ;; *)
-  echo "usage: scripts/web.sh [build|serve|test NATIVE]" >&2
+case $action in all | build | serve | test | bench) ;; *)
+  echo "usage: scripts/web.sh [build|serve|test NATIVE|bench NATIVE]" >&2
   exit 2
   ;;
 esac
@@ -67,6 +71,10 @@ build() {
 run_tests() {
   local native=${1:?usage: scripts/web.sh test NATIVE_BUILD}
   build
+  echo "== web: the floating-point conversions, native and under node"
+  c++ -std=c++20 -O1 -o "$out/charconv_floating_test" "$root/web/tests/charconv_floating_test.cpp"
+  "$out/charconv_floating_test"
+  node "$out/wasm/web/tests/charconv_floating_test.js"
   echo "== web: the node programs against $native"
   FAULTED=${FAULTED:-50} EXHAUSTIVE=${EXHAUSTIVE:-5} \
     "$root/scripts/compare-builds.sh" "$native" "$out/wasm/bin" "${COUNT:-300}"
@@ -85,5 +93,9 @@ case $action in
   build) build ;;
   serve) serve ;;
   test) run_tests "${2:-}" ;;
+  bench)
+    build
+    node "$root/web/tests/bench.cjs" "$site" "${2:?usage: scripts/web.sh bench NATIVE_BUILD}" "$out/wasm"
+    ;;
   all) build && serve ;;
 esac
