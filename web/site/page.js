@@ -118,12 +118,22 @@
   }
   printButton.addEventListener("click", () => window.print());
 
-  function reportChanged(instance) {
+  function drawReport(instance) {
     try {
       showReport(instance.FS.readFile("/report.txt", { encoding: "utf8" }));
     } catch (e) {
       showReport("");
     }
+  }
+  // Read and drawn once the program waits (not at every line printed).
+  let reportPending = false;
+  function reportChanged(instance) {
+    if (reportPending) return;
+    reportPending = true;
+    setTimeout(() => {
+      reportPending = false;
+      drawReport(instance);
+    }, 0);
   }
 
   let started = 0;
@@ -133,6 +143,7 @@
     terminal.reset();
     keys.clear();
     keys.sent = [];
+    showReport("");
     keys.busyMs = 0;
     keys.resumed = null;
     statusLine.textContent = "";
@@ -151,6 +162,7 @@
         if (run !== runs) return;
         if (keys.resumed !== null) keys.busyMs += performance.now() - keys.resumed;
         keys.resumed = null;
+        drawReport(instance);
         statusLine.textContent = `The run has ended (status ${status}).`;
         window.antennaPage.exitStatus = status;
         restart.hidden = false;
