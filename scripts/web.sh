@@ -70,7 +70,7 @@ build() {
 
 run_tests() {
   local native=${1:?usage: scripts/web.sh test NATIVE_BUILD}
-  build
+  ANTENNA_WERROR=${ANTENNA_WERROR:-ON} build
   echo "== web: the floating-point conversions, native and under node"
   c++ -std=c++20 -O1 -o "$out/charconv_floating_test" "$root/web/tests/charconv_floating_test.cpp"
   "$out/charconv_floating_test"
