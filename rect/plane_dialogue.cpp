@@ -1,8 +1,10 @@
 #include "plane_dialogue.h"
 
+#include "chart.h"
 #include "constants.h"
 #include "distributions.h"
 #include "numeric_prompt.h"
+#include "rect_parameters.h"
 #include "rect_texts.h"
 #include "screen_lines.h"
 
@@ -21,7 +23,7 @@ void askDistributionTable(ApertureState& state, PlaneSet& plane, dialogue::TextS
     const float r = coordinateOf(i);
     screen.printFormatted("F( R =##.# ) = "_cp, {r});
     float& entry = plane.distributionTable[i - 1];
-    entry = dialogue::promptNumber(screen, entry, 0, 999999, help(screen, Help::tableValue));
+    entry = chart::askParameter(screen, entry, kTableValue, help(screen, Help::tableValue));
   }
   normaliseDistributionTable(plane);
 }
@@ -36,8 +38,8 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   screen.printText("============="_cp, true);
   screen.printText(text(screen, Text::sizeRatio), true);
   screen.printText(text(screen, Text::toWavelength));
-  plane.sizeToWavelength = dialogue::promptNumber(screen, plane.sizeToWavelength, kSmallestSize,
-                                                  500, help(screen, Help::size));
+  plane.sizeToWavelength =
+      chart::askParameter(screen, plane.sizeToWavelength, kSize, help(screen, Help::size));
 
   screen.endLine();
   screen.printText(text(screen, Text::letR1));
@@ -55,17 +57,17 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   screen.printText(text(screen, Text::kind3), true);
   screen.printText(text(screen, Text::kindChoice));
   plane.distributionKind =
-      dialogue::promptNumber(screen, plane.distributionKind, 1, 3, help(screen, Help::kind));
+      chart::askParameter(screen, plane.distributionKind, kKind, help(screen, Help::kind));
 
   if (plane.distributionKind <= 2.5f) {
     screen.endLine();
     screen.printText(text(screen, Text::pedestal));
     plane.pedestal =
-        dialogue::promptNumber(screen, plane.pedestal, 0, 1, help(screen, Help::pedestal));
+        chart::askParameter(screen, plane.pedestal, kPedestal, help(screen, Help::pedestal));
     screen.endLine();
     screen.printText(text(screen, Text::exponent));
-    plane.distributionExponent = dialogue::promptNumber(screen, plane.distributionExponent, 1, 5,
-                                                        help(screen, Help::exponent));
+    plane.distributionExponent = chart::askParameter(screen, plane.distributionExponent, kExponent,
+                                                     help(screen, Help::exponent));
     buildDistributionTable(plane);
   } else {
     askDistributionTable(state, plane, screen);
@@ -78,7 +80,7 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   // offered, the answer times degToRad when it is stored.
   const float offeredDegrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
   const float degrees =
-      dialogue::promptNumber(screen, offeredDegrees, -999999, 999999, help(screen, Help::phase));
+      chart::askParameter(screen, offeredDegrees, kEdgePhase, help(screen, Help::phase));
   plane.edgePhaseError = static_cast<float>(wide(degrees) * state.degToRad);
 }
 

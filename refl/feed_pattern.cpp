@@ -3,11 +3,13 @@
 // of the mirror edge.
 #include <cmath>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "feed_pattern.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
+#include "refl_parameters.h"
 #include "refl_texts.h"
 #include "reflector.h"
 
@@ -67,8 +69,8 @@ void enterAnalyticFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   const float exponentLimit = feedExponentLimit(s);
   screen.printFormatted(text(screen, Text::exponent), {exponentLimit});
-  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, 1, exponentLimit,
-                                          help(screen, Help::exponent));
+  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, kFeedExponent.lower,
+                                          exponentLimit, help(screen, Help::exponent));
   fillAnalyticFeedTable(s);
 }
 
@@ -76,10 +78,10 @@ void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::tableStep));
   s.feedTableStep =
-      dialogue::promptNumber(screen, s.feedTableStep, 1, 10, help(screen, Help::tableStep));
+      chart::askParameter(screen, s.feedTableStep, kFeedTableStep, help(screen, Help::tableStep));
   screen.printText(text(screen, Text::tableEnd));
   s.feedTableEnd =
-      dialogue::promptNumber(screen, s.feedTableEnd, 10, 180, help(screen, Help::tableEnd));
+      chart::askParameter(screen, s.feedTableEnd, kFeedTableEnd, help(screen, Help::tableEnd));
   // The last angle is the largest multiple of the step not above the end.
   s.feedTableCount =
       static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
@@ -88,8 +90,8 @@ void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   for (int i = 1; i <= count; ++i) {
     const float thetaDeg = static_cast<float>((i - 1) * wide(s.feedTableStep));
     screen.printFormatted(text(screen, Text::tableValue), {thetaDeg});
-    s.feedTable[i] =
-        dialogue::promptNumber(screen, s.feedTable[i], 0, 999999, help(screen, Help::tableValue));
+    s.feedTable[i] = chart::askParameter(screen, s.feedTable[i], kFeedTableValue,
+                                         help(screen, Help::tableValue));
     if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
   }
   normaliseNumericFeedTable(s, normalisingMax);
@@ -152,7 +154,7 @@ void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen) {
   const float chartStep = feedChartStep(s);
   screen.printText(text(screen, Text::feedChartHead));
   screen.printText("---+---+--0.5--+---+---+---+---1->"_cp, true);
-  for (int row = 1; row <= 21; ++row)
+  for (int row = 1; row <= kFeedChartRows; ++row)
     feedRow(screen, feedChartRow(s, chartStep, row), {}, screen.language());
 }
 

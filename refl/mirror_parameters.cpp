@@ -2,10 +2,12 @@
 // the mirror, the blockage ratio and the kind of feed pattern.
 #include <cmath>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "mirror_parameters.h"
 #include "numeric_prompt.h"
+#include "refl_parameters.h"
 #include "refl_texts.h"
 
 namespace refl {
@@ -37,15 +39,15 @@ void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   // with the prompt after it.
   screen.printText(text(screen, Text::radiusRatio), true);
   screen.printText(text(screen, Text::toWavelength));
-  s.radiusToWavelength = dialogue::promptNumber(screen, s.radiusToWavelength, kParameterLowerBound,
-                                                500, help(screen, Help::wavelength));
+  s.radiusToWavelength = chart::askParameter(screen, s.radiusToWavelength, kRadiusToWavelength,
+                                             help(screen, Help::wavelength));
   computeElectricalRadius(s);
 
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::radiusRatio2), true);
   screen.printText(text(screen, Text::toFocalDistance));
-  s.radiusToFocus = dialogue::promptNumber(screen, s.radiusToFocus, kParameterLowerBound, 4,
-                                           help(screen, Help::focus));
+  s.radiusToFocus =
+      chart::askParameter(screen, s.radiusToFocus, kRadiusToFocus, help(screen, Help::focus));
   computeHalfAngle(s);
 
   screen.printText(""_cp, true);
@@ -57,7 +59,7 @@ void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(text(screen, Text::blockageRatio), true);
   screen.printText(text(screen, Text::toParaboloidRadius));
   s.blockageRatio =
-      dialogue::promptNumber(screen, s.blockageRatio, 0, 0.5f, help(screen, Help::blockage));
+      chart::askParameter(screen, s.blockageRatio, kBlockage, help(screen, Help::blockage));
   computeBlockageComplement(s);
 
   screen.printText(""_cp, true);
@@ -66,7 +68,7 @@ void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(text(screen, Text::feedKind2), true);
   screen.printText(text(screen, Text::feedKind3), true);
   screen.printText(text(screen, Text::feedKindChoice));
-  s.feedKind = dialogue::promptNumber(screen, s.feedKind, 1, 3, help(screen, Help::feedKind));
+  s.feedKind = chart::askParameter(screen, s.feedKind, kFeedKind, help(screen, Help::feedKind));
 }
 
 }  // namespace refl

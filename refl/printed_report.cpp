@@ -84,7 +84,7 @@ void printFirstSheet(const ReflectorState& s, dialogue::PrinterChannel& p,
   p.printText(text(language, Text::apertureTitle), true, step(78));
   p.printText(text(language, Text::reportApertureHead), true, step(79));
   for (int i = 1; i <= kApertureTableSize; ++i) {
-    const float radiusFraction = static_cast<float>((i - 1) * wide(kTenth));
+    const float radiusFraction = apertureRadius(i);
     const float chartValue = s.apertureAmplitude[i];
     const std::string barText = apertureBar(s, chartValue);
     p.printFormatted("###.### ##.###  &  "_cp,

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "plot_files.h"
 #include "plot_texts.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 namespace modes {
 namespace {
@@ -54,10 +55,16 @@ std::vector<pictures::Plot> everyPlot() {
   rect::RectInputs typed;
   typed.ePlane.distributionKind = 3;
   std::vector<pictures::Plot> all;
-  for (const auto& inputs : {refl::ReflInputs{}, blocked, table})
-    for (const auto& p : reflPlotsOf(runRefl(inputs))) all.push_back(p.plot);
-  for (const auto& inputs : {rect::RectInputs{}, phase, typed})
-    for (const auto& p : rectPlotsOf(runRect(inputs))) all.push_back(p.plot);
+  for (const auto& inputs : {refl::ReflInputs{}, blocked, table}) {
+    ReflProgram::Run run = ReflProgram::model(inputs);
+    ReflProgram::figure(run, true);
+    for (const auto& p : ReflProgram::allPlots(run)) all.push_back(p.plot);
+  }
+  for (const auto& inputs : {rect::RectInputs{}, phase, typed}) {
+    RectProgram::Run run = RectProgram::model(inputs);
+    RectProgram::figure(run, true);
+    for (const auto& p : RectProgram::allPlots(run)) all.push_back(p.plot);
+  }
   return all;
 }
 

@@ -18,6 +18,7 @@ a number nor a text raises TypeError.
 
 from __future__ import annotations
 
+import collections.abc as _abc
 import csv as _csv
 import functools as _functools
 import json as _json
@@ -104,8 +105,11 @@ def _settings(program, parameters, sweeping):
 
 
 def _iterable(value):
+    """A sequence of values to sweep (a mapping or a set has no order to)."""
     if _np is not None and isinstance(value, _np.ndarray):
         return value.ndim > 0
+    if isinstance(value, (_abc.Mapping, _abc.Set)):
+        return False
     try:
         iter(value)
     except TypeError:
@@ -155,7 +159,7 @@ class Record:
         return key in self._object
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         for key in (name, name.replace("_", ".", 1)):
             if key in self._object:
@@ -193,9 +197,9 @@ class Result(Record):
     """One run of REFL or RECT: the figures of compute mode's JSON object.
 
     Attributes are the object's keys (REFL: inputs, half_angle_deg,
-    m_limit, feed_table, aperture, spill_over, aperture_efficiency,
-    resulting_efficiency, directivity, directivity_db, pattern, beam,
-    accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
+    m_limit, feed_table, feed_samples, aperture, spill_over,
+    aperture_efficiency, resulting_efficiency, directivity, directivity_db,
+    pattern, beam, accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
     accurate, flags). Figures are floats whose float32 is the program's
     stored value; a figure that does not exist is None.
     """
@@ -224,7 +228,7 @@ class Result(Record):
         return key in self.to_dict()
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         self.to_dict()
         return super().__getattr__(name)

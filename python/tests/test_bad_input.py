@@ -98,6 +98,8 @@ def test_other_misuse_raises_value_error(call):
         lambda: ac.rect(e_size=b"10"),
         lambda: ac.sweep("refl", r0_f=[[0.5], [1.0]]),
         lambda: ac.sweep("refl", r0_f=[0.5, object()]),
+        lambda: ac.sweep("refl", r0_f={0.5: 1}),
+        lambda: ac.sweep("refl", r0_f={0.5, 1.0}),
         lambda: ac.refl().pattern_at("1"),
         lambda: ac.refl().pattern_at([1, "2"]),
         lambda: ac.write_plots([object()], "/tmp"),
