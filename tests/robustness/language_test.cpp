@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "cp866.h"
+#include "key_scripts.h"
+#include "printer_channel.h"
 #include "program_main.h"
 #include "rect_program.h"
 #include "reflector.h"
@@ -86,6 +88,42 @@ TEST(LanguageForms, ReflSameNumbersRowsAndStatusInBothLanguages) {
 
 TEST(LanguageForms, RectSameNumbersRowsAndStatusInBothLanguages) {
   compareLanguages(rect::rectIdentity(), rect::runRect, rectProfile(), "rect");
+}
+
+// A printer that fails at each write of the default report in turn: the
+// fatal stop ends both forms at the same address with the same status.
+TEST(LanguageForms, PrinterFailuresStopAtTheSameAddressInBothLanguages) {
+  const struct {
+    const dialogue::ProgramIdentity& identity;
+    dialogue::ProgramBody body;
+    std::string keys;
+  } programs[] = {{refl::reflIdentity(), refl::runReflector, reflDefaultReport()},
+                  {rect::rectIdentity(), rect::runRect, rectDefaultReport()}};
+  for (const auto& program : programs) {
+    int stops = 0;
+    for (int failAfter = 0; failAfter < 200; ++failAfter) {
+      std::string lastLine[2];
+      int status[2] = {0, 0};
+      for (const auto language : {dialogue::Language::russian, dialogue::Language::english}) {
+        std::string bytes;
+        const auto run = dialogue::runScripted(
+            program.identity, program.body, program.keys,
+            std::make_unique<dialogue::MemoryPrinterPort>(
+                bytes, dialogue::PrinterStatus::ok, failAfter, dialogue::PrinterStatus::outOfPaper),
+            false, language);
+        const std::size_t at = run.transcript.find("Out of paper in module");
+        const int side = language == dialogue::Language::english;
+        if (at != std::string::npos)
+          lastLine[side] = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+        status[side] = run.status;
+      }
+      EXPECT_EQ(status[0], status[1]) << program.identity.name << " write " << failAfter;
+      EXPECT_EQ(lastLine[0], lastLine[1]) << program.identity.name << " write " << failAfter;
+      if (lastLine[0].empty()) break;  // the report has fewer writes
+      ++stops;
+    }
+    EXPECT_GT(stops, 10) << program.identity.name;
+  }
 }
 
 }  // namespace
