@@ -16,6 +16,8 @@ constexpr double kTitleSize = 16;
 constexpr double kLabelSize = 13.5;
 constexpr double kTickSize = 12;
 constexpr double kNoteSize = 11.5;
+// The SVG's text elements name the face the glyphs are measured in.
+constexpr const char* kFontFamilies = "DejaVu Sans, sans-serif";
 
 struct Box {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -34,13 +36,44 @@ double textWidth(cairo_t* cr, const std::string& text) {
 
 enum class Align { start, centre, end };
 
-// Shows text with its baseline at y, aligned on x.
-void showText(cairo_t* cr, const std::string& text, double x, double y, Align align) {
+// A text as an SVG <text> element: where its run starts on the device, its
+// turn, size, colour and the width it was laid out with.
+struct TextRun {
+  std::string text;
+  double x = 0, y = 0;
+  double degrees = 0;  // clockwise, as SVG turns
+  double size = 0;
+  Colour colour;
+  double width = 0;
+};
+
+// Shows text with its baseline at y, aligned on x: as glyphs, or, when
+// `runs` is given, as a run kept for the SVG's text elements.
+void showText(cairo_t* cr, const std::string& text, double x, double y, Align align,
+              std::vector<TextRun>* runs) {
   if (text.empty()) return;
   const double w = textWidth(cr, text);
   const double left = align == Align::start ? x : align == Align::centre ? x - w / 2 : x - w;
-  cairo_move_to(cr, left, y);
-  cairo_show_text(cr, text.c_str());
+  if (runs == nullptr) {
+    cairo_move_to(cr, left, y);
+    cairo_show_text(cr, text.c_str());
+    return;
+  }
+  TextRun run;
+  run.text = text;
+  run.x = left;
+  run.y = y;
+  cairo_user_to_device(cr, &run.x, &run.y);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  run.degrees = std::atan2(m.yx, m.xx) * 180 / M_PI;
+  cairo_matrix_t fm;
+  cairo_get_font_matrix(cr, &fm);
+  run.size = std::hypot(fm.xx, fm.yx) * std::hypot(m.xx, m.yx);
+  run.width = w * std::hypot(m.xx, m.yx);
+  double a = 1;
+  cairo_pattern_get_rgba(cairo_get_source(cr), &run.colour.r, &run.colour.g, &run.colour.b, &a);
+  runs->push_back(std::move(run));
 }
 
 double chooseStep(const Axis& axis) {
@@ -85,17 +118,23 @@ std::vector<double> ticks(const Axis& axis, double step) {
 struct Drawer {
   cairo_t* cr;
   const Plot& plot;
+  std::vector<TextRun>* runs;  // texts kept for an SVG's text elements; null: drawn
   Frame frame;
   Box area;
   std::vector<Box> taken;
   std::vector<Point> crowd;  // device points of curves and dots
 
-  Drawer(cairo_t* c, const Plot& p) : cr(c), plot(p), frame(plotFrame(p)) {
+  Drawer(cairo_t* c, const Plot& p, std::vector<TextRun>* r)
+      : cr(c), plot(p), runs(r), frame(plotFrame(p)) {
     area = {frame.left, frame.top, frame.right, frame.bottom};
     for (const Curve& curve : plot.curves)
       for (const Point& q : curve.points) crowd.push_back({frame.toX(q.x), frame.toY(q.y)});
     for (const Dots& dots : plot.dots)
       for (const Point& q : dots.points) crowd.push_back({frame.toX(q.x), frame.toY(q.y)});
+  }
+
+  void text(const std::string& t, double x, double y, Align align) {
+    showText(cr, t, x, y, align, runs);
   }
 
   int crowding(const Box& b) const {
@@ -130,9 +169,9 @@ struct Drawer {
       cairo_set_source_rgb(cr, 0.25, 0.27, 0.35);
       const double y = area.y1 - 8;
       if (w + 8 <= x1 - x0)
-        showText(cr, s.text, (x0 + x1) / 2, y, Align::centre);
+        text(s.text, (x0 + x1) / 2, y, Align::centre);
       else
-        showText(cr, s.text, x1 + 4, y, Align::start);
+        text(s.text, x1 + 4, y, Align::start);
       taken.push_back({x0, y - kNoteSize, x1 + w + 8, y + 4});
     }
   }
@@ -166,7 +205,7 @@ struct Drawer {
       cairo_stroke(cr);
       cairo_set_dash(cr, nullptr, 0, 0);
       useFont(cr, Face::sans, kNoteSize);
-      showText(cr, level.text, area.x1 - 6, y - 4, Align::end);
+      text(level.text, area.x1 - 6, y - 4, Align::end);
       taken.push_back({area.x1 - 10 - textWidth(cr, level.text), y - 4 - kNoteSize, area.x1, y});
     }
   }
@@ -192,7 +231,7 @@ struct Drawer {
       labelBackground(
           {right ? tx - 2 : tx - w - 2, ty - kNoteSize, right ? tx + w + 2 : tx + 2, ty + 4});
       setColour(cr, m.colour);
-      showText(cr, m.text, tx, ty, right ? Align::start : Align::end);
+      text(m.text, tx, ty, right ? Align::start : Align::end);
     }
   }
 
@@ -247,21 +286,21 @@ struct Drawer {
       cairo_move_to(cr, x, area.y1);
       cairo_line_to(cr, x, area.y1 + 5);
       cairo_stroke(cr);
-      showText(cr, tickText(v, xd), x, area.y1 + 19, Align::centre);
+      text(tickText(v, xd), x, area.y1 + 19, Align::centre);
     }
     for (double v : ticks(plot.y, ys)) {
       const double y = frame.toY(v);
       cairo_move_to(cr, area.x0 - 5, y);
       cairo_line_to(cr, area.x0, y);
       cairo_stroke(cr);
-      showText(cr, tickText(v, yd), area.x0 - 8, y + 4, Align::end);
+      text(tickText(v, yd), area.x0 - 8, y + 4, Align::end);
     }
     useFont(cr, Face::sans, kLabelSize);
-    showText(cr, plot.x.label, (area.x0 + area.x1) / 2, area.y1 + 40, Align::centre);
+    text(plot.x.label, (area.x0 + area.x1) / 2, area.y1 + 40, Align::centre);
     cairo_save(cr);
     cairo_translate(cr, area.x0 - 56, (area.y0 + area.y1) / 2);
     cairo_rotate(cr, -M_PI / 2);
-    showText(cr, plot.y.label, 0, 0, Align::centre);
+    text(plot.y.label, 0, 0, Align::centre);
     cairo_restore(cr);
   }
 
@@ -270,7 +309,7 @@ struct Drawer {
     cairo_set_source_rgb(cr, 0, 0, 0);
     double y = 24;
     for (const std::string& line : plot.title) {
-      showText(cr, line, plot.width / 2, y, Align::centre);
+      text(line, plot.width / 2, y, Align::centre);
       y += 21;
     }
   }
@@ -333,7 +372,7 @@ struct Drawer {
       }
       cairo_fill(cr);
       cairo_set_source_rgb(cr, 0, 0, 0);
-      showText(cr, *e.text, sx + 32, y + 4, Align::start);
+      text(*e.text, sx + 32, y + 4, Align::start);
       y += rowH;
     }
   }
@@ -385,7 +424,7 @@ struct Drawer {
       setColour(cr, m.colour);
       double ty = best.y0 + 14;
       for (const std::string& line : m.text) {
-        showText(cr, line, best.x0 + 4, ty, Align::start);
+        text(line, best.x0 + 4, ty, Align::start);
         ty += 14;
       }
     }
@@ -435,11 +474,60 @@ std::string canonicalSvg(const std::string& svg) {
   return out;
 }
 
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string decimal(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", std::abs(v) < 0.005 ? 0.0 : v);
+  return buffer;
+}
+
+// The texts as <text> elements over the drawing, in the face the other
+// formats draw with (its family named first, a generic family after it), each
+// stretched to the width it was laid out with, so that another face keeps
+// the layout.
+std::string textElements(const std::vector<TextRun>& runs) {
+  std::string out = "<g font-family=\"" + std::string(kFontFamilies) + "\">\n";
+  for (const TextRun& r : runs) {
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x",
+                  static_cast<unsigned>(std::lround(r.colour.r * 255)),
+                  static_cast<unsigned>(std::lround(r.colour.g * 255)),
+                  static_cast<unsigned>(std::lround(r.colour.b * 255)));
+    out += "<text x=\"" + decimal(r.x) + "\" y=\"" + decimal(r.y) + "\" font-size=\"" +
+           decimal(r.size) + "\" fill=\"" + colour + "\" textLength=\"" + decimal(r.width) +
+           "\" lengthAdjust=\"spacingAndGlyphs\"";
+    if (std::abs(r.degrees) > 0.01)
+      out += " transform=\"rotate(" + decimal(r.degrees) + " " + decimal(r.x) + " " + decimal(r.y) +
+             ")\"";
+    out += " xml:space=\"preserve\">" + escaped(r.text) + "</text>\n";
+  }
+  return out + "</g>\n";
+}
+
+std::string withTexts(const std::string& svg, const std::vector<TextRun>& runs) {
+  const std::size_t end = svg.rfind("</svg>");
+  if (end == std::string::npos) return svg;
+  return svg.substr(0, end) + textElements(runs) + svg.substr(end);
+}
+
 }  // namespace
 
 void drawPlot(cairo_t* cr, const Plot& plot) {
   cairo_save(cr);
-  Drawer(cr, plot).draw();
+  Drawer(cr, plot, nullptr).draw();
   cairo_restore(cr);
 }
 
@@ -488,7 +576,10 @@ std::string renderPlot(const Plot& plot, Format format) {
       break;
   }
   cairo_t* cr = cairo_create(surface);
-  detail::drawPlot(cr, plot);
+  std::vector<detail::TextRun> texts;
+  cairo_save(cr);
+  detail::Drawer(cr, plot, format == Format::svg ? &texts : nullptr).draw();
+  cairo_restore(cr);
   cairo_destroy(cr);
   if (format == Format::png) {
     cairo_surface_flush(surface);
@@ -496,7 +587,7 @@ std::string renderPlot(const Plot& plot, Format format) {
   }
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
-  return format == Format::svg ? detail::canonicalSvg(bytes) : bytes;
+  return format == Format::svg ? detail::withTexts(detail::canonicalSvg(bytes), texts) : bytes;
 }
 
 bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error) {

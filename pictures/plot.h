@@ -5,7 +5,10 @@
 // in its colour (its legend sample is a filled rectangle, never a stroke),
 // a dot or a marked point is a filled circle in its colour, a level line or
 // a marker a stroked straight path in its colour. Coordinates in the SVG are
-// the device coordinates of plotFrame() (no transform on the paths).
+// the device coordinates of plotFrame() (no transform on the paths). An
+// SVG's texts are <text> elements in the DejaVu Sans face (a generic sans
+// after it), each stretched to the width it was laid out with; PNG and PDF
+// draw the glyphs.
 #pragma once
 
 #include <string>

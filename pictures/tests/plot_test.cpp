@@ -148,6 +148,45 @@ TEST(RenderPlot, SameBytesOnEveryRunInEveryFormatAndTheSvgIsWellFormed) {
   std::remove(path.c_str());
 }
 
+// The texts of an SVG as an XML parser reads them, one a line, with the
+// font family of each.
+std::string parsedTexts(const std::string& svg) {
+  const std::string path = testing::TempDir() + "pictures-texts-" + std::to_string(getpid());
+  std::ofstream(path + ".svg", std::ios::binary) << svg;
+  const std::string command =
+      std::string(PICTURES_PYTHON) +
+      " -c 'import sys, xml.etree.ElementTree as e\n"
+      "ns = \"{http://www.w3.org/2000/svg}\"\n"
+      "root = e.parse(sys.argv[1]).getroot()\n"
+      "for g in root.iter(ns + \"g\"):\n"
+      "  for t in g.iter(ns + \"text\"): print(g.get(\"font-family\") + \"|\" + t.text)' " +
+      path + ".svg > " + path + ".txt";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(path + ".txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove((path + ".svg").c_str());
+  std::remove((path + ".txt").c_str());
+  return text;
+}
+
+TEST(RenderPlot, SvgTextsAreTextElementsInANamedFaceNotGlyphOutlines) {
+  PatternFigure figure = twoPlanes();
+  figure.title = {"Диаграмма <E & H>"};  // characters XML must escape
+  const std::string svg = renderPlot(patternPlot(figure), Format::svg);
+  EXPECT_EQ(svg.find("<symbol"), std::string::npos);
+  EXPECT_EQ(svg.find("glyph"), std::string::npos);
+  const std::string texts = parsedTexts(svg);
+  for (const char* line : {"Диаграмма <E & H>", "Угол, град", "Уровень, дБ", "−3 дБ",
+                           "Плоскость E, точный расчёт", "−40", "Плоскость E: Первый нуль"})
+    EXPECT_NE(texts.find(std::string("DejaVu Sans, sans-serif|") + line + "\n"), std::string::npos)
+        << line << "\n"
+        << texts;
+  // The rotated label turns about its own start.
+  EXPECT_NE(svg.find("transform=\"rotate(-90.00 "), std::string::npos);
+  // PNG and PDF still draw the glyphs.
+  EXPECT_NE(renderPlot(patternPlot(figure), Format::pdf).find("/Font"), std::string::npos);
+}
+
 TEST(WritePlot, ReplacesTheFileLeavesNoTemporaryAndReportsAFailure) {
   const std::filesystem::path dir =
       testing::TempDir() + "pictures-write-" + std::to_string(getpid());
