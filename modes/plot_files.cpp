@@ -63,6 +63,7 @@ std::vector<plots::NamedPlot> rectPlotsOf(const RectRun& run) {
 void ReflPlots::efficienciesShown(int variant, const refl::ReflInputs& inputs) {
   const refl::ReflResult result = refl::computeRefl(inputs);
   write(writer_, "refl", variant, "feed", plots::reflFeedPlot(inputs, result), format_);
+  write(writer_, "refl", variant, "feed-db", plots::reflFeedDbPlot(inputs, result), format_);
   write(writer_, "refl", variant, "aperture", plots::reflAperturePlot(inputs, result), format_);
 }
 

@@ -18,6 +18,7 @@ inline constexpr Colour marksE{0.52, 0.10, 0.60};      // marked beam figures, E
 inline constexpr Colour marksH{0.00, 0.42, 0.48};      // marked beam figures, H
 inline constexpr Colour level{0.45, 0.45, 0.45};       // the -3 dB line
 inline constexpr Colour edge{0.15, 0.50, 0.15};        // the mirror edge
+inline constexpr Colour taper{0.70, 0.40, 0.05};       // the field's level at the edge
 }  // namespace palette
 
 }  // namespace pictures

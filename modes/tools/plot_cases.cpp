@@ -54,5 +54,48 @@ int main(int argc, char** argv) {
   small.ePlane.patternStep = 4.5f;
   small.hPlane.patternStep = 4.5f;
   modes::writeRectPlots(*writer, 3, modes::runRect(small), f);
+
+  // The views of a pattern: a large and a small aperture, two-sided, polar,
+  // a lower floor, a range past the chart's.
+  auto views = [&](const char* program, int first, const std::vector<plots::NamedPlot>& drawn) {
+    int n = first;
+    for (const plots::NamedPlot& p : drawn)
+      writer->write(modes::plotFileName(program, n, p.kind, f), pictures::renderPlot(p.plot, f));
+  };
+  auto reflViews = [&](int first, const refl::ReflInputs& in) {
+    const modes::ReflRun run = modes::runRefl(in);
+    const plots::PlaneFigures figures = modes::reflPlaneFigures(run);
+    views("refl", first, {{"pattern", plots::reflPatternPlot(in, run.result, figures)}});
+    views("refl", first,
+          {{"two-sided", plots::reflPatternPlot(in, run.result, figures, {0, -40, true, false})}});
+    views("refl", first,
+          {{"polar", plots::reflPatternPlot(in, run.result, figures, {0, -40, true, true})}});
+  };
+  refl::ReflInputs large;
+  large.radiusToWavelength = 500;
+  reflViews(11, large);
+  refl::ReflInputs smallest;
+  smallest.radiusToWavelength = 0.5f;
+  reflViews(12, smallest);
+  reflViews(13, blocked);
+  reflViews(14, reflDefault);
+  {
+    const modes::ReflRun run = modes::runRefl(reflDefault);
+    views("refl", 15,
+          {{"pattern-60-range-30",
+            plots::reflPatternPlot(reflDefault, run.result, modes::reflPlaneFigures(run),
+                                   {30, -60, false, false})},
+           {"feed-db", plots::reflFeedDbPlot(tapered, modes::runRefl(tapered).result)}});
+  }
+  auto rectViews = [&](int first, const rect::RectInputs& in) {
+    const modes::RectRun run = modes::runRect(in);
+    const auto e = modes::rectPlaneFigures(run, true), h = modes::rectPlaneFigures(run, false);
+    views("rect", first,
+          {{"two-sided", plots::rectPatternPlot(in, run.result, e, h, {0, -40, true, false})},
+           {"polar", plots::rectPatternPlot(in, run.result, e, h, {90, -40, true, true})},
+           {"range-90", plots::rectPatternPlot(in, run.result, e, h, {90, -50, false, false})}});
+  };
+  rectViews(12, phase);
+  rectViews(11, rectDefault);
   return writer->finish("plot_cases", 0);
 }
