@@ -84,6 +84,42 @@ double angleStep(double span) {
   return 0;
 }
 
+// A pattern plot's form and axes for patterns from lo to hi degrees: the
+// level from the floor to 0 dB, the angle to where the data end (or the
+// range asked for), the -3 dB level.
+void patternAxes(Plot& plot, const PatternView& view, double lo, double hi) {
+  const double floorDb = floorOf(view);
+  plot.form = view.polar ? Form::polar : Form::cartesian;
+  plot.y = {"Уровень, дБ", floorDb, 0, levelStep(floorDb)};
+  const double last = drawnRange(view, hi);
+  plot.x = {"Угол, град", view.twoSided ? -last : std::min(0.0, lo), last, 0};
+  plot.x.step = angleStep(plot.x.max - plot.x.min);
+  plot.levels.push_back({-3, "\u22123 дБ", palette::level});
+}
+
+// The legend's two samples that tell the program's line from the companion's.
+void styleSamples(Plot& plot, bool companion) {
+  plot.curves.push_back({{}, CurveStyle::main, palette::style, "Программа"});
+  if (companion)
+    plot.curves.push_back({{}, CurveStyle::companion, palette::style, "Точный расчёт"});
+}
+
+// A value axis over [lo, hi], its ends on round ticks.
+Axis valueAxis(std::string label, double lo, double hi) {
+  if (!(lo <= hi)) lo = 0, hi = 1;
+  if (hi - lo < 1e-9 * std::max(1.0, std::abs(hi))) {
+    const double pad = std::max(std::abs(hi) * 0.05, 1e-6);
+    lo -= pad, hi += pad;
+  }
+  Axis a{std::move(label), lo, hi, 0};
+  const std::vector<double> t = axisTicks(a);
+  const double step = t.size() > 1 ? t[1] - t[0] : hi - lo;
+  a.min = std::floor(lo / step + 1e-9) * step;
+  a.max = std::ceil(hi / step - 1e-9) * step;
+  a.step = step;
+  return a;
+}
+
 // The points at negative angles too: (-x, y) for every x > 0, in order.
 std::vector<Point> bothSides(const std::vector<Point>& points) {
   std::vector<Point> out;
@@ -108,15 +144,9 @@ Plot patternPlot(const PatternFigure& figure) {
 
   Plot plot;
   plot.title = orDefault(figure.title, "Диаграмма направленности");
-  plot.form = view.polar ? Form::polar : Form::cartesian;
-  plot.y = {"Уровень, дБ", floorDb, 0, levelStep(floorDb)};
   double lo = 0, hi = 0;
   for (const PatternPlane& plane : figure.planes) rangeOf(plane.pattern, lo, hi, true);
-  // The axis ends where the data end, or at the range asked for.
-  const double last = drawnRange(view, hi);
-  plot.x = {"Угол, град", view.twoSided ? -last : std::min(0.0, lo), last, 0};
-  plot.x.step = angleStep(plot.x.max - plot.x.min);
-  plot.levels.push_back({-3, "\u22123 дБ", palette::level});
+  patternAxes(plot, view, lo, hi);
 
   const bool named = figure.planes.size() > 1;
   for (std::size_t i = 0; i < figure.planes.size(); ++i) {
@@ -228,6 +258,61 @@ Plot aperturePlot(const ApertureFigure& figure) {
   if (figure.blocked > 0) plot.shades.push_back({0, figure.blocked, "Затенение"});
   plot.curves.push_back({figure.field, CurveStyle::main, palette::planeE, "Амплитуда поля"});
   if (!figure.rows.empty()) plot.dots.push_back({figure.rows, palette::rowsE, "Строки таблицы"});
+  return plot;
+}
+
+Plot sweepPlot(const SweepFigure& figure) {
+  Plot plot;
+  plot.title = orDefault(figure.title, "Зависимость от параметра");
+  const std::size_t count = std::min(figure.series.size(), kMostSeries);
+  double xlo = INFINITY, xhi = -INFINITY, ylo = INFINITY, yhi = -INFINITY;
+  bool companion = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const SweepSeries& s = figure.series[i];
+    for (const auto* points : {&s.program, &s.accurate})
+      for (const Point& p : *points) {
+        if (!std::isfinite(p.x)) continue;
+        xlo = std::min(xlo, p.x), xhi = std::max(xhi, p.x);
+        if (!std::isfinite(p.y)) continue;
+        ylo = std::min(ylo, p.y), yhi = std::max(yhi, p.y);
+      }
+    companion = companion || !s.accurate.empty();
+  }
+  if (!(xlo < xhi)) xlo = std::isfinite(xlo) ? xlo - 1 : 0, xhi = std::isfinite(xhi) ? xhi + 1 : 1;
+  plot.x = {figure.xLabel, xlo, xhi, 0};
+  plot.y = valueAxis(figure.yLabel, std::isfinite(ylo) ? ylo : 0, std::isfinite(yhi) ? yhi : 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    const SweepSeries& s = figure.series[i];
+    const Colour c = palette::series[i];
+    plot.curves.push_back({s.program, CurveStyle::main, c, s.label});
+    if (!s.accurate.empty()) plot.curves.push_back({s.accurate, CurveStyle::companion, c, ""});
+    plot.dots.push_back({s.program, c, ""});
+  }
+  styleSamples(plot, companion);
+  return plot;
+}
+
+Plot overlayPlot(const OverlayFigure& figure) {
+  Plot plot;
+  plot.title = orDefault(figure.title, "Диаграммы направленности");
+  const std::size_t count = std::min(figure.runs.size(), kMostSeries);
+  double lo = 0, hi = 0;
+  for (std::size_t i = 0; i < count; ++i) rangeOf(figure.runs[i].pattern, lo, hi, true);
+  patternAxes(plot, figure.view, lo, hi);
+  const double floorDb = floorOf(figure.view);
+  auto side = [&](const std::vector<Point>& points) {
+    return figure.view.twoSided ? bothSides(points) : points;
+  };
+  bool companion = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const OverlayRun& run = figure.runs[i];
+    const Colour c = palette::series[i];
+    plot.curves.push_back({inDb(side(run.pattern), floorDb), CurveStyle::main, c, run.label});
+    if (!run.companion.empty())
+      plot.curves.push_back({inDb(side(run.companion), floorDb), CurveStyle::companion, c, ""});
+    companion = companion || !run.companion.empty();
+  }
+  styleSamples(plot, companion);
   return plot;
 }
 

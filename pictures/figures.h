@@ -65,6 +65,35 @@ struct ApertureFigure {
 };
 Plot aperturePlot(const ApertureFigure& figure);
 
+// A figure against a swept parameter: one series per combination of the
+// other swept parameters, the program's values as a solid line with its
+// points, the accurate companion's as a dashed line in the same colour.
+struct SweepSeries {
+  std::string label;            // legend text ("M = 4"); empty: the only series
+  std::vector<Point> program;   // (parameter; figure); a NaN figure breaks the line
+  std::vector<Point> accurate;  // the same runs; empty: no companion
+};
+struct SweepFigure {
+  std::vector<std::string> title;
+  std::string xLabel, yLabel;       // with units
+  std::vector<SweepSeries> series;  // at most kMostSeries are drawn
+};
+// Series i draws in palette::series[i].
+Plot sweepPlot(const SweepFigure& figure);
+
+// The patterns of several runs in one plot, in dB as patternPlot draws them.
+struct OverlayRun {
+  std::string label;             // legend text, the run's swept values
+  std::vector<Point> pattern;    // (angle, deg; field)
+  std::vector<Point> companion;  // empty: none
+};
+struct OverlayFigure {
+  std::vector<std::string> title;
+  std::vector<OverlayRun> runs;  // at most kMostSeries are drawn
+  PatternView view;
+};
+Plot overlayPlot(const OverlayFigure& figure);
+
 struct Distribution {
   std::string name;           // legend text
   std::vector<Point> values;  // (R from 0 to 1; amplitude)

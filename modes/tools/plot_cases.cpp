@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plot_files.h"
+#include "sweep_plots.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -97,5 +98,47 @@ int main(int argc, char** argv) {
   };
   rectViews(12, phase);
   rectViews(11, rectDefault);
+
+  // A trade study: efficiency against R0/F for a few M (M above the limit of
+  // a geometry: no point), and the patterns of a sweep overlaid.
+  {
+    plots::SweepPlotsInput study{"refl", {"R0/λ = 10, затенение 0"}, {}, {}};
+    study.swept = {{"m", {2, 4, 6, 8, 10}}, {"r0_f", {}}};
+    for (int i = 0; i <= 16; ++i)
+      study.swept[1].values.push_back(static_cast<float>(0.4 + 0.1 * i));
+    plots::SweptFigure efficiency{"resulting_efficiency", {}, {}};
+    plots::SweptFigure width{"half_power_width_deg", {}, {}};
+    std::vector<plots::OverlaidPattern> patterns;
+    for (float m : study.swept[0].values)
+      for (float r : study.swept[1].values) {
+        refl::ReflInputs in;
+        in.radiusToFocus = r;
+        in.feedExponent = m;
+        if (m > refl::computeRefl(in).feedExponentLimit) {
+          efficiency.program.emplace_back();
+          efficiency.accurate.emplace_back();
+          width.program.emplace_back();
+          width.accurate.emplace_back();
+          continue;
+        }
+        const modes::ReflRun run = modes::runRefl(in);
+        efficiency.program.push_back(run.result.resultingEfficiency);
+        efficiency.accurate.push_back(run.accurate.resultingEfficiency);
+        width.program.push_back(run.beam.halfPowerWidthDeg);
+        width.accurate.push_back(run.accurate.beam.halfPowerWidthDeg);
+        if (m == 6 && patterns.size() < 5) {
+          patterns.push_back(plots::reflOverlaid(run.result, run.accurate.pattern, {}));
+        }
+      }
+    study.figures = {efficiency, width};
+    for (const plots::NamedPlot& p : plots::sweepPlots(study))
+      writer->write("refl-" + p.kind + "." + pictures::extension(f),
+                    pictures::renderPlot(p.plot, f));
+    plots::SweepPlotsInput overlay{
+        "refl", {"R0/λ = 10, M = 6"}, {{"r0_f", {0.4f, 0.5f, 0.6f, 0.7f, 0.8f}}}, {}};
+    for (const plots::NamedPlot& p : plots::overlayPlots(overlay, patterns, {}))
+      writer->write("refl-" + p.kind + "." + pictures::extension(f),
+                    pictures::renderPlot(p.plot, f));
+  }
   return writer->finish("plot_cases", 0);
 }

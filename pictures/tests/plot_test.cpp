@@ -214,6 +214,33 @@ TEST(FiguresInSvg, FeedInDecibelsMarksTheEdgeLevelAndTheTaper) {
             20 * std::log10(std::pow(std::cos(60 * M_PI / 360), 6)));
 }
 
+TEST(FiguresInSvg, ASweepSeriesIsOneLineWithItsPointsAndItsCompanionInOneColour) {
+  SweepFigure f;
+  f.xLabel = "R0/F";
+  f.yLabel = "КИП";
+  for (int s = 0; s < 10; ++s) {  // more than a plot draws
+    SweepSeries series{"M = " + std::to_string(s), {}, {}};
+    for (int i = 0; i < 5; ++i) {
+      series.program.push_back(
+          {0.5 + 0.25 * i, i == 2 && s == 0 ? std::nan("") : 0.1 * s + 0.01 * i});
+      series.accurate.push_back({0.5 + 0.25 * i, 0.1 * s + 0.011 * i});
+    }
+    f.series.push_back(series);
+  }
+  const Plot plot = sweepPlot(f);
+  EXPECT_EQ(plot.x.min, 0.5);
+  EXPECT_EQ(plot.x.max, 1.5);
+  EXPECT_LE(plot.y.min, 0);
+  EXPECT_GE(plot.y.max, 0.7 + 0.044);
+  const std::vector<SvgShape> all = svgShapes(renderPlot(plot, Format::svg));
+  EXPECT_EQ(shapesOf(all, true, palette::series[0]).size(), 2u);  // a gap keeps it one path
+  EXPECT_EQ(circlesOf(all, palette::series[0]).size(), 4u);       // no point where none is
+  EXPECT_EQ(circlesOf(all, palette::series[7]).size(), 5u);
+  std::size_t drawn = 0;
+  for (const Curve& c : plot.curves) drawn += c.style == CurveStyle::main && !c.points.empty();
+  EXPECT_EQ(drawn, kMostSeries);
+}
+
 TEST(FiguresInSvg, FeedMarksTheMirrorEdgeAndApertureShadesTheBlockedPart) {
   FeedFigure feed;
   feed.pattern = sampled(50, 400, 30);
