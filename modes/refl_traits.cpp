@@ -325,6 +325,7 @@ plots::PlaneFigures reflPlaneFigures(const ReflRun& run) {
 
 std::vector<plots::NamedPlot> ReflProgram::efficiencyPlots(const Run& run) {
   return {{"feed", plots::reflFeedPlot(run.inputs, run.result)},
+          {"feed-db", plots::reflFeedDbPlot(run.inputs, run.result)},
           {"aperture", plots::reflAperturePlot(run.inputs, run.result)}};
 }
 
