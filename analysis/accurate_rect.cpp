@@ -153,9 +153,10 @@ RectPlaneAccurate accurateRectPlane(const RectPlaneInputs& in) {
                             : *std::max_element(in.chartAnglesDeg.begin(), in.chartAnglesDeg.end());
   auto function = std::make_shared<PatternFunction>(d, k, endDeg, phased.pieces, divisor);
   out.pattern = [function](double thetaDeg) { return (*function)(thetaDeg); };
-  // The chart angles are the coarse scan; the function is evaluated only
-  // where an event is bracketed.
-  out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues);
+  // The chart angles are the coarse scan, subdivided to the lobe's grid.
+  BeamSearch search;
+  search.lobeWidthDeg = lobeWidthDeg(k);
+  out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues, search);
   return out;
 }
 

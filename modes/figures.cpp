@@ -9,7 +9,7 @@ namespace modes {
 
 analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values) {
+                                  const std::vector<float>& values, double k) {
   const std::vector<double> angles(anglesDeg.begin(), anglesDeg.end());
   const std::vector<double> samples(values.begin(), values.end());
   analysis::BeamSearch search;
@@ -17,7 +17,8 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
   // float can hold, or more bits than its values carry, buys nothing.
   const double end = angles.empty() ? 1.0 : std::max(angles.back(), 1e-30);
   search.angleTolerance = 1e-7 * end;
-  search.bits = 20;
+  search.steps = true;
+  search.lobeWidthDeg = analysis::lobeWidthDeg(k);
   return analysis::findBeamFiguresOnRows(
       [&pattern](double thetaDeg) {
         return static_cast<double>(pattern(static_cast<float>(thetaDeg)));
@@ -34,21 +35,29 @@ results::Json beamJson(const analysis::BeamFigures& beam) {
   results::Json out = results::Json::object();
   out["half_power_width_deg"] = results::orNull(single(beam.halfPowerWidthDeg));
   out["first_null_deg"] = results::orNull(single(beam.firstNullDeg));
+  out["first_minimum_deg"] = results::orNull(single(beam.firstMinimumDeg));
+  out["first_minimum_db"] = results::orNull(single(beam.firstMinimumDb));
   out["first_sidelobe_deg"] = results::orNull(single(beam.firstSidelobeDeg));
   out["first_sidelobe_db"] = results::orNull(single(beam.firstSidelobeDb));
+  out["first_sidelobe_cut_off"] = beam.sidelobeCutOff;
   return out;
 }
 
 std::vector<std::string> beamHeader(const std::string& prefix) {
-  return {prefix + "half_power_width_deg", prefix + "first_null_deg", prefix + "first_sidelobe_deg",
-          prefix + "first_sidelobe_db"};
+  return {prefix + "half_power_width_deg",  prefix + "first_null_deg",
+          prefix + "first_minimum_deg",     prefix + "first_minimum_db",
+          prefix + "first_sidelobe_deg",    prefix + "first_sidelobe_db",
+          prefix + "first_sidelobe_cut_off"};
 }
 
 std::vector<std::string> beamFields(const analysis::BeamFigures& beam) {
   return {results::csvField(single(beam.halfPowerWidthDeg)),
           results::csvField(single(beam.firstNullDeg)),
+          results::csvField(single(beam.firstMinimumDeg)),
+          results::csvField(single(beam.firstMinimumDb)),
           results::csvField(single(beam.firstSidelobeDeg)),
-          results::csvField(single(beam.firstSidelobeDb))};
+          results::csvField(single(beam.firstSidelobeDb)),
+          beam.sidelobeCutOff ? "true" : "false"};
 }
 
 std::string flagsField(const std::vector<std::string>& flags) {

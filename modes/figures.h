@@ -16,18 +16,20 @@
 namespace modes {
 
 // The beam figures of a program's pattern function (float angles, float
-// values), the chart's rows as the scan.
+// values), the chart's rows as the scan, for a pattern of k sin(theta).
 analysis::BeamFigures programBeam(const std::function<float(float thetaDeg)>& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values);
+                                  const std::vector<float>& values, double k);
 
 std::optional<float> single(const std::optional<double>& value);
 
-// {"half_power_width_deg", "first_null_deg", "first_sidelobe_deg",
-// "first_sidelobe_db"}, null where a figure does not exist.
+// {"half_power_width_deg", "first_null_deg", "first_minimum_deg",
+// "first_minimum_db", "first_sidelobe_deg", "first_sidelobe_db"}, null where a
+// figure does not exist, and "first_sidelobe_cut_off": whether the range's end
+// cuts off the lobe after the first minimum.
 results::Json beamJson(const analysis::BeamFigures& beam);
 
-// The CSV names of the four figures with a prefix ("accurate_", "e.") and
+// The CSV names of the figures with a prefix ("accurate_", "e.") and
 // their fields.
 std::vector<std::string> beamHeader(const std::string& prefix);
 std::vector<std::string> beamFields(const analysis::BeamFigures& beam);

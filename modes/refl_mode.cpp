@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "figures.h"
 #include "flags.h"
@@ -161,7 +162,7 @@ ReflRun runRefl(const refl::ReflInputs& inputs) {
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
   return programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angleList(r),
-                     valueList(r));
+                     valueList(r), 2 * std::numbers::pi * r.record.radiusToWavelength);
 }
 
 ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result) {
