@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "runner.h"
 
@@ -29,6 +30,15 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
 std::optional<float> single(const std::optional<double>& value) {
   if (!value) return std::nullopt;
   return static_cast<float>(*value);
+}
+
+double decimal(float value) { return std::strtod(results::shortest(value).c_str(), nullptr); }
+
+std::vector<double> decimals(const std::vector<float>& values) {
+  std::vector<double> out;
+  out.reserve(values.size());
+  for (float v : values) out.push_back(decimal(v));
+  return out;
 }
 
 results::Json beamJson(const analysis::BeamFigures& beam) {

@@ -23,6 +23,12 @@ analysis::BeamFigures programBeam(const std::function<float(float thetaDeg)>& pa
 
 std::optional<float> single(const std::optional<double>& value);
 
+// A value as the user typed it or the screen shows it: the shortest decimal
+// that reads back as the program's float (0.969f is 0.969, not
+// 0.96899998). The accurate companion computes with these.
+double decimal(float value);
+std::vector<double> decimals(const std::vector<float>& values);
+
 // {"half_power_width_deg", "first_null_deg", "first_minimum_deg",
 // "first_minimum_db", "first_sidelobe_deg", "first_sidelobe_db"}, null where a
 // figure does not exist, and "first_sidelobe_cut_off": whether the range's end

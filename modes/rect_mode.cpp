@@ -76,8 +76,11 @@ RectPlaneRun planeRun(const rect::RectResult& r, bool eField, const rect::RectPl
   accurate.pedestal = in.pedestal;
   accurate.exponent = in.distributionExponent;
   accurate.table = plane.distributionTable;
-  accurate.edgePhaseRad = plane.edgePhaseError;
-  accurate.chartAnglesDeg.assign(angles.begin(), angles.end());
+  // The phase as typed, in degrees, turned into radians here: the program's
+  // own radians are a float, 0.002 rad off at 999999 degrees.
+  accurate.edgePhaseRad =
+      static_cast<double>(decimal(in.edgePhaseErrorDeg) * (std::numbers::pi_v<long double> / 180));
+  accurate.chartAnglesDeg = decimals(angles);
   run.accurate = analysis::accurateRectPlane(accurate);
   return run;
 }

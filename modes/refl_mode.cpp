@@ -180,7 +180,7 @@ ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result) {
   accurate.tableStepDeg = r.feedTableStep;
   if (accurate.feedKind == 3)
     accurate.tableValues.assign(r.feedTable.begin() + 1, r.feedTable.end());
-  accurate.chartAnglesDeg.assign(angles.begin(), angles.end());
+  accurate.chartAnglesDeg = decimals(angles);
   run.accurate = analysis::accurateRefl(accurate);
 
   const analysis::ReflFigures program{r.spilloverFactor, r.apertureEfficiency,

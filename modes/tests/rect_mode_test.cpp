@@ -200,5 +200,19 @@ TEST(RectMode, FilledInNullIsReportedAsTheFirstMinimum) {
   }
 }
 
+// The accurate companion takes the phase and the angles as typed and shown
+// (999999 degrees exactly, 0.24 degrees, not the floats 17453.28 rad and
+// 0.23999999). References: an independent evaluation with 30 digits.
+TEST(RectMode, AccurateFiguresTakeThePhaseAndTheAnglesAsTyped) {
+  const RectRun phased = runRect(inputsOf({"e.phase=999999"}));
+  EXPECT_NEAR(phased.e.accurate.efficiency, 4.46899245931e-5, 4.47e-5 * 1e-6);
+  const RectRun tapered = runRect(inputsOf({"e.size=286.9", "e.delta=0", "e.m=4.65"}));
+  const auto& rows = tapered.result.ePlane.pattern;
+  std::size_t i = 0;
+  while (i < rows.size() && rows[i].theta != 0.24f) ++i;
+  ASSERT_LT(i, rows.size());
+  EXPECT_NEAR(tapered.e.accurate.patternValues[i], 2.36242474568e-4, 2.36e-4 * 1e-6);
+}
+
 }  // namespace
 }  // namespace modes

@@ -195,5 +195,16 @@ TEST(ReflMode, SidelobeAtAStepOfTheProgramsFunction) {
   EXPECT_NEAR(*run.beam.firstSidelobeDb, -34.6569, 1e-4);
 }
 
+// At the chart's row 0.969 degrees the accurate value is that of the angle
+// shown, 0.969, not of the float 0.96899998 (2.8e-4 apart at -98 dB).
+// Reference: an independent evaluation with 30 digits.
+TEST(ReflMode, AccuratePatternAtTheAngleTheChartShows) {
+  const ReflRun run = runRefl(inputsOf({"r0_lambda=98.46", "r0_f=2.28", "m=2.368"}));
+  std::size_t i = 0;
+  while (i < run.result.pattern.size() && run.result.pattern[i].thetaDeg != 0.969f) ++i;
+  ASSERT_LT(i, run.result.pattern.size());
+  EXPECT_NEAR(run.accurate.patternValues[i], -1.33570433312e-5, 1.34e-5 * 1e-6);
+}
+
 }  // namespace
 }  // namespace modes
