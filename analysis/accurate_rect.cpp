@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -122,35 +123,54 @@ RectPlaneAccurate accurateRectPlane(const RectPlaneInputs& in) {
   RectPlaneAccurate out;
 
   const auto points = d.breaks();
-  const double power =
-      integrate<double>([&](double r) { return d.at(r) * d.at(r); }, breakpoints(0, 1, points))
-          .value;
-  const double amplitude =
-      integrate<double>([&](double r) { return d.at(r); }, breakpoints(0, 1, points)).value;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  auto& problems = out.problems;
+  const auto power =
+      integrate<double>([&](double r) { return d.at(r) * d.at(r); }, breakpoints(0, 1, points));
+  const auto amplitude =
+      integrate<double>([&](double r) { return d.at(r); }, breakpoints(0, 1, points));
   const auto phased = integrate<Complex>([&](double r) { return d.weighted(r); },
                                          subdivide(breakpoints(0, 1, points), d.pieceLength(0)));
-  if (power > 0) {
-    out.efficiency = std::norm(phased.value) / power;
-    out.inPhaseEfficiency = amplitude * amplitude / power;
+  if (!power.converged || !amplitude.converged || !phased.converged) {
+    out.efficiency = out.inPhaseEfficiency = kNaN;
+    problems.push_back("accurate efficiency: the quadrature did not converge");
+  } else if (power.value > 0) {
+    out.efficiency = std::norm(phased.value) / power.value;
+    out.inPhaseEfficiency = amplitude.value * amplitude.value / power.value;
+  } else {
+    out.efficiency = out.inPhaseEfficiency = kNaN;
+    problems.push_back("accurate efficiency: the distribution is 0 everywhere (0/0)");
   }
 
+  // Each value to 1e-9 of itself, or 1e-12 of the integral of its
+  // integrand's magnitude, far below the charts' -60 dB.
   const double k = kPi * in.sizeToWavelength;
+  bool converged = true;
   for (double thetaDeg : in.chartAnglesDeg) {
     const double theta = thetaDeg * kDegree;
     const double u = k * std::fabs(std::sin(theta));
-    const auto integral =
-        integrate<Complex>([&](double r) { return d.weighted(r) * std::cos(u * r); },
-                           subdivide(breakpoints(0, 1, points), d.pieceLength(u)));
-    out.patternValues.push_back(patternValue(d, integral.value, theta));
+    const auto integral = integrate<Complex>(
+        [&](double r) { return d.weighted(r) * std::cos(u * r); },
+        subdivide(breakpoints(0, 1, points), d.pieceLength(u)), 1e-12, 200000, 1e-9);
+    converged = converged && integral.converged;
+    out.patternValues.push_back(integral.converged ? patternValue(d, integral.value, theta) : kNaN);
   }
+  if (!converged) problems.push_back("accurate pattern: the quadrature did not converge");
   double largest = 0;
   for (double v : out.patternValues) largest = std::max(largest, std::fabs(v));
-  const double divisor = largest > 0 ? largest : 1.0;
+  const bool normalised = converged && largest > 0;
+  if (converged && !normalised && !in.chartAnglesDeg.empty())
+    problems.push_back("accurate pattern: the pattern is 0 at every angle (0/0)");
+  const double divisor = normalised ? largest : kNaN;
   for (double& v : out.patternValues) v /= divisor;
 
   const double endDeg = in.chartAnglesDeg.empty()
                             ? 0.0
                             : *std::max_element(in.chartAnglesDeg.begin(), in.chartAnglesDeg.end());
+  if (!normalised) {  // no beam figures from values that are not there
+    out.pattern = [](double) { return std::numeric_limits<double>::quiet_NaN(); };
+    return out;
+  }
   auto function = std::make_shared<PatternFunction>(d, k, endDeg, phased.pieces, divisor);
   out.pattern = [function](double thetaDeg) { return (*function)(thetaDeg); };
   // The chart angles are the coarse scan, subdivided to the lobe's grid.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <tuple>
 
 #include "figures.h"
 #include "flags.h"
@@ -107,7 +108,12 @@ std::vector<std::string> flagsOf(const RectRun& run, RectPlanesShown planes) {
   const analysis::RectFigures exact{run.accurate.efficiency, run.accurate.inPhaseEfficiency,
                                     planes.e ? run.e.accurate.beam : analysis::BeamFigures{},
                                     planes.h ? run.h.accurate.beam : analysis::BeamFigures{}};
-  return analysis::rectFlags(program, exact);
+  std::vector<std::string> flags = analysis::rectFlags(program, exact);
+  for (const auto& [shown, plane, label] :
+       {std::tuple{planes.e, &run.e, "E plane, "}, std::tuple{planes.h, &run.h, "H plane, "}})
+    if (shown)
+      for (const std::string& problem : plane->accurate.problems) flags.push_back(label + problem);
+  return flags;
 }
 
 std::string patternCsv(const rect::RectPlaneResult& plane, const RectPlaneRun& run) {

@@ -124,9 +124,16 @@ std::optional<std::string> reflCheck(const results::Point& p) {
   if (p.number("feed") <= 2.5f) {
     const float limit = refl::feedExponentLimit(s);
     const float m = p.number("m");
+    if (m > limit && !p.value("m").given)
+      return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
+             results::shortest(limit) + " of the geometry" + at + "; give --set m= with a number " +
+             "from 1 to " + results::shortest(limit);
     if (m > limit)
       return "--set m=" + results::shortest(m) + ": above the limit of the geometry" + at +
              "; m is a number from 1 to " + results::shortest(limit) + at;
+  } else if (!p.value("feed_table").table) {
+    return "--set feed=3: a typed feed table needs --set feed_table=FILE, a file of its values "
+           "for the angles 0, feed_step, 2 feed_step, ... up to feed_end";
   }
   const results::Value& step = p.value("step");
   if (!step.automatic) {
@@ -189,6 +196,7 @@ ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result) {
                                     run.accurate.resultingEfficiency, run.accurate.directivityDb,
                                     run.accurate.beam};
   run.flags = analysis::reflFlags(program, exact);
+  for (const std::string& problem : run.accurate.problems) run.flags.push_back(problem);
   return run;
 }
 
