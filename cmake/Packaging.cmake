@@ -32,4 +32,29 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+# With the Python module the same run makes a second package,
+# python3-antenna-calculations, for the system's Python 3.
+if(ANTENNA_PYTHON)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL programs python)
+  set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME antenna-calculations)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-antenna-calculations)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  string(REGEX MATCH "^[0-9]+\\.[0-9]+" python_version "${Python3_VERSION}")
+  math(EXPR python_next "${Python3_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${python_version}~), python3 (<< ${Python3_VERSION_MAJOR}.${python_next}), ${runtime_depends}")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS python3-numpy)
+  # Each package's synopsis is the first line of its own description.
+  set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION
+      "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+      "Python module for the antenna calculations of REFL and RECT
+The module antenna_calculations runs the computations of refl and rect
+from Python: one run or a sweep on every core, the figures of compute
+mode's JSON objects as attributes, tables as NumPy arrays, the programs'
+patterns at any angle, the accurate companion and the plots.")
+  unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+endif()
 include(CPack)

@@ -12,7 +12,8 @@ usage() { echo "usage: scripts/install-deps.sh build|test" >&2; exit 2; }
 build_packages=(cmake make g++ pkg-config gzip libcairo2-dev libboost-math-dev libcli11-dev
   nlohmann-json3-dev fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format tmux python3
-  poppler-utils lintian dpkg-dev file man-db time)
+  poppler-utils lintian dpkg-dev file man-db time python3-dev pybind11-dev python3-numpy
+  python3-pytest)
 case $1 in
   build) packages=("${build_packages[@]}") ;;
   test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;

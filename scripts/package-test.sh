@@ -2,7 +2,9 @@
 # The Debian package from a build directory: `cpack -G DEB`, lintian with no
 # errors, then (as root) installed with apt-get into this machine, each
 # program's --version, a scripted default road of refl and of antenna from
-# the installed paths, `man -w refl`, and removed again.
+# the installed paths, `man -w refl`, and removed again. A build with the
+# Python module also makes python3-antenna-calculations: linted, installed
+# beside it, imported by the system's Python 3 and removed.
 #   scripts/package-test.sh [build directory]   (default: build)
 set -euo pipefail
 usage() { echo "usage: scripts/package-test.sh [build directory]" >&2; exit 2; }
@@ -16,6 +18,12 @@ deb=$(ls -t "$build"/antenna-calculations_*.deb | head -n 1)
 dpkg-deb --field "$deb" Package Version Depends
 echo "-- lintian $(basename "$deb")"
 lintian --fail-on error --tag-display-limit 0 "$deb"
+python_deb=$(ls -t "$build"/python3-antenna-calculations_*.deb 2>/dev/null | head -n 1 || true)
+if [[ -n $python_deb ]]; then
+  dpkg-deb --field "$python_deb" Package Version Depends
+  echo "-- lintian $(basename "$python_deb")"
+  lintian --fail-on error --tag-display-limit 0 "$python_deb"
+fi
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "-- not root: the package is not installed here (skipped)"
@@ -23,12 +31,12 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 work=$(mktemp -d)
 cleanup() {
-  apt-get remove -y -q antenna-calculations >/dev/null 2>&1 || true
+  apt-get remove -y -q antenna-calculations python3-antenna-calculations >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+apt-get install -y -q --no-install-recommends "$deb" ${python_deb:+"$python_deb"} >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log" >&2; exit 1; }
 for program in refl rect antenna; do
   [[ $(command -v $program) == /usr/bin/$program ]] ||
@@ -46,6 +54,20 @@ grep -qF "$(sed -n 20p "$expected")" "$work/antenna.out"
 cmp "$work/report.prn" "$work/report2.prn"
 man -w refl
 man -w antenna >/dev/null
-apt-get remove -y -q antenna-calculations >/dev/null
+if [[ -n $python_deb ]]; then
+  # The installed module, away from the build tree, gives compute mode's
+  # object of the installed refl.
+  (cd "$work" && /usr/bin/refl --compute --set r0_f=0.9 >compute.json)
+  (cd "$work" && /usr/bin/python3 -I -c '
+import json, antenna_calculations as ac
+assert ac.__file__.startswith("/usr/lib/python3/dist-packages/"), ac.__file__
+assert ac.refl(r0_f=0.9).to_dict() == json.load(open("compute.json"))
+print("python3: import antenna_calculations from", ac.__file__)')
+fi
+apt-get remove -y -q antenna-calculations python3-antenna-calculations >/dev/null
 [[ ! -e /usr/bin/refl ]] || { echo "package-test: refl left after removal" >&2; exit 1; }
+if [[ -n $python_deb ]] && /usr/bin/python3 -I -c 'import antenna_calculations' 2>/dev/null; then
+  echo "package-test: the Python module is left after removal" >&2
+  exit 1
+fi
 echo "-- installed, run from /usr/bin and removed"
