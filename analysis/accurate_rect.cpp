@@ -30,9 +30,12 @@ struct Distribution {
   double phase = 0;
 
   double at(double r) const {
-    if (kind == 1) return 1 - (1 - pedestal) * std::pow(r, exponent);
+    if (kind == 1) return pedestal == 1 ? 1.0 : 1 - (1 - pedestal) * std::pow(r, exponent);
     if (kind == 2)
-      return pedestal + (1 - pedestal) * std::pow(std::max(0.0, std::cos(kPi * r / 2)), exponent);
+      return pedestal == 1
+                 ? 1.0
+                 : pedestal +
+                       (1 - pedestal) * std::pow(std::max(0.0, std::cos(kPi * r / 2)), exponent);
     const double x = std::clamp(r * 10, 0.0, 10.0);
     const double j = std::min(std::floor(x), 9.0);
     const auto i = static_cast<std::size_t>(j);
@@ -142,38 +145,29 @@ RectPlaneAccurate accurateRectPlane(const RectPlaneInputs& in) {
     problems.push_back("accurate efficiency: the distribution is 0 everywhere (0/0)");
   }
 
-  // Each value to 1e-9 of itself, or 1e-12 of the integral of its
-  // integrand's magnitude, far below the charts' -60 dB.
+  // The pattern from the nodes of the phased integral's converged pieces,
+  // prepared once for the whole chart (each value to about 1e-12 of the
+  // largest, far below the charts' -60 dB).
   const double k = kPi * in.sizeToWavelength;
-  bool converged = true;
-  for (double thetaDeg : in.chartAnglesDeg) {
-    const double theta = thetaDeg * kDegree;
-    const double u = k * std::fabs(std::sin(theta));
-    const auto integral = integrate<Complex>(
-        [&](double r) { return d.weighted(r) * std::cos(u * r); },
-        subdivide(breakpoints(0, 1, points), d.pieceLength(u)), 1e-12, 200000, 1e-9);
-    converged = converged && integral.converged;
-    out.patternValues.push_back(integral.converged ? patternValue(d, integral.value, theta) : kNaN);
-  }
-  if (!converged) problems.push_back("accurate pattern: the quadrature did not converge");
-  double largest = 0;
-  for (double v : out.patternValues) largest = std::max(largest, std::fabs(v));
-  const bool normalised = converged && largest > 0;
-  if (converged && !normalised && !in.chartAnglesDeg.empty())
-    problems.push_back("accurate pattern: the pattern is 0 at every angle (0/0)");
-  const double divisor = normalised ? largest : kNaN;
-  for (double& v : out.patternValues) v /= divisor;
-
   const double endDeg = in.chartAnglesDeg.empty()
                             ? 0.0
                             : *std::max_element(in.chartAnglesDeg.begin(), in.chartAnglesDeg.end());
+  const auto raw = std::make_shared<PatternFunction>(d, k, endDeg, phased.pieces, 1.0);
+  double largest = 0;
+  for (double thetaDeg : in.chartAnglesDeg) {
+    out.patternValues.push_back(phased.converged ? (*raw)(thetaDeg) : kNaN);
+    largest = std::max(largest, std::fabs(out.patternValues.back()));
+  }
+  const bool normalised = phased.converged && largest > 0;
+  if (phased.converged && !normalised && !in.chartAnglesDeg.empty())
+    problems.push_back("accurate pattern: the pattern is 0 at every angle (0/0)");
   if (!normalised) {  // no beam figures from values that are not there
+    for (double& v : out.patternValues) v = kNaN;
     out.pattern = [](double) { return std::numeric_limits<double>::quiet_NaN(); };
     return out;
   }
-  auto function = std::make_shared<PatternFunction>(d, k, endDeg, phased.pieces, divisor);
-  out.pattern = [function](double thetaDeg) { return (*function)(thetaDeg); };
-  // The chart angles are the coarse scan, subdivided to the lobe's grid.
+  for (double& v : out.patternValues) v /= largest;
+  out.pattern = [raw, largest](double thetaDeg) { return (*raw)(thetaDeg) / largest; };
   BeamSearch search;
   search.lobeWidthDeg = lobeWidthDeg(k);
   out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues, search);

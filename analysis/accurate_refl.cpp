@@ -14,7 +14,6 @@ namespace {
 
 using detail::breakpoints;
 using detail::integrate;
-using detail::subdivide;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
@@ -129,8 +128,7 @@ class PatternFunction {
 
   static double sum(const detail::Nodes& nodes, double u) {
     double s = 0;
-    for (std::size_t i = 0; i < nodes.x.size(); ++i)
-      s += nodes.w[i] * std::cyl_bessel_j(0.0, u * nodes.x[i]);
+    for (std::size_t i = 0; i < nodes.x.size(); ++i) s += nodes.w[i] * ::j0(u * nodes.x[i]);
     return s;
   }
 
@@ -224,34 +222,24 @@ ReflAccurate accurateRefl(const ReflInputs& in) {
   }
 
   // Pattern: (1 + cos theta) / 2 * integral over [b, 1] of A(r) J0(k r sin theta) r dr,
-  // over its axis value; each value to 1e-9 of itself, or 1e-12 of the
-  // integral of |A J0 r|, far below the charts' -60 dB.
+  // over its axis value, from the nodes of the field integral's converged
+  // pieces (each value to about 1e-12 of the axis value, far below the
+  // charts' -60 dB), prepared once for the whole chart.
   const bool normalised = unblockedValue > 0;
   if (!normalised && !std::isnan(unblockedValue))
     problems.push_back("accurate pattern: the unblocked field is 0 (0/0)");
-  bool patternConverged = true;
-  for (double thetaDeg : in.chartAnglesDeg) {
-    const double theta = thetaDeg * kDegree;
-    const double u = k * std::fabs(std::sin(theta));
-    auto integrand = [&](double r) { return feed.aperture(r) * r * std::cyl_bessel_j(0.0, u * r); };
-    const auto points = subdivide(breakpoints(b, 1, radiusBreaks), u > 0 ? kPhasePerPiece / u : 0);
-    const auto q = integrate<double>(integrand, points, 1e-12, 200000, 1e-9);
-    patternConverged = patternConverged && q.converged;
-    out.patternValues.push_back(
-        normalised && q.converged ? (1 + std::cos(theta)) / 2 * q.value / unblockedValue : kNaN);
-  }
-  if (!patternConverged) problems.push_back("accurate pattern: the quadrature did not converge");
-
   const double endDeg = in.chartAnglesDeg.empty()
                             ? 0.0
                             : *std::max_element(in.chartAnglesDeg.begin(), in.chartAnglesDeg.end());
-  auto function = std::make_shared<PatternFunction>(feed, k, endDeg, unblocked.pieces);
-  if (!normalised || !patternConverged) {  // no beam figures from values that are not there
+  if (!normalised) {  // no pattern and no beam figures from values that are not there
+    out.patternValues.assign(in.chartAnglesDeg.size(), kNaN);
     out.pattern = [](double) { return kNaN; };
     return out;
   }
+  auto function = std::make_shared<PatternFunction>(feed, k, endDeg, unblocked.pieces);
   out.pattern = [function](double thetaDeg) { return (*function)(thetaDeg); };
-  // The chart angles are the coarse scan, subdivided to the lobe's grid.
+  for (double thetaDeg : in.chartAnglesDeg) out.patternValues.push_back(out.pattern(thetaDeg));
+
   BeamSearch search;
   search.lobeWidthDeg = lobeWidthDeg(k);
   out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues, search);

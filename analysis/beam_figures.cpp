@@ -106,21 +106,23 @@ class Finder {
       if (found.second < best.value) best = {found.first, found.second};
       return best;
     }
-    constexpr int kParts = 8;
+    // Golden sections: they keep a bracket of a unimodal function, a step
+    // included, where Brent's parabolas may stop beside a step.
+    constexpr double kGolden = 0.3819660112501051;
     const double tolerance = std::max(search_.angleTolerance, 1e-300);
-    for (int round = 0; round < 60 && b - a > tolerance; ++round) {
-      int bestPart = -1;
-      for (int k = 1; k < kParts; ++k) {
-        const double x = a + (b - a) * k / kParts;
-        const double value = g(x);
-        if (value < best.value) best = {x, value}, bestPart = k;
+    double x1 = a + kGolden * (b - a), x2 = b - kGolden * (b - a);
+    double g1 = g(x1), g2 = g(x2);
+    for (int i = 0; i < 200 && b - a > tolerance; ++i) {
+      if (g1 <= g2) {
+        b = x2, x2 = x1, g2 = g1;
+        x1 = a + kGolden * (b - a), g1 = g(x1);
+      } else {
+        a = x1, x1 = x2, g1 = g2;
+        x2 = b - kGolden * (b - a), g2 = g(x2);
       }
-      const double part = (b - a) / kParts;
-      const double centre = bestPart < 0 ? best.angle : a + part * bestPart;
-      const double lower = std::max(a, centre - part), upper = std::min(b, centre + part);
-      if (!(upper - lower < b - a)) break;
-      a = lower, b = upper;
     }
+    if (g1 < best.value) best = {x1, g1};
+    if (g2 < best.value) best = {x2, g2};
     return best;
   }
 

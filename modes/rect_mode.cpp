@@ -68,9 +68,8 @@ RectPlaneRun planeRun(const rect::RectResult& r, bool eField, const rect::RectPl
     values.push_back(row.value);
   }
   RectPlaneRun run;
-  run.beam =
-      programBeam([&r, eField](float theta) { return rect::rectPatternAt(r, eField, theta); },
-                  angles, values, std::numbers::pi * in.sizeToWavelength);
+  run.beam = programBeam(rect::rectPatternFunction(r, eField), angles, values,
+                         std::numbers::pi * in.sizeToWavelength);
   analysis::RectPlaneInputs accurate;
   accurate.sizeToWavelength = in.sizeToWavelength;
   accurate.kind = in.distributionKind > 2.5f ? 3 : (in.distributionKind < 1.5f ? 1 : 2);

@@ -168,8 +168,8 @@ ReflRun runRefl(const refl::ReflInputs& inputs) {
 }
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
-  return programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angleList(r),
-                     valueList(r), 2 * std::numbers::pi * r.record.radiusToWavelength);
+  return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
+                     2 * std::numbers::pi * r.record.radiusToWavelength);
 }
 
 ReflRun runRefl(const refl::ReflInputs& inputs, refl::ReflResult result) {
