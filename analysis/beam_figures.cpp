@@ -53,11 +53,15 @@ struct Minimum {
 
 class Finder {
  public:
+  // `values` holds the known samples (the chart's rows) and NaN where the
+  // grid's sample is yet to be taken; with `eager` every sample is taken at
+  // once, otherwise only as the scan reaches it (it ends past the second
+  // minimum). The main lobe's peak is the largest sample taken.
   Finder(const Pattern& pattern, std::vector<double> angles, std::vector<double> values,
-         const BeamSearch& search)
+         const BeamSearch& search, bool eager)
       : f_(pattern), x_(std::move(angles)), v_(std::move(values)), search_(search) {
     for (std::size_t i = 0; i < v_.size(); ++i)
-      if (std::fabs(v_[i]) > peak_) peak_ = std::fabs(v_[i]), peakAngle_ = x_[i];
+      if (eager || !std::isnan(v_[i])) noteSample(i);
   }
 
   BeamFigures figures() {
@@ -79,6 +83,16 @@ class Finder {
   }
 
  private:
+  void noteSample(std::size_t i) {
+    if (std::isnan(v_[i])) v_[i] = f_(x_[i]);
+    if (std::fabs(v_[i]) > peak_) peak_ = std::fabs(v_[i]), peakAngle_ = x_[i];
+  }
+  // Sample i, taken now if it was not.
+  double v(std::size_t i) {
+    if (std::isnan(v_[i])) noteSample(i);
+    return v_[i];
+  }
+
   std::size_t last() const { return x_.size() - 1; }
   double end() const { return x_.back(); }
   double zero() const { return search_.zeroLevel * peak_; }
@@ -131,12 +145,12 @@ class Finder {
     return {low.angle, -low.value};
   }
 
-  std::optional<double> halfPowerAngle() const {
+  std::optional<double> halfPowerAngle() {
     for (std::size_t i = 1; i <= last(); ++i) {
-      if (std::fabs(v_[i - 1]) >= kHalfPower && std::fabs(v_[i]) < kHalfPower) {
+      if (std::fabs(v(i - 1)) >= kHalfPower && std::fabs(v(i)) < kHalfPower) {
         const Pattern g = [this](double x) { return std::fabs(f_(x)) - kHalfPower; };
-        const auto bracket = rootBracket(g, x_[i - 1], x_[i], std::fabs(v_[i - 1]) - kHalfPower,
-                                         std::fabs(v_[i]) - kHalfPower);
+        const auto bracket = rootBracket(g, x_[i - 1], x_[i], std::fabs(v(i - 1)) - kHalfPower,
+                                         std::fabs(v(i)) - kHalfPower);
         return 0.5 * (bracket.first + bracket.second);
       }
     }
@@ -185,7 +199,7 @@ class Finder {
   // here: the minimum of the function taken with that sign finds them.
   void sampleMinimum(std::size_t i, bool signedSide) {
     const double a = x_[i - 1], b = x_[i + 1];
-    const double sign = v_[i] < 0 ? -1.0 : 1.0;
+    const double sign = v(i) < 0 ? -1.0 : 1.0;
     if (signedSide) {
       const Extremum low = smallest([this, sign](double x) { return sign * f_(x); }, a, b);
       if (low.value == 0) return addMinimum(zeroStretchMiddle(low.angle, a, b), 0, true);
@@ -208,46 +222,61 @@ class Finder {
     addMinimum(low.angle, low.value, low.value <= zero());
   }
 
+  // The local minimum at sample i, if there is one there, unless a null on
+  // either side of it already is that minimum.
+  void minimumAt(std::size_t i, const std::vector<bool>& crossed) {
+    if (crossed[i] || crossed[i + 1]) return;
+    const double m = std::fabs(v(i)), before = std::fabs(v(i - 1)), after = std::fabs(v(i + 1));
+    if (m == 0 || !(m <= before && m <= after && m < std::max(before, after))) return;
+    sampleMinimum(i, !opposite(v(i - 1), v(i)) && !opposite(v(i), v(i + 1)));
+  }
+
+  // The minima past the main lobe's peak, in order; one event found twice
+  // (from both sides of a sample) is one.
+  void tidyMinima() {
+    std::sort(minima_.begin(), minima_.end(),
+              [](const Minimum& p, const Minimum& q) { return p.angle < q.angle; });
+    const double gap = std::max(search_.angleTolerance * 4, 1e-12 * end());
+    std::vector<Minimum> kept;
+    for (const Minimum& m : minima_)
+      if (m.angle > peakAngle_ && (kept.empty() || m.angle - kept.back().angle > gap))
+        kept.push_back(m);
+    minima_ = std::move(kept);
+  }
+
+  // One pass outwards over the grid, which ends once two minima lie behind.
   void collectMinima() {
-    std::vector<bool> crossed(x_.size(), false);  // interval i: between samples i - 1 and i
+    std::vector<bool> crossed(x_.size() + 1, false);  // interval i: between samples i - 1 and i
     for (std::size_t i = 1; i <= last(); ++i) {
-      if (v_[i] == 0) {  // a stretch of zero samples
+      if (v(i) == 0) {  // a stretch of zero samples
         std::size_t j = i;
-        while (j < last() && v_[j + 1] == 0) ++j;
-        const double left = v_[i - 1] == 0 ? x_[i - 1] : zeroEdge(x_[i - 1], x_[i]);
+        while (j < last() && v(j + 1) == 0) ++j;
+        const double left = v(i - 1) == 0 ? x_[i - 1] : zeroEdge(x_[i - 1], x_[i]);
         const double right = j < last() ? zeroEdge(x_[j + 1], x_[j]) : x_[j];
         addMinimum(0.5 * (left + right), 0, true);
         for (std::size_t k = i; k <= j + (j < last() ? 1 : 0); ++k) crossed[k] = true;
-        i = j;
+        if (i >= 2) minimumAt(i - 1, crossed);
+        i = j + (j < last() ? 1 : 0);
         continue;
       }
-      if (opposite(v_[i - 1], v_[i])) {
-        if (const auto null = crossing(x_[i - 1], x_[i], v_[i - 1], v_[i])) {
+      if (opposite(v(i - 1), v(i))) {
+        if (const auto null = crossing(x_[i - 1], x_[i], v(i - 1), v(i))) {
           addMinimum(*null, 0, true);
           crossed[i] = true;
         }
       }
+      if (i >= 2) minimumAt(i - 1, crossed);
+      if (i >= 2 && minima_.size() >= 2) {
+        tidyMinima();
+        if (minima_.size() >= 2 && minima_[1].angle < x_[i - 2]) return;
+      }
     }
-    for (std::size_t i = 1; i < last(); ++i) {
-      const double m = std::fabs(v_[i]), before = std::fabs(v_[i - 1]),
-                   after = std::fabs(v_[i + 1]);
-      if (m == 0 || crossed[i] || crossed[i + 1]) continue;
-      if (!(m <= before && m <= after && m < std::max(before, after))) continue;
-      sampleMinimum(i, !opposite(v_[i - 1], v_[i]) && !opposite(v_[i], v_[i + 1]));
-    }
-    std::sort(minima_.begin(), minima_.end(),
-              [](const Minimum& p, const Minimum& q) { return p.angle < q.angle; });
-    // One event found twice (from both sides of a sample) is one event.
-    const double gap = std::max(search_.angleTolerance * 4, 1e-12 * end());
-    std::vector<Minimum> kept;
-    for (const Minimum& m : minima_)
-      if (kept.empty() || m.angle - kept.back().angle > gap) kept.push_back(m);
-    minima_ = std::move(kept);
+    tidyMinima();
   }
 
   // The largest local maximum of the magnitude between the first and the
   // second minimum (the range's end when there is none).
-  void sidelobe(BeamFigures& out) const {
+  void sidelobe(BeamFigures& out) {
     const double from = minima_[0].angle;
     const bool bounded = minima_.size() > 1;
     const double to = bounded ? minima_[1].angle : end();
@@ -256,8 +285,8 @@ class Finder {
     double a = from, b = to, best = -1;
     for (std::size_t i = 0; i <= last(); ++i) {
       if (x_[i] <= from || x_[i] >= to) continue;
-      if (std::fabs(v_[i]) > best) {
-        best = std::fabs(v_[i]);
+      if (std::fabs(v(i)) > best) {
+        best = std::fabs(v(i));
         a = std::max(from, x_[i - 1]);
         b = i < last() ? std::min(to, x_[i + 1]) : to;
       }
@@ -321,13 +350,16 @@ BeamFigures findBeamFiguresOnRows(const Pattern& pattern, const std::vector<doub
       for (std::size_t k = 1; k < n; ++k) {
         const double angle = a + (b - a) * static_cast<double>(k) / static_cast<double>(n);
         angles.push_back(angle);
-        samples.push_back(pattern(angle));
+        samples.push_back(std::numeric_limits<double>::quiet_NaN());  // taken when reached
       }
     }
     angles.push_back(anglesDeg[i]);
     samples.push_back(values[i]);
   }
-  return Finder(pattern, std::move(angles), std::move(samples), search).figures();
+  // Fewer rows than this may miss the main lobe's peak: every sample is taken.
+  constexpr std::size_t kFewestRows = 11;
+  const bool eager = anglesDeg.size() < kFewestRows;
+  return Finder(pattern, std::move(angles), std::move(samples), search, eager).figures();
 }
 
 }  // namespace analysis
