@@ -65,7 +65,7 @@ void farewell(dialogue::TextScreen& screen) {
 // One program of the library on this session: a fatal stop or a refused
 // answer while it runs names it.
 void runProgram(dialogue::Session& session, const dialogue::ProgramIdentity& identity,
-                dialogue::ProgramBody body) {
+                const dialogue::ProgramBody& body) {
   session.setIdentity(identity);
   body(session);
   session.setIdentity(antennaIdentity());
@@ -83,15 +83,19 @@ const dialogue::ProgramIdentity& antennaIdentity() {
 }
 
 void runContents(dialogue::Session& session) {
+  runContentsWith(session, {refl::runReflector, rect::runRect});
+}
+
+void runContentsWith(dialogue::Session& session, const LibraryPrograms& programs) {
   dialogue::TextScreen& screen = session.screen();
   float choice = 1;
   for (;;) {
     choice = showContents(screen, choice);
     if (choice > 2.5f) break;
     if (choice > 1.5f)
-      runProgram(session, rect::rectIdentity(), rect::runRect);
+      runProgram(session, rect::rectIdentity(), programs.rect);
     else
-      runProgram(session, refl::reflIdentity(), refl::runReflector);
+      runProgram(session, refl::reflIdentity(), programs.refl);
   }
   farewell(screen);
 }

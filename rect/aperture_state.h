@@ -16,6 +16,17 @@ inline constexpr int kTablePoints = 11;  // R = 0, 0.1, ..., 1
 // so that it is exactly 1 at the edge entry.
 inline float coordinateOf(int i) { return static_cast<float>((i - 1) * wide(kRStep)); }
 
+// The distribution kinds of the menu: 1 1-(1-DELTA)*R^M,
+// 2 DELTA+(1-DELTA)*COS(PI/2*R)^M, 3 a typed table.
+enum class DistributionKind { power = 1, cosine = 2, table = 3 };
+
+// The kind a menu answer chooses, as the dialogue tells them apart: above
+// 2.5 the table, below 1.5 the first kind, the second otherwise.
+inline DistributionKind distributionKindOf(float answer) {
+  if (answer > 2.5f) return DistributionKind::table;
+  return answer < 1.5f ? DistributionKind::power : DistributionKind::cosine;
+}
+
 // Everything of one plane. Table entry i (from 1) is element i - 1 here.
 struct PlaneSet {
   float sizeToWavelength = 10;

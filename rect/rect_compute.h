@@ -24,11 +24,15 @@ struct RectPlaneInputs {
   std::array<float, kTablePoints> typedDistribution = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   float edgePhaseErrorDeg = 0;  // degrees, as the dialogue asks for it
   float patternStep = 0;        // degrees; 0 chooses the automatic step 10 / size
+
+  bool operator==(const RectPlaneInputs&) const = default;
 };
 
 struct RectInputs {
   RectPlaneInputs ePlane;
   RectPlaneInputs hPlane;
+
+  bool operator==(const RectInputs&) const = default;
 };
 
 struct RectPatternRow {

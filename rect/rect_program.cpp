@@ -65,7 +65,7 @@ struct Variants {
     const PlaneSet& plane = eField ? state.ePlane : state.hPlane;
     RectPlaneInputs& planeInputs = eField ? inputs.ePlane : inputs.hPlane;
     planeInputs.patternStep = plane.stepMode < 1.5f ? 0 : plane.patternStep;
-    observer->patternComputed(current, inputs, eField);
+    observer->patternComputed(current, inputs, eField ? 0 : 1);
   }
   void reportPrinted(const ApertureState& state) {
     if (observer) observer->reportPrinted(current, inputsOf(state));

@@ -13,6 +13,8 @@ namespace refl {
 
 using namespace dialogue::literals;
 
+float apertureRadius(int i) { return static_cast<float>((i - 1) * wide(kTenth)); }
+
 // Linear interpolation in feedTable; one step past the last entry the value
 // has fallen to 0.
 float feedAt(const ReflectorState& s, float thetaDeg) {
@@ -120,7 +122,7 @@ void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) 
   screen.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true);
   screen.printText("R/R0  AMПЛ. 0--------0.5--------1->"_cp, true);
   for (int i = 1; i <= kApertureTableSize; ++i) {
-    const float radiusFraction = static_cast<float>((i - 1) * wide(kTenth));
+    const float radiusFraction = apertureRadius(i);
     const float chartValue = s.apertureAmplitude[i];
     const std::string barText = apertureBar(s, chartValue);
     screen.printFormatted("##.# ##.### &"_cp,

@@ -146,7 +146,8 @@ void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen) {
   const float chartStep = feedChartStep(s);
   screen.printText("  УГOЛ   Д.H.   0---+---+"_cp);
   screen.printText("---+---+--0.5--+---+---+---+---1->"_cp, true);
-  for (int row = 1; row <= 21; ++row) feedRow(screen, feedChartRow(s, chartStep, row), {});
+  for (int row = 1; row <= kFeedChartRows; ++row)
+    feedRow(screen, feedChartRow(s, chartStep, row), {});
 }
 
 }  // namespace refl

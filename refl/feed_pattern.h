@@ -30,6 +30,7 @@ struct FeedChartRow {
   float chartValue;
   bool atEdge;
 };
+inline constexpr int kFeedChartRows = 21;
 float feedChartStep(const ReflectorState& s);
 FeedChartRow feedChartRow(const ReflectorState& s, float chartStep, int row);
 struct FeedRowPlaces {

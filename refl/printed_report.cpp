@@ -80,7 +80,7 @@ void printFirstSheet(const ReflectorState& s, dialogue::PrinterChannel& p) {
   p.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true, step(78));
   p.printText("  R/R0   AMПЛ.  0--------0.5--------1->"_cp, true, step(79));
   for (int i = 1; i <= kApertureTableSize; ++i) {
-    const float radiusFraction = static_cast<float>((i - 1) * wide(kTenth));
+    const float radiusFraction = apertureRadius(i);
     const float chartValue = s.apertureAmplitude[i];
     const std::string barText = apertureBar(s, chartValue);
     p.printFormatted("###.### ##.###  &  "_cp,

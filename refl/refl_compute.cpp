@@ -46,6 +46,9 @@ ReflResult computeRefl(const ReflInputs& in) {
   clearFeedTableTail(s);
   computeApertureDistribution(s);
   computeEfficiency(s);
+  const float chartStep = feedChartStep(s);
+  for (int row = 1; row <= kFeedChartRows; ++row)
+    r.feedChart.push_back(feedChartRow(s, chartStep, row));
 
   if (in.patternStep == 0)
     automaticPatternStep(s);

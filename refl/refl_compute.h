@@ -29,6 +29,8 @@ struct ReflInputs {
   // Kind 3: F at 0, step, 2 step, ...; entries not given keep their start-up 1.
   std::vector<float> typedFeedValues{};
   float patternStep = 0;  // degrees; 0 chooses the automatic step 5 / (R0/lambda)
+
+  bool operator==(const ReflInputs&) const = default;
 };
 
 struct ReflPatternRow {
@@ -48,6 +50,8 @@ struct ReflResult {
   float feedTableStep;
   float feedTableCount;
   std::vector<float> feedTable;
+  // The rows of the feed chart as the screen and the printer show them.
+  std::vector<FeedChartRow> feedChart;
   // Aperture distribution at R/R0 = 0, 0.1, ..., 1 and 0, 0.01, ..., 1
   // (index 0 unused, as the program counts from 1).
   std::array<float, kApertureTableSize + 1> apertureAmplitude;

@@ -142,7 +142,7 @@ struct Variants {
     if (!observer) return;
     ReflInputs inputs = inputsOf(s);
     inputs.patternStep = automaticStep ? 0 : s.patternStep;
-    observer->patternComputed(current, inputs);
+    observer->patternComputed(current, inputs, 0);
   }
   void reportPrinted(const ReflectorState& s) {
     if (observer) observer->reportPrinted(current, inputsOf(s));

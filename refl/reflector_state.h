@@ -22,6 +22,16 @@ inline constexpr int kApertureTableSize = 11;
 inline constexpr int kFineTableSize = 101;
 inline constexpr int kSimpsonTableSize = 361;
 
+// The feed kinds of the menu: 1 COS(TETA/2)^M, 2 COS(TETA)^M, 3 a typed table.
+enum class FeedKind { halfAngleCosine = 1, cosine = 2, table = 3 };
+
+// The kind a menu answer chooses, as the dialogue tells them apart: above
+// 2.5 the table, below 1.5 the first kind, the second otherwise.
+inline FeedKind feedKindOf(float answer) {
+  if (answer > 2.5f) return FeedKind::table;
+  return answer < 1.5f ? FeedKind::halfAngleCosine : FeedKind::cosine;
+}
+
 struct ReflectorState {
   // Mirror parameters and geometry.
   float radiusToWavelength = 10;  // R0/lambda

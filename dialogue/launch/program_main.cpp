@@ -19,13 +19,6 @@ namespace dialogue {
 
 namespace {
 
-std::string lowerName(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 std::unique_ptr<PrinterPort> choosePrinter(const std::optional<std::string>& destination,
                                            const PrinterSetup& setup) {
   return destination ? printerDestination(*destination, setup) : defaultPrinter(setup);
@@ -36,23 +29,18 @@ void writeMessages(const std::string& messages) {
   if (!messages.empty()) std::fputs(messages.c_str(), stderr);
 }
 
-void printUsageError(const std::string& program, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(), usageText(program).c_str());
+}  // namespace
+
+std::string programName(const ProgramIdentity& identity) {
+  std::string lower(identity.name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
 }
 
-// After --help or --version: the text must have reached standard output
-// (not a full disk, not a closed stream), or the status is 1.
-int informationStatus(const std::string& program) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitFarewell;
-  const int error = errno;
-  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
-               std::strerror(error));
-  return kExitFatal;
-}
-
-int runDialogue(const ProgramIdentity& identity, const std::string& program,
-                const std::optional<std::string>& printer, const PrinterSetup& setup, bool strict,
-                const ProgramBody& body) {
+int runDialogue(const ProgramIdentity& identity, const std::optional<std::string>& printer,
+                const PrinterSetup& setup, bool strict, const ProgramBody& body) {
+  const std::string program = programName(identity);
   if (::isatty(0) && ::isatty(1)) {
     std::string error;
     if (auto terminal = openTerminal(error)) {
@@ -90,47 +78,6 @@ int runDialogue(const ProgramIdentity& identity, const std::string& program,
   const int status = runSession(session, body);
   writeMessages(session.closingMessages());
   return transcript.failed() ? kExitFatal : status;
-}
-
-}  // namespace
-
-int programMain(int argc, char** argv, const ProgramIdentity& identity, ProgramBody body,
-                const ExtraModes& modes) {
-  const std::string program = lowerName(identity.name);
-  const ParsedCommandLine parsed = parseCommandLine(argc, argv);
-  if (!parsed.error.empty()) {
-    printUsageError(program, parsed.error);
-    return kExitUsage;
-  }
-  const CommandLine& line = parsed.line;
-  if (line.help) {
-    std::fputs(helpText(program, identity.summary).c_str(), stdout);
-    return informationStatus(program);
-  }
-  if (line.version) {
-    std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
-                identity.version.data());
-    return informationStatus(program);
-  }
-  const bool variants = line.exportDir || line.plotDir;
-  if ((line.compute && !modes.compute) || (!line.compute && variants && !modes.variants)) {
-    printUsageError(program, std::string(line.compute     ? "--compute"
-                                         : line.exportDir ? "--export"
-                                                          : "--plot") +
-                                 " is not available in this build");
-    return kExitUsage;
-  }
-  // A printer command or a reader of standard output that has gone away
-  // shows up as a write error, not as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-  if (line.compute) return modes.compute(line);
-
-  PrinterSetup setup = modes.printer;
-  setup.program = program;
-  const DialogueRunner dialogue = [&](const ProgramBody& runBody) {
-    return runDialogue(identity, program, line.printer, setup, line.strict, runBody);
-  };
-  return variants ? modes.variants(line, dialogue) : dialogue(body);
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,

@@ -4,9 +4,9 @@
 // figures, and the whole run with its JSON text.
 #include <benchmark/benchmark.h>
 
-#include "figures.h"
-#include "rect_mode.h"
-#include "refl_mode.h"
+#include "application.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ BENCHMARK(BM_ReflProgramBeam)->Unit(benchmark::kMicrosecond);
 
 void BM_ReflWholeRun(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(results::jsonLine(modes::reflJson(modes::runRefl({}))));
+    benchmark::DoNotOptimize(
+        results::jsonLine(modes::runJson<modes::ReflProgram>(modes::runRefl({}))));
 }
 BENCHMARK(BM_ReflWholeRun)->Unit(benchmark::kMicrosecond);
 
@@ -34,7 +35,8 @@ BENCHMARK(BM_RectProgramWithPatterns)->Unit(benchmark::kMicrosecond);
 
 void BM_RectWholeRun(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(results::jsonLine(modes::rectJson(modes::runRect({}))));
+    benchmark::DoNotOptimize(
+        results::jsonLine(modes::runJson<modes::RectProgram>(modes::runRect({}))));
 }
 BENCHMARK(BM_RectWholeRun)->Unit(benchmark::kMicrosecond);
 

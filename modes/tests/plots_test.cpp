@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "application.h"
 #include "palette.h"
-#include "plot_files.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 #include "support.h"
 #include "svg_probe.h"
 
@@ -140,15 +142,16 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
   std::string error;
   auto writer = results::ExportWriter::open(dir.string(), error);
   ASSERT_TRUE(writer) << error;
-  ReflPlots refl(*writer, pictures::Format::svg);
+  const VariantSinks sinks{nullptr, &*writer, pictures::Format::svg, nullptr};
+  VariantOutputs<ReflProgram> refl(sinks);
   refl.efficienciesShown(1, {});
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-feed.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-aperture.svg"));
   EXPECT_FALSE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
-  refl.patternComputed(1, {});
+  refl.patternComputed(1, {}, 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
 
-  RectPlots rect(*writer, pictures::Format::svg);
+  VariantOutputs<RectProgram> rect(sinks);
   rect::RectInputs in;
   in.hPlane.sizeToWavelength = 5;  // a pattern of its own
   rect.efficienciesShown(2, in);
@@ -158,11 +161,11 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
     return std::make_pair(shapesOf(all, true, pictures::palette::planeE).size(),
                           shapesOf(all, true, pictures::palette::planeH).size());
   };
-  rect.patternComputed(2, in, true);
+  rect.patternComputed(2, in, 0);
   EXPECT_EQ(planes(), std::make_pair(std::size_t{1}, std::size_t{0}));
-  rect.patternComputed(2, in, false);
+  rect.patternComputed(2, in, 1);
   EXPECT_EQ(planes(), std::make_pair(std::size_t{1}, std::size_t{1}));
-  rect.patternComputed(3, in, true);  // a new variant starts with E alone
+  rect.patternComputed(3, in, 0);  // a new variant starts with E alone
   EXPECT_TRUE(std::filesystem::exists(dir / "rect-3-pattern.svg"));
   EXPECT_TRUE(writer->failures().empty());
 }
@@ -178,8 +181,8 @@ TEST(PlotObservers, ComputeModeWritesEveryPlotOfARunTheSameBytesEachTime) {
       std::string error;
       auto writer = results::ExportWriter::open(dir.string(), error);
       ASSERT_TRUE(writer) << error;
-      writeReflPlots(*writer, 4, runRefl({}), format);
-      writeRectPlots(*writer, 4, runRect({}), format);
+      writePlots<ReflProgram>(*writer, 4, runRefl({}), format);
+      writePlots<RectProgram>(*writer, 4, runRect({}), format);
       std::vector<std::string> names;
       for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.push_back(entry.path().filename().string());

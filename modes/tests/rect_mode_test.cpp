@@ -6,9 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "application.h"
 #include "program_main.h"
-#include "rect_mode.h"
 #include "rect_program.h"
+#include "rect_traits.h"
 #include "support.h"
 
 namespace modes {
@@ -17,8 +18,9 @@ namespace {
 using namespace modes::testing;
 
 rect::RectInputs inputsOf(const std::vector<std::string>& sets) {
-  const results::Sweep sweep = results::parseSettings(rectParameters(), sets, rectCheck);
-  return rectInputsAt(sweep.at(0));
+  const results::Sweep sweep =
+      results::parseSettings(RectProgram::parameters(), sets, RectProgram::check);
+  return RectProgram::inputsAt(sweep.at(0));
 }
 
 std::string planeKeys(const rect::RectPlaneInputs& in) {
@@ -65,7 +67,7 @@ TEST(RectMode, DialogueAndComputeModeGiveTheSameFigures) {
   for (const auto& sets : cases) {
     const rect::RectInputs in = inputsOf(sets);
     const RectRun computed = runRect(in);
-    const results::Json object = parsed(results::jsonLine(rectJson(computed)));
+    const results::Json object = parsed(results::jsonLine(runJson<RectProgram>(computed)));
     const std::string keys = planeKeys(in.ePlane) + planeKeys(in.hPlane) + "1\n" +
                              chartKeys(in.ePlane, computed.result.ePlane) +
                              chartKeys(in.hPlane, computed.result.hPlane) + "3\n";
@@ -75,7 +77,7 @@ TEST(RectMode, DialogueAndComputeModeGiveTheSameFigures) {
     std::string error;
     auto writer = results::ExportWriter::open(out, error);
     ASSERT_TRUE(writer) << error;
-    RectExport exporter(*writer);
+    VariantOutputs<RectProgram> exporter({&*writer, nullptr, pictures::Format::svg, nullptr});
     rect::ApertureState d;
     const auto run = dialogue::runScripted(
         rect::rectIdentity(),

@@ -1,11 +1,16 @@
-#include "command_line.h"
+#include "options.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include <string>
 #include <vector>
 
-namespace dialogue {
+namespace modes {
 namespace {
 
 ParsedCommandLine parse(std::vector<const char*> arguments) {
@@ -83,14 +88,98 @@ TEST(CommandLine, HelpAndVersionComeBeforeTheChecksBetweenOptions) {
   EXPECT_EQ(parse({"--help", "--printer"}).error, "missing destination after --printer");
 }
 
-TEST(CommandLine, HelpNamesEveryOption) {
+TEST(CommandLine, TheTableOfContentsTakesTheDialogueOptionsOnly) {
+  const auto contents = [](std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "antenna");
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), Offer::contents);
+  };
+  const ParsedCommandLine sound = contents({"--printer", "x.pdf", "--strict", "--export", "out",
+                                            "--plot", "pics", "--plot-format", "png"});
+  ASSERT_EQ(sound.error, "");
+  EXPECT_EQ(sound.line.exportDir, "out");
+  EXPECT_EQ(sound.line.plotFormat, PlotFormat::png);
+  for (const char* option : {"--compute", "--set", "--format", "--jobs"})
+    EXPECT_EQ(contents({option}).error, std::string("unknown option ") + option);
+  EXPECT_TRUE(contents({"--version"}).line.version);
+}
+
+// The lines of a manual page's OPTIONS section (up to the next section).
+std::string manualOptions(const std::string& page) {
+  std::ifstream in(std::string(MANUAL_DIR) + "/" + page);
+  std::string line, section;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.rfind(".SH", 0) == 0) {
+      inside = line == ".SH OPTIONS";
+    } else if (inside) {
+      section += line + "\n";
+    }
+  }
+  return section;
+}
+
+// The options a manual page describes: each tagged paragraph (.TP) of its
+// OPTIONS section names one option, its first word.
+std::set<std::string> optionsOfManual(const std::string& page) {
+  std::set<std::string> names;
+  std::istringstream section(manualOptions(page));
+  std::string line;
+  bool tag = false;
+  while (std::getline(section, line)) {
+    if (tag) {
+      const std::size_t at = line.find("\\-\\-");
+      if (at != std::string::npos) {
+        std::string name = "--";
+        for (std::size_t i = at + 4; i < line.size(); ++i) {
+          if (line.compare(i, 2, "\\-") == 0) {
+            name += '-';
+            ++i;
+          } else if (std::islower(static_cast<unsigned char>(line[i]))) {
+            name += line[i];
+          } else {
+            break;
+          }
+        }
+        names.insert(name);
+      }
+    }
+    tag = line.rfind(".TP", 0) == 0;
+  }
+  return names;
+}
+
+TEST(CommandLine, HelpAndManualPagesNameEveryOptionOfferedAndNoOther) {
+  for (const auto& [program, offer] : {std::pair{"refl", Offer::program},
+                                       {"rect", Offer::program},
+                                       {"antenna", Offer::contents}}) {
+    SCOPED_TRACE(program);
+    const std::string help = helpText(program, "one line", offer);
+    EXPECT_EQ(help.rfind(usageText(program, offer), 0), 0u);
+    std::set<std::string> offered;
+    for (const OptionDefinition* option : acceptedOptions(offer)) {
+      offered.insert(std::string(option->name));
+      EXPECT_NE(help.find("\n  " + std::string(option->name)), std::string::npos) << option->name;
+    }
+    for (const OptionDefinition& option : optionDefinitions()) {
+      if (offered.count(std::string(option.name))) continue;
+      EXPECT_EQ(help.find(std::string(option.name) + " "), std::string::npos) << option.name;
+    }
+    EXPECT_EQ(optionsOfManual(std::string(program) + ".1"), offered);
+  }
+}
+
+TEST(CommandLine, HelpKeepsItsColumns) {
   const std::string help = helpText("refl", "one line");
-  const std::vector<std::string> names = optionNames();
-  EXPECT_GE(names.size(), 11u);
-  for (const std::string& name : names)
-    EXPECT_NE(help.find("  " + name), std::string::npos) << name;
-  EXPECT_EQ(help.rfind(usageText("refl"), 0), 0u);
+  EXPECT_NE(help.find("\n  --printer DEST  where the printed report goes"), std::string::npos);
+  EXPECT_NE(help.find("\n  --plot-format svg|png|pdf\n                  the pictures' format"),
+            std::string::npos);
+  EXPECT_NE(help.find("\n  --jobs N        with --compute"), std::string::npos);
+  for (std::istringstream lines(usageText("refl")); !lines.eof();) {
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_LE(line.size(), 80u) << line;
+  }
 }
 
 }  // namespace
-}  // namespace dialogue
+}  // namespace modes
