@@ -1,6 +1,7 @@
 #include "refl_traits.h"
 
 #include <cmath>
+#include <numbers>
 #include <thread>
 
 #include "figures.h"
@@ -161,9 +162,16 @@ std::optional<std::string> ReflProgram::check(const results::Point& p) {
   if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) {
     const float limit = refl::feedExponentLimit(s);
     const float m = p.number("m");
+    if (m > limit && !p.value("m").given)
+      return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
+             results::shortest(limit) + " of the geometry" + at + "; give --set m= with a number " +
+             "from 1 to " + results::shortest(limit);
     if (m > limit)
       return "--set m=" + results::shortest(m) + ": above the limit of the geometry" + at +
              "; m is a number from 1 to " + results::shortest(limit) + at;
+  } else if (!p.value("feed_table").table) {
+    return "--set feed=3: a typed feed table needs --set feed_table=FILE, a file of its values "
+           "for the angles 0, feed_step, 2 feed_step, ... up to feed_end";
   }
   const results::Value& step = p.value("step");
   if (!step.automatic) {
@@ -201,8 +209,8 @@ ReflRun ReflProgram::model(const Inputs& inputs) {
 }
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
-  return programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angleList(r),
-                     valueList(r));
+  return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
+                     2 * std::numbers::pi * r.record.radiusToWavelength);
 }
 
 void ReflProgram::figure(Run& run, bool curve) {
@@ -224,7 +232,7 @@ void ReflProgram::figure(Run& run, bool curve) {
   if (refl::feedKindOf(run.inputs.feedKind) == refl::FeedKind::table)
     accurate.tableValues.assign(r.feedTable.begin() + 1, r.feedTable.end());
   const std::vector<float> angles = angleList(r);
-  accurate.chartAnglesDeg.assign(angles.begin(), angles.end());
+  accurate.chartAnglesDeg = decimals(angles);
   run.accurate = analysis::accurateRefl(accurate);
 
   const analysis::ReflFigures program{r.spilloverFactor, r.apertureEfficiency,
@@ -233,6 +241,7 @@ void ReflProgram::figure(Run& run, bool curve) {
                                     run.accurate.resultingEfficiency, run.accurate.directivityDb,
                                     run.accurate.beam};
   run.flags = analysis::reflFlags(program, exact);
+  for (const std::string& problem : run.accurate.problems) run.flags.push_back(problem);
   if (sampling.joinable()) sampling.join();
   run.figured = true;
 }

@@ -36,7 +36,10 @@ def test_the_pattern_at_the_charts_angles_is_the_chart(runs, program, plane):
     values = run.pattern_at(chart["angle_deg"], plane)
     assert values.dtype == np.float32 and f32(values) == f32(chart["value"])
     accurate = (run[plane] if plane else run).accurate.pattern_values
-    assert f32(run.accurate_pattern_at(chart["angle_deg"], plane)) == f32(accurate)
+    # The companion's chart values are at the angles as the chart shows them
+    # (the shortest decimal of each float angle).
+    shown = [float(str(angle)) for angle in chart["angle_deg"]]
+    assert f32(run.accurate_pattern_at(shown, plane)) == f32(accurate)
     # Any shape in, the same shape out; a number in, a float out.
     grid = chart["angle_deg"][:6].reshape(2, 3)
     assert run.pattern_at(grid, plane).shape == (2, 3)
