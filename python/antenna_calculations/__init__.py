@@ -443,7 +443,9 @@ def parameters(program):
 
     name (compute mode's), kind ("number", "whole", "step", "table"),
     lower and upper (the prompt's bounds), start_up (None for a step, which
-    starts as auto, and for a table), allows (what the messages say).
+    starts as auto, and for a table), unit ("degrees", or None for a ratio
+    or a choice), meaning (one line, as --help says it) and allows (what
+    compute mode's messages say it allows).
     """
     return _native.parameters(_program(program))
 

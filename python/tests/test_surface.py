@@ -12,7 +12,7 @@ import numpy as np
 import pytest
 
 import antenna_calculations as ac
-from conftest import compute
+from conftest import BINARIES, compute
 
 STUBS = pathlib.Path(ac.__file__).with_name("__init__.pyi")
 
@@ -105,6 +105,14 @@ def test_the_parameter_table_is_compute_modes(runs):
     assert err.rstrip().endswith(table["r0_f"]["allows"])
     rect = [row["name"] for row in ac.parameters("rect")]
     assert rect[:2] == ["e.size", "e.kind"] and len(rect) == 14
+    # Each name, meaning and unit as --help lists the parameters of --set.
+    for program in ("refl", "rect"):
+        done = subprocess.run([BINARIES[program], "--help"], capture_output=True, text=True,
+                              check=True)
+        help_text = " ".join(done.stdout.split())
+        for row in ac.parameters(program):
+            unit = f", in {row['unit']}" if row["unit"] else ""
+            assert f"{row['name']} {row['meaning']}{unit} " in help_text, row["name"]
 
 
 def test_a_sweep_runs_the_last_parameter_fastest():
