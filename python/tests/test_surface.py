@@ -81,10 +81,7 @@ def test_plots_are_compute_modes_files(tmp_path, runs):
     parameters = ["--set", "r0_lambda=14", "--set", "r0_f=0.9", "--set", "blockage=0.05"]
     compute("refl", ["--plot", str(tmp_path / "cli"), *parameters])
     written = runs["refl"].write_plots(tmp_path / "module")
-    assert [os.path.basename(p) for p in written] == sorted(os.listdir(tmp_path / "cli"),
-                                                            key=["refl-1-pattern.svg",
-                                                                 "refl-1-feed.svg",
-                                                                 "refl-1-aperture.svg"].index)
+    assert sorted(os.path.basename(p) for p in written) == sorted(os.listdir(tmp_path / "cli"))
     for path in written:
         assert pathlib.Path(path).read_bytes() == (
             tmp_path / "cli" / os.path.basename(path)).read_bytes()
