@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 #include "figures.h"
@@ -156,19 +157,47 @@ const results::ParameterTable& ReflProgram::parameters() {
   return table;
 }
 
+namespace {
+
+// The geometry of the last point checked on this thread, made again only
+// where R0/F or R0/lambda changes: a sweep checks every one of up to a
+// million points before its first run, and a whole state record per point
+// was most of that time.
+struct Geometry {
+  refl::ReflectorState state;
+  float exponentLimit;  // of R0/F alone
+};
+
+const Geometry& geometryAt(float radiusToWavelength, float radiusToFocus) {
+  thread_local std::optional<Geometry> last;
+  if (!last || !(last->state.radiusToFocus == radiusToFocus)) {
+    last.emplace();
+    last->state = geometry(radiusToWavelength, radiusToFocus);
+    last->exponentLimit = refl::feedExponentLimit(last->state);
+  } else if (!(last->state.radiusToWavelength == radiusToWavelength)) {
+    last->state.radiusToWavelength = radiusToWavelength;
+    refl::computeElectricalRadius(last->state);
+  }
+  return *last;
+}
+
+}  // namespace
+
 std::optional<std::string> ReflProgram::check(const results::Point& p) {
-  const refl::ReflectorState s = geometry(p.number("r0_lambda"), p.number("r0_f"));
-  const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+  const Geometry& g = geometryAt(p.number("r0_lambda"), p.number("r0_f"));
+  const refl::ReflectorState& s = g.state;
   if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) {
-    const float limit = refl::feedExponentLimit(s);
+    const float limit = g.exponentLimit;
     const float m = p.number("m");
-    if (m > limit && !p.value("m").given)
-      return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
-             results::shortest(limit) + " of the geometry" + at + "; give --set m= with a number " +
-             "from 1 to " + results::shortest(limit);
-    if (m > limit)
+    if (m > limit) {
+      const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+      if (!p.value("m").given)
+        return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
+               results::shortest(limit) + " of the geometry" + at +
+               "; give --set m= with a number from 1 to " + results::shortest(limit);
       return "--set m=" + results::shortest(m) + ": above the limit of the geometry" + at +
              "; m is a number from 1 to " + results::shortest(limit) + at;
+    }
   } else if (!p.value("feed_table").table) {
     return "--set feed=3: a typed feed table needs --set feed_table=FILE, a file of its values "
            "for the angles 0, feed_step, 2 feed_step, ... up to feed_end";
