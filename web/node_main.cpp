@@ -1,5 +1,7 @@
 #include "node_main.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -52,6 +54,15 @@ int nodeMain(int argc, char** argv, const dialogue::ProgramIdentity& identity,
                                 : line.exportDir ? "--export"
                                                  : "--plot") +
                         " is not available in the web edition");
+    return dialogue::kExitUsage;
+  }
+  // Node offers no raw terminal to WebAssembly: the keys come from a file
+  // or a pipe, as in a scripted run.
+  if (::isatty(0)) {
+    std::fprintf(stderr,
+                 "%s: the web edition under node reads its keys from a file or a pipe; at a "
+                 "terminal, run the native program or the web page\n",
+                 program.c_str());
     return dialogue::kExitUsage;
   }
   std::signal(SIGPIPE, SIG_IGN);

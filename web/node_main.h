@@ -1,7 +1,7 @@
 // The command line of the node programs: the options of the native
 // programs (one definition, modes/options.h), the dialogue with its
-// printer; compute mode, --export and --plot need the plots and so are not
-// in the web edition.
+// printer, its keys from a file or a pipe (scripted); compute mode,
+// --export and --plot need the plots and so are not in the web edition.
 #pragma once
 
 #include "options.h"
