@@ -1,6 +1,9 @@
 #include "plot_texts.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace plots {
 
@@ -11,13 +14,14 @@ struct Phrase {
   std::string_view english;
 };
 
-// The longer phrase before any phrase inside it.
+// Applied longest first, so that a phrase goes before any phrase inside it.
 constexpr Phrase kPhrases[] = {
     {"Диаграмма направленности параболической антенны",
      "Radiation pattern of the parabolic antenna"},
     {"Диаграмма направленности прямоугольного раскрыва",
      "Radiation pattern of the rectangular aperture"},
     {"Диаграмма направленности облучателя", "Radiation pattern of the feed"},
+    {"Диаграммы направленности", "Radiation patterns"},
     {"Диаграмма направленности", "Radiation pattern"},
     {"Диаграмма", "Pattern"},
     {"Амплитуда поля в раскрыве зеркала", "Field amplitude over the mirror's aperture"},
@@ -27,12 +31,17 @@ constexpr Phrase kPhrases[] = {
     {"Амплитуда, отн. ед.", "Amplitude, relative"},
     {"Амплитудное распределение в раскрыве", "Amplitude distribution over the aperture"},
     {"Распределение поля в раскрыве", "Field distribution over the aperture"},
-    {"Облучатель F(θ)", "Feed F(θ)"},
+    {"Распределение", "Distribution"},
+    {"Поле на краю раскрыва (с ослаблением)", "Field at the aperture edge (with the attenuation)"},
+    {"Облучатель на краю", "Feed at the edge"},
+    {"Облучатель", "Feed"},
     {"F(θ), отн. ед.", "F(θ), relative"},
     {"по таблице", "typed in"},
     {"Край зеркала", "Mirror edge"},
     {"Первый боковой лепесток", "First sidelobe"},
+    {"Первый минимум", "First minimum"},
     {"Первый нуль", "First null"},
+    {"Ширина по \u22123 дБ", "Width at \u22123 dB"},
     {"Плоскости E и H", "E and H planes"},
     {"Плоскость E", "E plane"},
     {"Плоскость H", "H plane"},
@@ -42,19 +51,48 @@ constexpr Phrase kPhrases[] = {
     {"Точный расчёт", "Accurate"},
     {"Затенение", "Blockage"},
     {"затенение", "blockage"},
+    {"Фаза на краю", "Phase at the edge"},
     {"фаза на краю", "phase at the edge"},
-    {"Угол, град", "Angle, deg"},
-    {"Уровень, дБ", "Level, dB"},
-    {"θ, град", "θ, deg"},
+    {"Результирующий КИП", "Resulting aperture efficiency"},
+    {"КИП без фазовой ошибки", "Aperture efficiency without the phase error"},
+    {"КИП", "Aperture efficiency"},
+    {"КНД", "Directivity"},
+    {"Коэффициент перехвата", "Spill-over factor"},
+    {"Угол раскрыва", "Opening angle"},
+    {"Предельное M", "Largest M"},
+    {"Усиление", "Gain"},
+    {"Спад к краю", "Edge taper"},
+    {"Шаг по углу", "Angle step"},
+    {"Шаг таблицы", "Table step"},
+    {"Конец таблицы", "Table end"},
+    {"Зависимость от параметра", "Against the parameter"},
+    {" в зависимости от ", " against "},
+    {"Программа", "Program"},
+    {"Угол", "Angle"},
+    {"Уровень", "Level"},
     {", шаг ", ", step "},
     {", до ", ", to "},
+    {"град", "deg"},
+    {"дБи", "dBi"},
     {"дБ", "dB"},
 };
+
+// The table, longest Russian phrase first.
+const std::vector<Phrase>& phrasesLongestFirst() {
+  static const std::vector<Phrase> sorted = [] {
+    std::vector<Phrase> phrases(std::begin(kPhrases), std::end(kPhrases));
+    std::stable_sort(phrases.begin(), phrases.end(), [](const Phrase& a, const Phrase& b) {
+      return a.russian.size() > b.russian.size();
+    });
+    return phrases;
+  }();
+  return sorted;
+}
 
 }  // namespace
 
 std::string englishLabel(std::string label) {
-  for (const Phrase& phrase : kPhrases)
+  for (const Phrase& phrase : phrasesLongestFirst())
     for (std::size_t at = label.find(phrase.russian); at != std::string::npos;
          at = label.find(phrase.russian, at + phrase.english.size()))
       label.replace(at, phrase.russian.size(), phrase.english);

@@ -4,6 +4,8 @@
 
 #include "application.h"
 #include "export_writer.h"
+#include "rect_parameters.h"
+#include "refl_parameters.h"
 #include "runner.h"
 
 namespace seam {
@@ -137,6 +139,18 @@ pictures::Format formatNamed(const std::string& format) {
   if (format == "png") return pictures::Format::png;
   if (format == "pdf") return pictures::Format::pdf;
   throw std::invalid_argument("format " + format + ": svg, png or pdf is asked for");
+}
+
+// The model's description of a parameter of compute mode's table (RECT's
+// "e.size" is its plane's "size").
+const numeric::ParameterSpec& specOf(Program program, std::string_view name) {
+  const auto find = [](const auto& specs, std::string_view wanted) -> const auto& {
+    for (const numeric::ParameterSpec& spec : specs)
+      if (spec.name == wanted) return spec;
+    throw std::logic_error("no description of the parameter " + std::string(wanted));
+  };
+  if (program == Program::refl) return find(refl::kParameters, name);
+  return find(rect::kPlaneParameters, name.substr(name.find('.') + 1));
 }
 
 const char* kindName(results::Kind kind) {
@@ -298,7 +312,15 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
 std::vector<ParameterRow> parameterRows(Program program) {
   std::vector<ParameterRow> rows;
   for (const results::Parameter& p : tableOf(program)) {
-    ParameterRow row{p.name, kindName(p.kind), p.lower, p.upper, std::nullopt, results::allowed(p)};
+    const numeric::ParameterSpec& spec = specOf(program, p.name);
+    ParameterRow row{p.name,
+                     kindName(p.kind),
+                     p.lower,
+                     p.upper,
+                     std::nullopt,
+                     std::string(spec.unit),
+                     std::string(spec.meaning),
+                     results::allowed(p)};
     if (p.kind == results::Kind::number || p.kind == results::Kind::whole) row.startUp = p.startUp;
     rows.push_back(std::move(row));
   }

@@ -99,6 +99,8 @@ struct ParameterRow {
   float lower = 0;
   float upper = 0;
   std::optional<float> startUp;  // none for a step (auto) and a table (no file)
+  std::string unit;              // "degrees", or empty
+  std::string meaning;           // one line, as the model describes it
   std::string allows;            // what compute mode's messages say it allows
 };
 std::vector<ParameterRow> parameterRows(Program program);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The stage header, so that a user of the computation (compute mode, in a
@@ -72,5 +73,8 @@ RectInputs inputsOf(const ApertureState& state);
 // The normalised pattern of the E (eField true) or the H plane at any
 // angle in degrees: the same point formula as a chart row, the same divisor.
 float rectPatternAt(const RectResult& result, bool eField, float theta);
+// The same values at many angles, the plane's terms prepared once (the
+// function holds a copy of what it needs).
+std::function<float(float theta)> rectPatternFunction(const RectResult& result, bool eField);
 
 }  // namespace rect

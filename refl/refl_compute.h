@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The stage headers, so that a user of the computation (compute mode, in a
@@ -82,5 +83,9 @@ ReflInputs inputsOf(const ReflectorState& s);
 // The chart's value at any angle in degrees: the same integral and rules as
 // a chart row, divided by the same normaliser.
 float reflPatternAt(const ReflResult& result, float thetaDeg);
+// The same values at many angles, the node tables of the J0 sums prepared
+// once and kept between calls (the function holds a copy of what it needs;
+// one thread at a time).
+std::function<float(float thetaDeg)> reflPatternFunction(const ReflResult& result);
 
 }  // namespace refl

@@ -190,6 +190,7 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
     } else {
       fixed[index] = singleValue(parameter, setting, text);
     }
+    fixed[index].given = true;
   }
   Sweep sweep(table, std::move(fixed), std::move(axes));
 

@@ -59,6 +59,7 @@ struct Value {
   // empty when no file is given.
   std::string path;
   std::shared_ptr<const std::vector<float>> table;
+  bool given = false;  // set on the command line, not the start-up value
 };
 
 // The values of every parameter of the table at one run, in table order.

@@ -1,7 +1,8 @@
-// The library's table of contents in the web edition.
+// The library's table of contents in the web edition, for node.
 #include "contents.h"
-#include "program_main.h"
+#include "node_main.h"
 
 int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, antenna::antennaIdentity(), antenna::runContents);
+  return web::nodeMain(argc, argv, antenna::antennaIdentity(), antenna::runContents,
+                       modes::Offer::contents);
 }

@@ -1,8 +1,7 @@
-// RECT in the web edition: the dialogue with its printer, without compute
-// mode and the plots (those need cairo).
-#include "program_main.h"
+// RECT in the web edition, for node: the dialogue with its printer.
+#include "node_main.h"
 #include "rect_program.h"
 
 int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, rect::rectIdentity(), rect::runRect);
+  return web::nodeMain(argc, argv, rect::rectIdentity(), rect::runRect);
 }

@@ -1,8 +1,7 @@
-// REFL in the web edition: the dialogue with its printer, without compute
-// mode and the plots (those need cairo).
-#include "program_main.h"
+// REFL in the web edition, for node: the dialogue with its printer.
+#include "node_main.h"
 #include "reflector.h"
 
 int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector);
+  return web::nodeMain(argc, argv, refl::reflIdentity(), refl::runReflector);
 }

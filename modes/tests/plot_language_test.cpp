@@ -9,6 +9,7 @@
 #include "plot_texts.h"
 #include "rect_traits.h"
 #include "refl_traits.h"
+#include "sweep_plots.h"
 
 namespace modes {
 namespace {
@@ -65,6 +66,12 @@ std::vector<pictures::Plot> everyPlot() {
     RectProgram::figure(run, true);
     for (const auto& p : RectProgram::allPlots(run)) all.push_back(p.plot);
   }
+  plots::SweepPlotsInput sweep{"refl", {"R0/λ = 10"}, {{"m", {2, 4}}, {"r0_f", {0.5f, 1}}}, {}};
+  for (const char* figure :
+       {"aperture_efficiency", "resulting_efficiency", "spill_over", "directivity_dbi", "gain_dbi",
+        "half_power_width_deg", "first_sidelobe_db", "half_angle_deg", "m_limit"})
+    sweep.figures.push_back({figure, {1.0, 2.0, 3.0, 4.0}, {1.0, 2.0, 3.0, 4.0}});
+  for (const auto& p : plots::sweepPlots(sweep)) all.push_back(p.plot);
   return all;
 }
 

@@ -336,7 +336,8 @@ class Results(list):
         One dict per run with the CSV header's names as keys: the
         parameters, every scalar figure, the beam figures (and those of the
         accurate companion), and `flags` (the sentences joined by "; ").
-        Numbers are floats, absent figures None. Ready for
+        Numbers are floats, yes-or-no figures bools, absent figures None.
+        Ready for
         pandas.DataFrame(records).
         """
         return to_records(self)
@@ -401,6 +402,8 @@ def _record(program, row):
             record[name] = field
         elif field == "":
             record[name] = None
+        elif field in ("true", "false"):
+            record[name] = field == "true"
         else:
             try:
                 record[name] = float(field)
@@ -440,7 +443,9 @@ def parameters(program):
 
     name (compute mode's), kind ("number", "whole", "step", "table"),
     lower and upper (the prompt's bounds), start_up (None for a step, which
-    starts as auto, and for a table), allows (what the messages say).
+    starts as auto, and for a table), unit ("degrees", or None for a ratio
+    or a choice), meaning (one line, as --help says it) and allows (what
+    compute mode's messages say it allows).
     """
     return _native.parameters(_program(program))
 

@@ -26,8 +26,11 @@ class Record:
 class _Beam(Record):
     half_power_width_deg: float | None
     first_null_deg: float | None
+    first_minimum_deg: float | None
+    first_minimum_db: float | None
     first_sidelobe_deg: float | None
     first_sidelobe_db: float | None
+    first_sidelobe_cut_off: bool
 
 class _ReflAccurate(Record):
     spill_over: float

@@ -20,6 +20,7 @@ REFUSED = [
     ("refl", {"step": 0.001}),
     ("refl", {"frobnicate": 1}),
     ("refl", {"feed_table": "/nonexistent/feed.txt", "feed": 3}),
+    ("refl", {"feed": 3}),  # a typed feed without its table
     ("rect", {"e_size": 0}),
     ("rect", {"h_step": 9, "h_size": 10}),
     ("rect", {"e_sise": 3}),
