@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "numeric_prompt.h"
 
 namespace chart {
+
+float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p) {
+  return dialogue::promptNumber(screen, current, p.lower, p.upper);
+}
 
 std::vector<float> angleGrid(float step, float end) {
   std::vector<float> grid;

@@ -10,9 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "parameter_spec.h"
 #include "text_screen.h"
 
 namespace chart {
+
+// The prompt for a parameter within its bounds.
+float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p);
 
 inline constexpr int kPageRows = 23;
 

@@ -39,7 +39,9 @@ int applicationMain(int argc, char** argv, const Application& application) {
   }
   const CommandLine& line = parsed.line;
   if (line.help) {
-    std::fputs(helpText(program, identity.summary, application.offer).c_str(), stdout);
+    const std::string parameters =
+        application.parameters ? parameterHelp(*application.parameters) : std::string();
+    std::fputs(helpText(program, identity.summary, application.offer, parameters).c_str(), stdout);
     return informationStatus(program);
   }
   if (line.version) {

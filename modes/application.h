@@ -33,8 +33,11 @@ using DialogueRunner = std::function<int(const dialogue::ProgramBody& body)>;
 // What an application is: its identity, what it offers (a program, or the
 // table of contents), and its modes.
 struct Application {
+  explicit Application(const dialogue::ProgramIdentity& id, Offer offered = Offer::program)
+      : identity(id), offer(offered) {}
+
   const dialogue::ProgramIdentity& identity;
-  Offer offer = Offer::program;
+  Offer offer;
   // `--compute`: the whole run without a dialogue; returns the exit status.
   std::function<int(const CommandLine&)> compute;
   // The dialogue: checks what it needs before anything is shown (an
@@ -42,6 +45,8 @@ struct Application {
   // runs `dialogue` with its body, reports what failed once the run has
   // ended and returns the final status.
   std::function<int(const CommandLine&, const DialogueRunner& dialogue)> dialogue;
+  // The parameters of --set, for --help (compute mode only).
+  const results::ParameterTable* parameters = nullptr;
   // How the printer is chosen: the document writer for .pdf reports (and
   // the default printer's device, for tests); its program name is filled in.
   dialogue::PrinterSetup printer;
@@ -332,7 +337,8 @@ int programMain(int argc, char** argv) {
   ReportedDialogue<P> plain;
   DialogueSinks sinks;
   std::optional<VariantOutputs<P>> outputs;
-  Application application{P::identity(), Offer::program, computeMode<P>, {}, {}};
+  Application application(P::identity());
+  application.compute = computeMode<P>;
   application.dialogue = [&](const CommandLine& line, const DialogueRunner& dialogue) {
     if (!line.exportDir && !line.plotDir) return dialogue(plain.body());
     if (!sinks.open(P::name, line)) return results::kExitUsage;
@@ -341,6 +347,7 @@ int programMain(int argc, char** argv) {
   };
   // A .pdf printer, and the default printer without a parallel port.
   application.printer.writeReport = plain.writer();
+  application.parameters = &P::parameters();
   return applicationMain(argc, argv, application);
 }
 

@@ -54,6 +54,19 @@ const std::vector<BeamFigure>& beamFigures() {
   return figures;
 }
 
+results::Parameter parameterOf(const numeric::ParameterSpec& spec) {
+  std::string meaning(spec.meaning);
+  if (!spec.unit.empty()) meaning += ", in " + std::string(spec.unit);
+  return {std::string(spec.name),
+          results::Kind::number,
+          spec.lower,
+          spec.upper,
+          spec.startUp,
+          "",
+          {},
+          meaning};
+}
+
 results::Json stepJson(float step) {
   if (step == 0) return "auto";
   return step;

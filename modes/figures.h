@@ -10,6 +10,8 @@
 
 #include "beam_figures.h"
 #include "output.h"
+#include "parameter_spec.h"
+#include "parameters.h"
 
 namespace modes {
 
@@ -36,6 +38,10 @@ struct BeamFigure {
   results::Json value(const analysis::BeamFigures& beam) const;
 };
 const std::vector<BeamFigure>& beamFigures();
+
+// A parameter of compute mode with the name, bounds and start-up value of
+// the model's description (a number; the caller sets another kind).
+results::Parameter parameterOf(const numeric::ParameterSpec& spec);
 
 // "auto", or the step as given.
 results::Json stepJson(float step);

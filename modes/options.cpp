@@ -171,7 +171,7 @@ std::string wrapped(std::string start, const std::vector<std::string>& words,
   std::string text;
   std::string line = std::move(start);
   for (const std::string& word : words) {
-    if (line.size() + 1 + word.size() > 80 && line.size() > indent.size()) {
+    if (line.size() + 1 + word.size() > 80 && line.size() > indent.size() + 1) {
       text += line + "\n";
       line = indent + word;
     } else {
@@ -276,7 +276,8 @@ std::string usageText(std::string_view program, Offer offer) {
   return text + "       " + p + " --help | --version\n";
 }
 
-std::string helpText(std::string_view program, std::string_view summary, Offer offer) {
+std::string helpText(std::string_view program, std::string_view summary, Offer offer,
+                     std::string_view parameters) {
   const std::string p(program);
   std::string options;
   for (const OptionDefinition* option : acceptedOptions(offer)) {
@@ -302,7 +303,7 @@ std::string helpText(std::string_view program, std::string_view summary, Offer o
          "\n"
          "\n"
          "Options:\n" +
-         options +
+         options + (parameters.empty() ? "" : "\n" + std::string(parameters)) +
          "\n"
          "At a terminal of 80x24 or more the program runs full screen; Ctrl+Z\n"
          "suspends it. Without a terminal it runs as a scripted console: keys are\n"
@@ -321,6 +322,34 @@ std::string helpText(std::string_view program, std::string_view summary, Offer o
          "\n"
          "See " +
          p + "(1).\n";
+}
+
+std::string parameterHelp(const results::ParameterTable& table) {
+  std::string text = "Parameters of --set, with what they allow and their start-up values:\n";
+  const std::string column(18, ' ');
+  for (const results::Parameter& p : table) {
+    std::string start = results::shortest(p.startUp);
+    if (p.kind == results::Kind::step && p.startUp == 0) start = "auto";
+    if (p.kind == results::Kind::table) start = "no file";
+    const std::string allows = results::allowed(p).substr(p.name.size() + 4);  // after "NAME is "
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : allows + "; start-up " + start + " ") {
+      if (c != ' ') {
+        word += c;
+      } else if (!word.empty()) {
+        words.push_back(word);
+        word.clear();
+      }
+    }
+    text += p.name.size() <= 14
+                ? "  " + p.name + std::string(16 - p.name.size(), ' ') + p.meaning + "\n"
+                : "  " + p.name + "\n" + column + p.meaning + "\n";
+    const std::string first = column + words.front();
+    words.erase(words.begin());
+    text += wrapped(first, words, column);
+  }
+  return text;
 }
 
 std::string_view formatName(PlotFormat format) {

@@ -8,6 +8,7 @@
 #include "figures.h"
 #include "flags.h"
 #include "parallel.h"
+#include "refl_parameters.h"
 #include "reflector.h"
 
 namespace modes {
@@ -119,47 +120,38 @@ void ReflProgram::dialogue(dialogue::Session& session, chart::VariantObserver<In
 const results::ParameterTable& ReflProgram::parameters() {
   static const results::ParameterTable table = [] {
     using results::Kind;
-    const refl::ReflInputs start;
     results::ParameterTable t;
-    t.push_back({"r0_lambda", Kind::number, 0.1f, 500, start.radiusToWavelength, "", {}});
-    t.push_back({"r0_f", Kind::number, 0.1f, 4, start.radiusToFocus, "", {}});
-    t.push_back({"blockage", Kind::number, 0, 0.5f, start.blockageRatio, "", {}});
-    t.push_back({"feed",
-                 Kind::whole,
-                 1,
-                 3,
-                 start.feedKind,
-                 "1 (COS(TETA/2)^M), 2 (COS(TETA)^M) or 3 (a table)",
-                 {}});
-    t.push_back({"m",
-                 Kind::number,
-                 1,
-                 1844,
-                 start.feedExponent,
-                 "a number from 1 to the limit of the geometry (13 at r0_f=1.3, 1844 at r0_f=0.1)",
-                 {}});
-    // A typed table starts at every degree out to 180 degrees: the whole
-    // feed half-space unless the run says otherwise.
-    t.push_back({"feed_step", Kind::number, 1, 10, 1, "", {}});
-    t.push_back({"feed_end", Kind::number, 10, 180, 180, "", {}});
-    results::Parameter feedTable{"feed_table", Kind::table, 0, 999999, 0, "", {}};
-    feedTable.allows =
-        "a file of numbers from 0 to 999999, one a line (# comments and blank lines allowed), "
-        "one for each angle 0, feed_step, 2 feed_step, ... up to feed_end";
-    feedTable.tableCount = [](const results::Point& p) -> std::size_t {
-      if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) return 0;
-      return static_cast<std::size_t>(
-          std::floor(static_cast<Extended>(p.number("feed_end")) / p.number("feed_step")) + 1);
-    };
-    t.push_back(std::move(feedTable));
-    t.push_back({"step",
-                 Kind::step,
-                 0.004f,
-                 5,
-                 0,
-                 "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is "
-                 "below 2)",
-                 {}});
+    for (const numeric::ParameterSpec& spec : refl::kParameters) t.push_back(parameterOf(spec));
+    for (results::Parameter& p : t) {
+      if (p.name == refl::kFeedKind.name) {
+        p.kind = Kind::whole;
+        p.allows = "1 (COS(TETA/2)^M), 2 (COS(TETA)^M) or 3 (a table)";
+      } else if (p.name == refl::kFeedExponent.name) {
+        p.allows =
+            "a number from 1 to the limit of the geometry (13 at r0_f=1.3, 1844 at r0_f=0.1)";
+      } else if (p.name == refl::kFeedTableStep.name || p.name == refl::kFeedTableEnd.name) {
+        // A typed table starts at every degree out to 180 degrees: the
+        // whole feed half-space unless the run says otherwise.
+        p.startUp = p.name == refl::kFeedTableStep.name ? 1 : 180;
+      } else if (p.name == refl::kFeedTableValue.name) {
+        p.kind = Kind::table;
+        p.startUp = 0;
+        p.allows =
+            "a file of numbers from 0 to 999999, one a line (# comments and blank lines allowed), "
+            "one for each angle 0, feed_step, 2 feed_step, ... up to feed_end";
+        p.tableCount = [](const results::Point& point) -> std::size_t {
+          if (refl::feedKindOf(point.number("feed")) != refl::FeedKind::table) return 0;
+          return static_cast<std::size_t>(
+              std::floor(static_cast<Extended>(point.number("feed_end")) /
+                         point.number("feed_step")) +
+              1);
+        };
+      } else if (p.name == refl::kPatternStep.name) {
+        p.kind = Kind::step;
+        p.allows =
+            "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is below 2)";
+      }
+    }
     return t;
   }();
   return table;
@@ -371,6 +363,7 @@ plots::PlaneFigures reflPlaneFigures(const ReflRun& run) {
 
 std::vector<plots::NamedPlot> ReflProgram::efficiencyPlots(const Run& run) {
   return {{"feed", plots::reflFeedPlot(run.inputs, run.result)},
+          {"feed-db", plots::reflFeedDbPlot(run.inputs, run.result)},
           {"aperture", plots::reflAperturePlot(run.inputs, run.result)}};
 }
 

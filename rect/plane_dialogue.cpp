@@ -1,9 +1,11 @@
 #include "plane_dialogue.h"
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "distributions.h"
 #include "numeric_prompt.h"
+#include "rect_parameters.h"
 #include "screen_lines.h"
 
 namespace rect {
@@ -21,7 +23,7 @@ void askDistributionTable(ApertureState& state, PlaneSet& plane, dialogue::TextS
     const float r = coordinateOf(i);
     screen.printFormatted("F( R =##.# ) = "_cp, {r});
     float& entry = plane.distributionTable[i - 1];
-    entry = dialogue::promptNumber(screen, entry, 0, 999999);
+    entry = chart::askParameter(screen, entry, kTableValue);
   }
   normaliseDistributionTable(plane);
 }
@@ -36,8 +38,7 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   screen.printText("============="_cp, true);
   screen.printText("OTHOШEHИE PAЗMEPA PACKPЫBA"_cp, true);
   screen.printText("K ДЛИHE BOЛHЫ ( OT 0.1 ДO 500 ) = "_cp);
-  plane.sizeToWavelength =
-      dialogue::promptNumber(screen, plane.sizeToWavelength, kSmallestSize, 500);
+  plane.sizeToWavelength = chart::askParameter(screen, plane.sizeToWavelength, kSize);
 
   screen.endLine();
   screen.printText("OБOЗHAЧИM: R - HOPMИPOBAHHAЯ "_cp);
@@ -54,15 +55,15 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   screen.printText(" 2. F(R) = DELTA + (1-DELTA)*COS(PI/2*R)^M"_cp, true);
   screen.printText(" 3. F(R)   ЗAДAETCЯ ЧИCЛEHHO ПPИ R=0 0.1 0.2 ... 1"_cp, true);
   screen.printText("BAШE PACПPEДEЛEHИE ( 1, 2 ИЛИ 3 ):   "_cp);
-  plane.distributionKind = dialogue::promptNumber(screen, plane.distributionKind, 1, 3);
+  plane.distributionKind = chart::askParameter(screen, plane.distributionKind, kKind);
 
   if (plane.distributionKind <= 2.5f) {
     screen.endLine();
     screen.printText("ПЬEДECTAЛ  DELTA  ( OT 0 ДO 1 ) = "_cp);
-    plane.pedestal = dialogue::promptNumber(screen, plane.pedestal, 0, 1);
+    plane.pedestal = chart::askParameter(screen, plane.pedestal, kPedestal);
     screen.endLine();
     screen.printText("CTEПEHЬ  M  ( OT 1 ДO 5 ) = "_cp);
-    plane.distributionExponent = dialogue::promptNumber(screen, plane.distributionExponent, 1, 5);
+    plane.distributionExponent = chart::askParameter(screen, plane.distributionExponent, kExponent);
     buildDistributionTable(plane);
   } else {
     askDistributionTable(state, plane, screen);
@@ -74,7 +75,7 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   // Held in radians, offered in degrees: the quotient is rounded when it is
   // offered, the answer times degToRad when it is stored.
   const float offeredDegrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
-  const float degrees = dialogue::promptNumber(screen, offeredDegrees, -999999, 999999);
+  const float degrees = chart::askParameter(screen, offeredDegrees, kEdgePhase);
   plane.edgePhaseError = static_cast<float>(wide(degrees) * state.degToRad);
 }
 

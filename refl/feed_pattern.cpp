@@ -3,11 +3,13 @@
 // of the mirror edge.
 #include <cmath>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "feed_pattern.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
+#include "refl_parameters.h"
 #include "reflector.h"
 
 namespace refl {
@@ -66,16 +68,17 @@ void enterAnalyticFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   const float exponentLimit = feedExponentLimit(s);
   screen.printFormatted("CTEПEHЬ  M  ( OT 1 ДO #### ) = "_cp, {exponentLimit});
-  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, 1, exponentLimit);
+  s.feedExponent =
+      dialogue::promptNumber(screen, s.feedExponent, kFeedExponent.lower, exponentLimit);
   fillAnalyticFeedTable(s);
 }
 
 void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText("ШAГ ПO УГЛУ TETA ( OT 1 ДO 10 ГP. )="_cp);
-  s.feedTableStep = dialogue::promptNumber(screen, s.feedTableStep, 1, 10);
+  s.feedTableStep = chart::askParameter(screen, s.feedTableStep, kFeedTableStep);
   screen.printText("KOHEЧHOE ЗHAЧEHИE УГЛA TETA ( OT 10 ДO 180 ГP. )="_cp);
-  s.feedTableEnd = dialogue::promptNumber(screen, s.feedTableEnd, 10, 180);
+  s.feedTableEnd = chart::askParameter(screen, s.feedTableEnd, kFeedTableEnd);
   // The last angle is the largest multiple of the step not above the end.
   s.feedTableCount =
       static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
@@ -84,7 +87,7 @@ void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   for (int i = 1; i <= count; ++i) {
     const float thetaDeg = static_cast<float>((i - 1) * wide(s.feedTableStep));
     screen.printFormatted("ПPИ TETA =###.## ГP   F(TETA)="_cp, {thetaDeg});
-    s.feedTable[i] = dialogue::promptNumber(screen, s.feedTable[i], 0, 999999);
+    s.feedTable[i] = chart::askParameter(screen, s.feedTable[i], kFeedTableValue);
     if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
   }
   normaliseNumericFeedTable(s, normalisingMax);

@@ -2,10 +2,12 @@
 // the mirror, the blockage ratio and the kind of feed pattern.
 #include <cmath>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "mirror_parameters.h"
 #include "numeric_prompt.h"
+#include "refl_parameters.h"
 
 namespace refl {
 
@@ -36,14 +38,13 @@ void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   // with the prompt after it.
   screen.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA "_cp, true);
   screen.printText("K ДЛИHE BOЛHЫ ( OT 0.1 ДO 500 ) = "_cp);
-  s.radiusToWavelength =
-      dialogue::promptNumber(screen, s.radiusToWavelength, kParameterLowerBound, 500);
+  s.radiusToWavelength = chart::askParameter(screen, s.radiusToWavelength, kRadiusToWavelength);
   computeElectricalRadius(s);
 
   screen.printText(""_cp, true);
   screen.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA"_cp, true);
   screen.printText("K ФOKУCHOMУ PACCTOЯHИЮ ( OT 0.1 ДO 4 ) = "_cp);
-  s.radiusToFocus = dialogue::promptNumber(screen, s.radiusToFocus, kParameterLowerBound, 4);
+  s.radiusToFocus = chart::askParameter(screen, s.radiusToFocus, kRadiusToFocus);
   computeHalfAngle(s);
 
   screen.printText(""_cp, true);
@@ -54,7 +55,7 @@ void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText("OTHOШEHИE PAДИУCA ЗATEHEHИЯ"_cp, true);
   screen.printText("K PAДИУCУ ПAPAБOЛOИДA ( OT 0 ДO 0.5 ) = "_cp);
-  s.blockageRatio = dialogue::promptNumber(screen, s.blockageRatio, 0, 0.5f);
+  s.blockageRatio = chart::askParameter(screen, s.blockageRatio, kBlockage);
   computeBlockageComplement(s);
 
   screen.printText(""_cp, true);
@@ -63,7 +64,7 @@ void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(" 2. F(TETA) = COS(TETA) ^ M   F(TETA > 90 ГP.)=0"_cp, true);
   screen.printText(" 3. F(TETA)   ЗAДAETCЯ ЧИCЛEHHO ПPИ PAЗЛИЧHЫX TETA"_cp, true);
   screen.printText("BAШA Д.H. BИДA ( 1, 2 ИЛИ 3 ):   "_cp);
-  s.feedKind = dialogue::promptNumber(screen, s.feedKind, 1, 3);
+  s.feedKind = chart::askParameter(screen, s.feedKind, kFeedKind);
 }
 
 }  // namespace refl

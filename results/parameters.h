@@ -43,6 +43,7 @@ struct Parameter {
   std::string allows;
   // A table: how many values it must hold at a point (0: not used there).
   std::function<std::size_t(const Point&)> tableCount;
+  std::string meaning = {};  // one line, for --help
 };
 
 using ParameterTable = std::vector<Parameter>;

@@ -118,10 +118,12 @@ class OrderedRuns {
 
 unsigned everyCore() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-Sink standardOutput() {
-  return [](std::string_view text) -> std::error_code {
+namespace {
+
+Sink descriptor(int fd) {
+  return [fd](std::string_view text) -> std::error_code {
     while (!text.empty()) {
-      const ssize_t written = ::write(1, text.data(), text.size());
+      const ssize_t written = ::write(fd, text.data(), text.size());
       if (written < 0) {
         if (errno == EINTR) continue;
         return std::error_code(errno, std::generic_category());
@@ -131,6 +133,11 @@ Sink standardOutput() {
     return {};
   };
 }
+
+}  // namespace
+
+Sink standardOutput() { return descriptor(1); }
+Sink standardError() { return descriptor(2); }
 
 int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
                const RunnerOptions& options, std::string& error) {
