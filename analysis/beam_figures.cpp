@@ -168,21 +168,41 @@ class Finder {
     return inside;
   }
 
-  // The middle of the stretch of zeros around x (f(x) is 0) within [a, b].
+  // The middle of the stretch of zeros around x (f(x) is 0) within [a, b],
+  // where f(a) and f(b) are not 0.
   double zeroStretchMiddle(double x, double a, double b) const {
-    const double left = f_(a) == 0 ? a : zeroEdge(a, x);
-    const double right = f_(b) == 0 ? b : zeroEdge(b, x);
-    return 0.5 * (left + right);
+    return 0.5 * (zeroEdge(a, x) + zeroEdge(b, x));
   }
 
   // A sign change of f in [a, b] (fa, fb of opposite signs): the null, or
-  // nothing when it is a jump at a level above the jump level.
+  // nothing when it is a jump at a level above the jump level. The root
+  // finder's samples are kept: its bracket's values, and where it lands in a
+  // stretch of zeros, the nearest samples outside it on either side.
   std::optional<double> crossing(double a, double b, double fa, double fb) const {
-    const auto bracket = rootBracket(f_, a, b, fa, fb);
+    std::vector<std::pair<double, double>> taken{{a, fa}, {b, fb}};
+    const Pattern recorded = [this, &taken](double x) {
+      const double value = f_(x);
+      taken.emplace_back(x, value);
+      return value;
+    };
+    const auto bracket = rootBracket(recorded, a, b, fa, fb);
+    auto valueAt = [&](double x) {
+      for (const auto& [at, value] : taken)
+        if (at == x) return value;
+      return f_(x);
+    };
     const double lo = bracket.first, hi = bracket.second;
-    const double flo = f_(lo), fhi = f_(hi);
-    if (flo == 0) return zeroStretchMiddle(lo, a, b);
-    if (fhi == 0) return zeroStretchMiddle(hi, a, b);
+    const double flo = valueAt(lo), fhi = valueAt(hi);
+    if (flo == 0 || fhi == 0) {
+      const double zero = flo == 0 ? lo : hi;
+      double left = a, right = b;
+      for (const auto& [at, value] : taken) {
+        if (value == 0) continue;
+        if (at < zero) left = std::max(left, at);
+        if (at > zero) right = std::min(right, at);
+      }
+      return zeroStretchMiddle(zero, left, right);
+    }
     const double jump = search_.jumpLevel * peak_;
     if (std::fabs(flo) > jump || std::fabs(fhi) > jump) return std::nullopt;
     return 0.5 * (lo + hi);
