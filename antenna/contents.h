@@ -9,7 +9,15 @@ namespace antenna {
 
 const dialogue::ProgramIdentity& antennaIdentity();
 
+// The dialogues the contents run: REFL's and RECT's own unless given
+// (the application gives them with its outputs of the variants).
+struct LibraryPrograms {
+  dialogue::ProgramBody refl;
+  dialogue::ProgramBody rect;
+};
+
 // The contents until the user chooses the end; returns after its farewell.
+void runContentsWith(dialogue::Session& session, const LibraryPrograms& programs);
 void runContents(dialogue::Session& session);
 
 }  // namespace antenna

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "constants.h"
+#include "rect_parameters.h"
 
 namespace rect {
 
@@ -16,13 +17,24 @@ inline constexpr int kTablePoints = 11;  // R = 0, 0.1, ..., 1
 // so that it is exactly 1 at the edge entry.
 inline float coordinateOf(int i) { return static_cast<float>((i - 1) * wide(kRStep)); }
 
+// The distribution kinds of the menu: 1 1-(1-DELTA)*R^M,
+// 2 DELTA+(1-DELTA)*COS(PI/2*R)^M, 3 a typed table.
+enum class DistributionKind { power = 1, cosine = 2, table = 3 };
+
+// The kind a menu answer chooses, as the dialogue tells them apart: above
+// 2.5 the table, below 1.5 the first kind, the second otherwise.
+inline DistributionKind distributionKindOf(float answer) {
+  if (answer > 2.5f) return DistributionKind::table;
+  return answer < 1.5f ? DistributionKind::power : DistributionKind::cosine;
+}
+
 // Everything of one plane. Table entry i (from 1) is element i - 1 here.
 struct PlaneSet {
-  float sizeToWavelength = 10;
-  float distributionKind = 1;      // 1, 2 or 3, told apart by 1.5 and 2.5
-  float pedestal = 1;              // DELTA
-  float distributionExponent = 1;  // M
-  float edgePhaseError = 0;        // radians; entered and shown in degrees
+  float sizeToWavelength = kSize.startUp;
+  float distributionKind = kKind.startUp;          // 1, 2 or 3: distributionKindOf
+  float pedestal = kPedestal.startUp;              // DELTA
+  float distributionExponent = kExponent.startUp;  // M
+  float edgePhaseError = 0;                        // radians; entered and shown in degrees
   // F(R) at R = (i - 1) / 10.
   std::array<float, kTablePoints> distributionTable = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   float stepMode = 1;        // 1 automatic, 2 forced

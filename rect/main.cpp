@@ -1,8 +1,4 @@
-#include "program_main.h"
-#include "rect_mode.h"
-#include "rect_program.h"
+#include "application.h"
+#include "rect_traits.h"
 
-int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, rect::rectIdentity(), modes::rectDialogue(),
-                               modes::rectModes());
-}
+int main(int argc, char** argv) { return modes::programMain<modes::RectProgram>(argc, argv); }

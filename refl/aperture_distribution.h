@@ -10,6 +10,8 @@
 namespace refl {
 
 void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
+// R/R0 of aperture table entry i (from 1): (i - 1) * 0.1 in single precision.
+float apertureRadius(int i);
 float feedAt(const ReflectorState& s, float thetaDeg);
 using ApertureTable = std::array<float, kApertureTableSize + 1>;
 float fineAmplitude(const ApertureTable& apertureAmplitude, float r);

@@ -1,8 +1,4 @@
-#include "program_main.h"
-#include "refl_mode.h"
-#include "reflector.h"
+#include "application.h"
+#include "refl_traits.h"
 
-int main(int argc, char** argv) {
-  return dialogue::programMain(argc, argv, refl::reflIdentity(), modes::reflDialogue(),
-                               modes::reflModes());
-}
+int main(int argc, char** argv) { return modes::programMain<modes::ReflProgram>(argc, argv); }

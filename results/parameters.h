@@ -43,6 +43,7 @@ struct Parameter {
   std::string allows;
   // A table: how many values it must hold at a point (0: not used there).
   std::function<std::size_t(const Point&)> tableCount;
+  std::string meaning = {};  // one line, for --help
 };
 
 using ParameterTable = std::vector<Parameter>;
@@ -58,6 +59,7 @@ struct Value {
   // empty when no file is given.
   std::string path;
   std::shared_ptr<const std::vector<float>> table;
+  bool given = false;  // set on the command line, not the start-up value
 };
 
 // The values of every parameter of the table at one run, in table order.

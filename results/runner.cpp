@@ -145,23 +145,30 @@ class OrderedRuns {
 
 unsigned everyCore() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-Sink standardOutput() {
-  return [](std::string_view text) -> std::error_code {
+namespace {
+
+Sink descriptor(int fd) {
+  return [fd](std::string_view text) -> std::error_code {
     std::size_t written = 0;
-    int error = platform::writeAll(1, text, &written, stopRequested);
+    int error = platform::writeAll(fd, text, &written, stopRequested);
     // Stopped by a signal: the record being written is finished, the rest
     // dropped.
     if (error == EINTR && stopRequested() && written > 0 && text[written - 1] != '\n') {
       const std::size_t end = text.find('\n', written);
       error = platform::writeAll(
-          1, text.substr(written, end == std::string_view::npos ? std::string_view::npos
-                                                                : end + 1 - written));
+          fd, text.substr(written, end == std::string_view::npos ? std::string_view::npos
+                                                                 : end + 1 - written));
     }
     if (error == EINTR && stopRequested()) error = 0;
     if (error != 0) return {error, std::generic_category()};
     return {};
   };
 }
+
+}  // namespace
+
+Sink standardOutput() { return descriptor(1); }
+Sink standardError() { return descriptor(2); }
 
 int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
                const RunnerOptions& options, std::string& error) {

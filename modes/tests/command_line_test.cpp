@@ -3,6 +3,7 @@
 // transcript --export leaves as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support.h"
@@ -69,6 +70,52 @@ TEST(ComputeCommandLine, SweepsKeepTheirOrderOverThreadsAndGiveCsv) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out.substr(0, 20), "e.size,e.kind,e.delt");
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4);
+}
+
+// The fields of one CSV line (no quoted commas in the inputs).
+std::vector<std::string> csvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (const char c : line) {
+    if (c == ',')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+TEST(ComputeCommandLine, AParameterARunDoesNotUseIsEmptyInCsvAsItIsNullInJson) {
+  const std::string dir = temporaryFolder();
+  writeFile(dir + "/eleven", "1\n1\n1\n1\n1\n0.9\n0.8\n0.7\n0.6\n0.5\n0.4\n");
+  writeFile(dir + "/ten", "1\n0.9\n0.8\n0.7\n0.6\n0.5\n0.4\n0.3\n0.2\n0.1\n");
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {kRefl, {"feed_step", "feed_end", "feed_table"}},
+      {kRefl + " --set feed=3 --set feed_step=10 --set feed_end=90 --set feed_table=" + dir +
+           "/ten",
+       {"m"}},
+      {kRect + " --set h.kind=3 --set h.table=" + dir + "/eleven", {"e.table", "h.delta", "h.m"}},
+  };
+  for (const auto& [command, unused] : cases) {
+    SCOPED_TRACE(command);
+    const Shell json = shell(command + " --compute");
+    const Shell csv = shell(command + " --compute --format csv");
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const results::Json inputs = parsed(json.out)["inputs"];
+    const std::size_t end = csv.out.find('\n');
+    const std::vector<std::string> header = csvFields(csv.out.substr(0, end));
+    const std::vector<std::string> row =
+        csvFields(csv.out.substr(end + 1, csv.out.find('\n', end + 1) - end - 1));
+    for (const auto& [name, value] : inputs.items()) {
+      const auto column = std::find(header.begin(), header.end(), name);
+      ASSERT_NE(column, header.end()) << name;
+      const std::string& field = row[static_cast<std::size_t>(column - header.begin())];
+      const bool notUsed = std::find(unused.begin(), unused.end(), name) != unused.end();
+      EXPECT_EQ(value.is_null(), notUsed) << name;
+      EXPECT_EQ(field.empty(), notUsed) << name << "=" << field;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ComputeCommandLine, ExportLeavesTheTranscriptAsItIs) {

@@ -4,9 +4,13 @@
 // figures, and the whole run with its JSON text.
 #include <benchmark/benchmark.h>
 
+#include <numbers>
+#include <vector>
+
+#include "application.h"
 #include "figures.h"
-#include "rect_mode.h"
-#include "refl_mode.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 namespace {
 
@@ -23,7 +27,8 @@ BENCHMARK(BM_ReflProgramBeam)->Unit(benchmark::kMicrosecond);
 
 void BM_ReflWholeRun(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(results::jsonLine(modes::reflJson(modes::runRefl({}))));
+    benchmark::DoNotOptimize(
+        results::jsonLine(modes::runJson<modes::ReflProgram>(modes::runRefl({}))));
 }
 BENCHMARK(BM_ReflWholeRun)->Unit(benchmark::kMicrosecond);
 
@@ -32,9 +37,26 @@ void BM_RectProgramWithPatterns(benchmark::State& state) {
 }
 BENCHMARK(BM_RectProgramWithPatterns)->Unit(benchmark::kMicrosecond);
 
+// Both planes' beam figures on the program's own pattern functions.
+void BM_RectProgramBeam(benchmark::State& state) {
+  const rect::RectResult r = rect::computeRect({});
+  for (auto _ : state)
+    for (const bool e : {true, false}) {
+      const rect::RectPlaneResult& plane = e ? r.ePlane : r.hPlane;
+      std::vector<float> angles, values;
+      for (const auto& row : plane.pattern)
+        angles.push_back(row.theta), values.push_back(row.value);
+      const float size = e ? r.record.ePlane.sizeToWavelength : r.record.hPlane.sizeToWavelength;
+      benchmark::DoNotOptimize(modes::programBeam(rect::rectPatternFunction(r, e), angles, values,
+                                                  std::numbers::pi * size));
+    }
+}
+BENCHMARK(BM_RectProgramBeam)->Unit(benchmark::kMicrosecond);
+
 void BM_RectWholeRun(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(results::jsonLine(modes::rectJson(modes::runRect({}))));
+    benchmark::DoNotOptimize(
+        results::jsonLine(modes::runJson<modes::RectProgram>(modes::runRect({}))));
 }
 BENCHMARK(BM_RectWholeRun)->Unit(benchmark::kMicrosecond);
 

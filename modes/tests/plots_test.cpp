@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "application.h"
 #include "palette.h"
-#include "plot_files.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 #include "support.h"
 #include "svg_probe.h"
 
@@ -140,15 +142,17 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
   std::string error;
   auto writer = results::ExportWriter::open(dir.string(), error);
   ASSERT_TRUE(writer) << error;
-  ReflPlots refl(*writer, pictures::Format::svg);
+  const VariantSinks sinks{nullptr, &*writer, pictures::Format::svg, nullptr};
+  VariantOutputs<ReflProgram> refl(sinks);
   refl.efficienciesShown(1, {});
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-feed.svg"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-feed-db.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-aperture.svg"));
   EXPECT_FALSE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
-  refl.patternComputed(1, {});
+  refl.patternComputed(1, {}, 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
 
-  RectPlots rect(*writer, pictures::Format::svg);
+  VariantOutputs<RectProgram> rect(sinks);
   rect::RectInputs in;
   in.hPlane.sizeToWavelength = 5;  // a pattern of its own
   rect.efficienciesShown(2, in);
@@ -158,11 +162,11 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
     return std::make_pair(shapesOf(all, true, pictures::palette::planeE).size(),
                           shapesOf(all, true, pictures::palette::planeH).size());
   };
-  rect.patternComputed(2, in, true);
+  rect.patternComputed(2, in, 0);
   EXPECT_EQ(planes(), std::make_pair(std::size_t{1}, std::size_t{0}));
-  rect.patternComputed(2, in, false);
+  rect.patternComputed(2, in, 1);
   EXPECT_EQ(planes(), std::make_pair(std::size_t{1}, std::size_t{1}));
-  rect.patternComputed(3, in, true);  // a new variant starts with E alone
+  rect.patternComputed(3, in, 0);  // a new variant starts with E alone
   EXPECT_TRUE(std::filesystem::exists(dir / "rect-3-pattern.svg"));
   EXPECT_TRUE(writer->failures().empty());
 }
@@ -178,15 +182,16 @@ TEST(PlotObservers, ComputeModeWritesEveryPlotOfARunTheSameBytesEachTime) {
       std::string error;
       auto writer = results::ExportWriter::open(dir.string(), error);
       ASSERT_TRUE(writer) << error;
-      writeReflPlots(*writer, 4, runRefl({}), format);
-      writeRectPlots(*writer, 4, runRect({}), format);
+      writePlots<ReflProgram>(*writer, 4, runRefl({}), format);
+      writePlots<RectProgram>(*writer, 4, runRect({}), format);
       std::vector<std::string> names;
       for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.push_back(entry.path().filename().string());
       std::sort(names.begin(), names.end());
-      EXPECT_EQ(names, (std::vector<std::string>{"rect-4-distribution." + ext,
-                                                 "rect-4-pattern." + ext, "refl-4-aperture." + ext,
-                                                 "refl-4-feed." + ext, "refl-4-pattern." + ext}));
+      EXPECT_EQ(names,
+                (std::vector<std::string>{"rect-4-distribution." + ext, "rect-4-pattern." + ext,
+                                          "refl-4-aperture." + ext, "refl-4-feed-db." + ext,
+                                          "refl-4-feed." + ext, "refl-4-pattern." + ext}));
       bytes.clear();
       for (const std::string& name : names) bytes += readFile(dir / name);
     }
@@ -207,7 +212,7 @@ TEST(PlotFiles, ScriptedDefaultRoadsOfTheBuiltPrograms) {
   };
   const Case cases[] = {{REFL_BINARY,
                          keys(REFL_SCENARIO_DIR "/default_road.keys"),
-                         {"refl-1-aperture", "refl-1-feed", "refl-1-pattern"}},
+                         {"refl-1-aperture", "refl-1-feed-db", "refl-1-feed", "refl-1-pattern"}},
                         {RECT_BINARY,
                          keys(RECT_SCENARIO_DIR "/default_road.keys"),
                          {"rect-1-distribution", "rect-1-pattern"}}};

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "application.h"
+#include "feed_pattern.h"
 #include "program_main.h"
-#include "refl_mode.h"
+#include "refl_traits.h"
 #include "reflector.h"
 #include "support.h"
 
@@ -17,8 +19,9 @@ namespace {
 using namespace modes::testing;
 
 refl::ReflInputs inputsOf(const std::vector<std::string>& sets) {
-  const results::Sweep sweep = results::parseSettings(reflParameters(), sets, reflCheck);
-  return reflInputsAt(sweep.at(0));
+  const results::Sweep sweep =
+      results::parseSettings(ReflProgram::parameters(), sets, ReflProgram::check);
+  return ReflProgram::inputsAt(sweep.at(0));
 }
 
 // The answers of one data entry and a pattern run, then the farewell.
@@ -62,7 +65,7 @@ TEST(ReflMode, DialogueAndComputeModeGiveTheSameFigures) {
   for (const auto& sets : cases) {
     const refl::ReflInputs in = inputsOf(sets);
     const ReflRun computed = runRefl(in);
-    const results::Json object = parsed(results::jsonLine(reflJson(computed)));
+    const results::Json object = parsed(results::jsonLine(runJson<ReflProgram>(computed)));
     const std::string keys = keysFor(in, computed.result.pattern.size());
     SCOPED_TRACE(keys);
 
@@ -70,7 +73,7 @@ TEST(ReflMode, DialogueAndComputeModeGiveTheSameFigures) {
     std::string error;
     auto writer = results::ExportWriter::open(out, error);
     ASSERT_TRUE(writer) << error;
-    ReflExport exporter(*writer);
+    VariantOutputs<ReflProgram> exporter({&*writer, nullptr, pictures::Format::svg, nullptr});
     refl::ReflectorState d;
     const auto run = dialogue::runScripted(
         refl::reflIdentity(),
@@ -86,11 +89,25 @@ TEST(ReflMode, DialogueAndComputeModeGiveTheSameFigures) {
     EXPECT_EQ(object["resulting_efficiency"].get<float>(), d.resultingEfficiency);
     EXPECT_EQ(object["directivity"].get<float>(), d.directivity);
     EXPECT_EQ(object["directivity_db"].get<float>(), d.directivityDb);
-    ASSERT_EQ(object["feed_table"].size(), static_cast<std::size_t>(d.feedTableCount));
-    for (std::size_t i = 0; i < object["feed_table"].size(); ++i)
-      EXPECT_EQ(object["feed_table"][i]["value"].get<float>(), d.feedTable[i + 1]) << i;
-    for (std::size_t i = 0; i < refl::kApertureTableSize; ++i)
+    // The feed table is the chart's rows; the table of the spill-over sum
+    // has a name of its own.
+    const float chartStep = refl::feedChartStep(d);
+    ASSERT_EQ(object["feed_table"].size(), static_cast<std::size_t>(refl::kFeedChartRows));
+    for (int row = 1; row <= refl::kFeedChartRows; ++row) {
+      const refl::FeedChartRow shown = refl::feedChartRow(d, chartStep, row);
+      const results::Json& written = object["feed_table"][static_cast<std::size_t>(row - 1)];
+      EXPECT_EQ(written["angle_deg"].get<float>(), shown.thetaDeg) << row;
+      EXPECT_EQ(written["value"].get<float>(), shown.chartValue) << row;
+    }
+    ASSERT_EQ(object["feed_samples"].size(), static_cast<std::size_t>(d.feedTableCount));
+    for (std::size_t i = 0; i < object["feed_samples"].size(); ++i)
+      EXPECT_EQ(object["feed_samples"][i]["value"].get<float>(), d.feedTable[i + 1]) << i;
+    for (std::size_t i = 0; i < refl::kApertureTableSize; ++i) {
+      EXPECT_EQ(object["aperture"][i]["r"].get<float>(),
+                static_cast<float>(static_cast<long double>(i) * 0.1f))
+          << "the radius is the program's float, (i - 1) * 0.1f";
       EXPECT_EQ(object["aperture"][i]["value"].get<float>(), d.apertureAmplitude[i + 1]) << i;
+    }
     ASSERT_EQ(object["pattern"].size(), d.patternValues.size());
     for (std::size_t i = 0; i < d.patternValues.size(); ++i)
       EXPECT_EQ(object["pattern"][i]["value"].get<float>(), d.patternValues[i]) << i;
@@ -110,7 +127,7 @@ TEST(ReflMode, ExportWritesTheEfficienciesFirstAndNumbersTheVariants) {
   std::string error;
   auto writer = results::ExportWriter::open(out, error);
   ASSERT_TRUE(writer);
-  ReflExport exporter(*writer);
+  VariantOutputs<ReflProgram> exporter({&*writer, nullptr, pictures::Format::svg, nullptr});
   refl::ReflectorState record;
   // Two passes to the efficiency menu, the second with R0/lambda 20; the end.
   const auto run = dialogue::runScripted(
@@ -125,7 +142,14 @@ TEST(ReflMode, ExportWritesTheEfficienciesFirstAndNumbersTheVariants) {
   const results::Json second = parsed(fileText(out + "/refl-2.json"));
   EXPECT_EQ(second["inputs"]["r0_lambda"].get<float>(), 20);
   EXPECT_FALSE(second.contains("pattern") || second.contains("accurate"));
-  EXPECT_EQ(fileText(out + "/refl-1-aperture.csv").substr(0, 19), "r,value\n0,1\n0.1,0.9");
+  const std::string aperture = fileText(out + "/refl-1-aperture.csv");
+  EXPECT_EQ(aperture.substr(0, 19), "r,value\n0,1\n0.1,0.9");
+  EXPECT_NE(aperture.find("\n0.90000004,"), std::string::npos) << "the screen's R/R0 as a float";
+  // The feed file holds the 21 rows of the feed chart.
+  const std::string feed = fileText(out + "/refl-1-feed.csv");
+  EXPECT_EQ(std::count(feed.begin(), feed.end(), '\n'), 22);
+  EXPECT_EQ(feed.substr(0, 20), "angle_deg,value\n0,1\n");
+  EXPECT_NE(feed.find("\n5.944"), std::string::npos) << feed;
   std::filesystem::remove_all(out);
 }
 
@@ -158,6 +182,52 @@ TEST(ReflMode, FlagsCatchTheSpillOverJump) {
     ASSERT_FALSE(run->flags.empty());
     EXPECT_EQ(run->flags.front().rfind("spill-over: program", 0), 0u) << run->flags.front();
   }
+}
+
+// The pattern's range ends 1e-4 degrees after the first null: the lobe that
+// follows is cut off, so neither figure has a sidelobe, and nothing about it
+// is flagged.
+TEST(ReflMode, SidelobeCutOffByTheRangeEndIsNoneAndNotFlagged) {
+  const ReflRun run =
+      runRefl(inputsOf({"r0_lambda=116.7", "r0_f=1.23", "blockage=0.0946", "feed=2", "m=14"}));
+  for (const analysis::BeamFigures* beam : {&run.beam, &run.accurate.beam}) {
+    EXPECT_TRUE(beam->firstNullDeg);
+    EXPECT_FALSE(beam->firstSidelobeDeg || beam->firstSidelobeDb);
+    EXPECT_TRUE(beam->sidelobeCutOff);
+  }
+  for (const std::string& flag : run.flags)
+    EXPECT_EQ(flag.find("sidelobe"), std::string::npos) << flag;
+}
+
+// The program's function has steps where its radial sum changes its number
+// of terms; the sidelobe's top sits at one (a dense scan finds -34.6569 dB at
+// 0.20068 degrees), where Brent's parabolas stopped 0.0042 dB short.
+TEST(ReflMode, SidelobeAtAStepOfTheProgramsFunction) {
+  const ReflRun run =
+      runRefl(inputsOf({"r0_lambda=284", "r0_f=0.944", "m=16.96", "step=0.0070422534"}));
+  double best = 0.19;
+  const auto f = [&run](double deg) {
+    return std::fabs(refl::reflPatternAt(run.result, static_cast<float>(deg)));
+  };
+  for (int i = 0; i <= 20000; ++i) {
+    const double deg = 0.19 + 0.02 * i / 20000;
+    if (f(deg) > f(best)) best = deg;
+  }
+  ASSERT_TRUE(run.beam.firstSidelobeDeg && run.beam.firstSidelobeDb);
+  EXPECT_NEAR(*run.beam.firstSidelobeDeg, best, 1e-4);
+  EXPECT_NEAR(*run.beam.firstSidelobeDb, 20 * std::log10(f(best)), 1e-4);
+  EXPECT_NEAR(*run.beam.firstSidelobeDb, -34.6569, 1e-4);
+}
+
+// At the chart's row 0.969 degrees the accurate value is that of the angle
+// shown, 0.969, not of the float 0.96899998 (2.8e-4 apart at -98 dB).
+// Reference: an independent evaluation with 30 digits.
+TEST(ReflMode, AccuratePatternAtTheAngleTheChartShows) {
+  const ReflRun run = runRefl(inputsOf({"r0_lambda=98.46", "r0_f=2.28", "m=2.368"}));
+  std::size_t i = 0;
+  while (i < run.result.pattern.size() && run.result.pattern[i].thetaDeg != 0.969f) ++i;
+  ASSERT_LT(i, run.result.pattern.size());
+  EXPECT_NEAR(run.accurate.patternValues[i], -1.33570433312e-5, 1.34e-5 * 1e-6);
 }
 
 }  // namespace

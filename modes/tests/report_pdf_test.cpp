@@ -11,15 +11,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "application.h"
 #include "cp866.h"
 #include "printer_ports.h"
 #include "program_main.h"
-#include "rect_mode.h"
 #include "rect_program.h"
-#include "refl_mode.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 #include "reflector.h"
 #include "report.h"
-#include "report_plots.h"
+#include "support.h"
 
 namespace modes {
 namespace {
@@ -110,6 +111,16 @@ std::vector<Lines> txtSheets(const std::string& text) {
 
 std::string keysOf(const char* scenario) { return readFile(scenario); }
 
+ReportedDialogue<ReflProgram>& reflApp() {
+  static ReportedDialogue<ReflProgram> app;
+  return app;
+}
+
+ReportedDialogue<RectProgram>& rectApp() {
+  static ReportedDialogue<RectProgram> app;
+  return app;
+}
+
 struct Program {
   const char* name;
   const dialogue::ProgramIdentity& identity;
@@ -119,7 +130,7 @@ struct Program {
 };
 
 fs::path freshDir(const std::string& name) {
-  const fs::path dir = fs::path(testing::TempDir()) / (name + "-" + std::to_string(getpid()));
+  const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -133,11 +144,10 @@ dialogue::ScriptedResult runTo(const Program& p, const fs::path& path, const std
 }
 
 TEST(ReportPdf, EachSheetOfTheDefaultRoadsIsTheDecodedPrinterBytesLineForLine) {
-  const Program programs[] = {
-      {"refl", refl::reflIdentity(), reflDialogue(), reflModes().printer.writeReport,
-       keysOf(REFL_SCENARIO_DIR "/default_road.keys")},
-      {"rect", rect::rectIdentity(), rectDialogue(), rectModes().printer.writeReport,
-       keysOf(RECT_SCENARIO_DIR "/default_road.keys")}};
+  const Program programs[] = {{"refl", refl::reflIdentity(), reflApp().body(), reflApp().writer(),
+                               keysOf(REFL_SCENARIO_DIR "/default_road.keys")},
+                              {"rect", rect::rectIdentity(), rectApp().body(), rectApp().writer(),
+                               keysOf(RECT_SCENARIO_DIR "/default_road.keys")}};
   for (const Program& p : programs) {
     SCOPED_TRACE(p.name);
     const fs::path dir = freshDir(std::string("report-") + p.name);
@@ -190,7 +200,7 @@ class FailingAfterFirstSheet final : public dialogue::PrinterPort {
 };
 
 TEST(ReportPdf, AfterAFatalStopOrTheInterruptKeyItHoldsWhatWasPrinted) {
-  const Program refl{"refl", refl::reflIdentity(), reflDialogue(), reflModes().printer.writeReport,
+  const Program refl{"refl", refl::reflIdentity(), reflApp().body(), reflApp().writer(),
                      keysOf(REFL_SCENARIO_DIR "/default_road.keys")};
   const fs::path dir = freshDir("report-ends");
   ASSERT_EQ(runTo(refl, dir / "whole.txt", refl.keys).status, 0);
@@ -212,6 +222,38 @@ TEST(ReportPdf, AfterAFatalStopOrTheInterruptKeyItHoldsWhatWasPrinted) {
   pages = pdfPages(dir / "stopped.pdf");
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(trimmed(pages[0]), firstSheet);
+}
+
+// The table of contents takes the dialogue options: two runs of REFL and
+// one of RECT give refl-1, refl-2 and rect-1, and a PDF report holds the
+// sheets of every report printed and then one plot page for each variant.
+TEST(ReportPdf, TheTableOfContentsExportsPlotsAndReportsEveryProgramChosen) {
+  const fs::path dir = freshDir("contents");
+  const std::string refl = keysOf(REFL_SCENARIO_DIR "/default_road.keys");
+  const std::string rect = keysOf(RECT_SCENARIO_DIR "/default_road.keys");
+  const std::string keys = "1\n" + refl + "1\n" + refl + "2\n" + rect + "3\n";
+  const std::string plain = dir.string() + "/plain.txt";
+  const auto quiet = testing::shell(std::string(ANTENNA_BINARY) + " --printer " + plain, keys);
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  const auto whole = testing::shell(
+      std::string(ANTENNA_BINARY) + " --export " + (dir / "out").string() + " --plot " +
+          (dir / "pics").string() + " --printer " + (dir / "report.pdf").string(),
+      keys);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(whole.out, quiet.out);
+  for (const char* file :
+       {"out/refl-1.json", "out/refl-2-pattern.csv", "out/rect-1.json", "out/rect-1-h-pattern.csv",
+        "pics/refl-2-pattern.svg", "pics/rect-1-distribution.svg"})
+    EXPECT_TRUE(fs::exists(dir / file)) << file;
+  EXPECT_FALSE(fs::exists(dir / "out/refl-3.json"));
+  const std::vector<Lines> sheets = txtSheets(readFile(plain));
+  const std::vector<Lines> pages = pdfPages(dir / "report.pdf");
+  ASSERT_EQ(pages.size(), sheets.size() + 3);
+  for (std::size_t i = 0; i < sheets.size(); ++i)
+    EXPECT_EQ(trimmed(pages[i]), trimmed(sheets[i])) << "sheet " << i + 1;
+  std::string last;
+  for (const std::string& line : pages.back()) last += line + "\n";
+  EXPECT_NE(last.find("прямоугольного"), std::string::npos) << last;
 }
 
 }  // namespace

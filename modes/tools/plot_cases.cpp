@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "plot_files.h"
+#include "application.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -24,35 +26,35 @@ int main(int argc, char** argv) {
   }
 
   refl::ReflInputs reflDefault;
-  modes::writeReflPlots(*writer, 1, modes::runRefl(reflDefault), f);
+  modes::writePlots<modes::ReflProgram>(*writer, 1, modes::runRefl(reflDefault), f);
   refl::ReflInputs tapered;
   tapered.feedExponent = refl::computeRefl(tapered).feedExponentLimit;
-  modes::writeReflPlots(*writer, 2, modes::runRefl(tapered), f);
+  modes::writePlots<modes::ReflProgram>(*writer, 2, modes::runRefl(tapered), f);
   refl::ReflInputs blocked;
   blocked.blockageRatio = 0.5f;
-  modes::writeReflPlots(*writer, 3, modes::runRefl(blocked), f);
+  modes::writePlots<modes::ReflProgram>(*writer, 3, modes::runRefl(blocked), f);
   refl::ReflInputs wide;
   wide.radiusToWavelength = 1;
   wide.patternStep = 5;
-  modes::writeReflPlots(*writer, 4, modes::runRefl(wide), f);
+  modes::writePlots<modes::ReflProgram>(*writer, 4, modes::runRefl(wide), f);
   refl::ReflInputs table;
   table.feedKind = 3;
   table.feedTableStep = 10;
   table.typedFeedValues = {1, 0.95f, 0.8f, 0.6f, 0.4f, 0.25f, 0.1f, 0.05f, 0.02f, 0.01f};
-  modes::writeReflPlots(*writer, 5, modes::runRefl(table), f);
+  modes::writePlots<modes::ReflProgram>(*writer, 5, modes::runRefl(table), f);
 
   rect::RectInputs rectDefault;
-  modes::writeRectPlots(*writer, 1, modes::runRect(rectDefault), f);
+  modes::writePlots<modes::RectProgram>(*writer, 1, modes::runRect(rectDefault), f);
   rect::RectInputs phase;
   phase.hPlane.distributionKind = 2;
   phase.hPlane.pedestal = 0;
   phase.hPlane.edgePhaseErrorDeg = 360;
-  modes::writeRectPlots(*writer, 2, modes::runRect(phase), f);
+  modes::writePlots<modes::RectProgram>(*writer, 2, modes::runRect(phase), f);
   rect::RectInputs small;
   small.ePlane.sizeToWavelength = 2;
   small.hPlane.sizeToWavelength = 1.5f;
   small.ePlane.patternStep = 4.5f;
   small.hPlane.patternStep = 4.5f;
-  modes::writeRectPlots(*writer, 3, modes::runRect(small), f);
+  modes::writePlots<modes::RectProgram>(*writer, 3, modes::runRect(small), f);
   return writer->finish("plot_cases", 0);
 }

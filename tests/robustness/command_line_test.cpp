@@ -25,6 +25,7 @@ TEST(CommandLine, UsageErrorsEndBeforeAnythingIsShown) {
       {{"--compute", "--jobs", "abc"}, "--jobs abc: a whole number from 1 to 1024 is asked for"},
       {{"--compute", "--format", "xml"}, "--format xml: json or csv is asked for"},
       {{"--compute", "--set", ""}, "missing setting after --set"},
+      {{"--language", "de"}, "--language de: ru or en is asked for"},
   };
   for (const auto& [name, binary] : {std::pair{"refl", REFL_BINARY}, {"rect", RECT_BINARY}}) {
     for (const auto& c : cases) {
@@ -58,6 +59,39 @@ TEST(CommandLine, ADanglingLinkAsTheDirectoryIsNamed) {
     EXPECT_EQ(run.err, "refl: cannot create " + link + ": a symbolic link to " + directory +
                            "/nowhere, which does not exist\n");
   }
+}
+
+// The option chooses the language, else ANTENNA_LANGUAGE; a value that is
+// neither ru nor en is a usage error; the locale never chooses.
+TEST(CommandLine, TheLanguageComesFromTheOptionThenTheEnvironment) {
+  const std::string english = "NOW THE INPUT DATA.";
+  const std::string russian = "ПPИCTУПAEM K BBOДУ ИCXOДHЫX ДAHHЫX.";
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    const std::string* shown;
+  } cases[] = {
+      {{}, {}, &russian},
+      {{}, {"LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8"}, &russian},
+      {{}, {"ANTENNA_LANGUAGE=en"}, &english},
+      {{"--language", "en"}, {}, &english},
+      {{"--language", "ru"}, {"ANTENNA_LANGUAGE=en"}, &russian},
+      {{"--language=en"}, {"ANTENNA_LANGUAGE=ru"}, &english},
+  };
+  for (const auto& c : cases) {
+    ProcessRequest request{{REFL_BINARY}, ""};
+    request.argv.insert(request.argv.end(), c.arguments.begin(), c.arguments.end());
+    request.environment = c.environment;
+    const ProcessRun run = runProcess(request);
+    EXPECT_EQ(run.status, 130);
+    EXPECT_NE(run.out.find(*c.shown), std::string::npos) << run.out;
+  }
+  ProcessRequest wrong{{REFL_BINARY}, ""};
+  wrong.environment = {"ANTENNA_LANGUAGE=fr"};
+  const ProcessRun refused = runProcess(wrong);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "refl: ANTENNA_LANGUAGE fr: ru or en is asked for\n");
 }
 
 }  // namespace

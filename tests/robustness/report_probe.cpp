@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "program_main.h"
+#include "application.h"
 #include "reflector.h"
 
 int main(int argc, char** argv) {
-  dialogue::ExtraModes modes;
-  dialogue::PrinterSetup& setup = modes.printer;
+  modes::Application application(refl::reflIdentity(), modes::Offer::contents);
+  application.dialogue = [](const modes::CommandLine&, const modes::DialogueRunner& dialogue) {
+    return dialogue(refl::runReflector);
+  };
+  dialogue::PrinterSetup& setup = application.printer;
   if (const char* device = std::getenv("REPORT_PROBE_DEVICE")) setup.defaultDevice = device;
   setup.writeReport = [](const std::string& path, const dialogue::ReportSheets& sheets,
                          std::string* error) {
@@ -27,5 +30,5 @@ int main(int argc, char** argv) {
     }
     return static_cast<bool>(out);
   };
-  return dialogue::programMain(argc, argv, refl::reflIdentity(), refl::runReflector, modes);
+  return modes::applicationMain(argc, argv, application);
 }

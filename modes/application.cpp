@@ -1,0 +1,175 @@
+#include "application.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "printer_ports.h"
+#include "program_main.h"
+#include "quiet_threads.h"
+#include "signal_registry.h"
+
+namespace modes {
+
+namespace {
+
+// One line: the option and what it allows (--help shows the usage).
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
+}
+
+// After --help or --version: the text must have reached standard output
+// (not a full disk, not a closed stream), or the status is 1.
+int informationStatus(const std::string& program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return dialogue::kExitFarewell;
+  const int error = errno;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+               std::strerror(error));
+  return dialogue::kExitFatal;
+}
+
+// The option wins over ANTENNA_LANGUAGE; the locale never chooses.
+std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error) {
+  if (line.language) return line.language;
+  const char* named = std::getenv("ANTENNA_LANGUAGE");
+  if (!named || !*named) return dialogue::Language::russian;
+  if (const auto language = dialogue::languageNamed(named)) return language;
+  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
+  return std::nullopt;
+}
+
+}  // namespace
+
+int applicationMain(int argc, char** argv, const Application& application) {
+  const dialogue::ProgramIdentity& identity = application.identity;
+  dialogue::openClosedStandardStreams();
+  const std::string program = dialogue::programName(identity);
+  platform::setProgramName(program);
+  platform::signals::installEndingHandlers();
+  const ParsedCommandLine parsed = parseCommandLine(argc, argv, application.offer);
+  if (!parsed.error.empty()) {
+    printUsageError(program, parsed.error);
+    return results::kExitUsage;
+  }
+  CommandLine line = parsed.line;
+  if (line.help) {
+    const std::string parameters =
+        application.parameters ? parameterHelp(*application.parameters) : std::string();
+    std::fputs(helpText(program, identity.summary, application.offer, parameters).c_str(), stdout);
+    return informationStatus(program);
+  }
+  if (line.version) {
+    std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
+                identity.version.data());
+    return informationStatus(program);
+  }
+  std::string languageError;
+  line.language = runLanguage(line, languageError);
+  if (!line.language) {
+    printUsageError(program, languageError);
+    return results::kExitUsage;
+  }
+  if (line.compute) return application.compute(line);
+
+  if (line.printer)
+    if (const std::string refused = dialogue::reportDestinationRefusal(*line.printer);
+        !refused.empty()) {
+      std::fprintf(stderr, "%s: --printer %s: %s\n", program.c_str(), line.printer->c_str(),
+                   refused.c_str());
+      return results::kExitUsage;
+    }
+
+  dialogue::PrinterSetup setup = application.printer;
+  setup.program = program;
+  const DialogueRunner dialogue = [&](const dialogue::ProgramBody& body) {
+    return dialogue::runDialogue(identity, line.printer, setup, line.strict, *line.language, body);
+  };
+  return application.dialogue(line, dialogue);
+}
+
+pictures::Format pictureFormat(PlotFormat format) {
+  switch (format) {
+    case PlotFormat::png: return pictures::Format::png;
+    case PlotFormat::pdf: return pictures::Format::pdf;
+    case PlotFormat::svg: break;
+  }
+  return pictures::Format::svg;
+}
+
+std::string plotFileName(std::string_view program, int variant, std::string_view kind,
+                         pictures::Format format) {
+  return std::string(program) + "-" + std::to_string(variant) + "-" + std::string(kind) + "." +
+         pictures::extension(format);
+}
+
+bool openWriter(const char* program, const std::optional<std::string>& dir,
+                std::optional<results::ExportWriter>& writer) {
+  if (!dir) return true;
+  std::string error;
+  std::optional<results::ExportWriter> opened = results::ExportWriter::open(*dir, error);
+  if (!opened) {
+    std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+    return false;
+  }
+  writer.emplace(std::move(*opened));
+  return true;
+}
+
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language) {
+  pictures::PlotPage page;
+  for (const plots::NamedPlot& p : plots) page.plots.push_back(plots::inLanguage(p.plot, language));
+  return page;
+}
+
+void ReportPages::remember(const std::string& variant, std::function<pictures::PlotPage()> page) {
+  const auto found = std::find_if(printed_.begin(), printed_.end(),
+                                  [&variant](const auto& p) { return p.first == variant; });
+  if (found != printed_.end())
+    found->second = std::move(page);
+  else
+    printed_.emplace_back(variant, std::move(page));
+}
+
+std::vector<pictures::PlotPage> ReportPages::pages() const {
+  std::vector<pictures::PlotPage> out;
+  for (const auto& printed : printed_) out.push_back(printed.second());
+  return out;
+}
+
+dialogue::ReportWriter ReportPages::writer() const {
+  return [this](const std::string& path, const dialogue::ReportSheets& sheets, std::string* error) {
+    std::vector<pictures::ReportSheet> report;
+    report.reserve(sheets.size());
+    for (const auto& lines : sheets) report.push_back({lines});
+    // The plots are made while the sheets are drawn.
+    std::vector<pictures::PlotPage> plotPages;
+    std::thread making = platform::quietThread([&] { plotPages = pages(); });
+    const bool written = pictures::writeReportPdfLazy(
+        path, report,
+        [&] {
+          platform::joinIfRunning(making);
+          return plotPages;
+        },
+        error);
+    platform::joinIfRunning(making);
+    return written;
+  };
+}
+
+bool DialogueSinks::open(const char* program, const CommandLine& line) {
+  format_ = pictureFormat(line.plotFormat);
+  return openWriter(program, line.exportDir, export_) && openWriter(program, line.plotDir, plot_);
+}
+
+VariantSinks DialogueSinks::sinks(ReportPages& report) {
+  return {export_ ? &*export_ : nullptr, plot_ ? &*plot_ : nullptr, format_, &report};
+}
+
+int DialogueSinks::finish(const char* program, int status) {
+  const int plotted = plot_ ? plot_->finish(program, status, "plot") : status;
+  return export_ ? export_->finish(program, plotted) : plotted;
+}
+
+}  // namespace modes

@@ -1,0 +1,365 @@
+// The application over either program, written once: compute mode, the run
+// record of each variant of a dialogue (computed once, read by the export,
+// the plots and the PDF report's plot pages), and the program's main.
+// P is a program's traits (ReflProgram, RectProgram).
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export_writer.h"
+#include "options.h"
+#include "parameters.h"
+#include "plot.h"
+#include "plot_texts.h"
+#include "program_main.h"
+#include "records.h"
+#include "refl_plots.h"
+#include "report.h"
+#include "runner.h"
+#include "variant_observer.h"
+
+namespace modes {
+
+pictures::Format pictureFormat(PlotFormat format);
+
+// Runs the dialogue on the devices and printer of the command line with the
+// given body and returns the run's exit status.
+using DialogueRunner = std::function<int(const dialogue::ProgramBody& body)>;
+
+// What an application is: its identity, what it offers (a program, or the
+// table of contents), and its modes.
+struct Application {
+  explicit Application(const dialogue::ProgramIdentity& id, Offer offered = Offer::program)
+      : identity(id), offer(offered) {}
+
+  const dialogue::ProgramIdentity& identity;
+  Offer offer;
+  // `--compute`: the whole run without a dialogue; returns the exit status.
+  std::function<int(const CommandLine&)> compute;
+  // The dialogue: checks what it needs before anything is shown (an
+  // unwritable DIR: its message on standard error, return kExitUsage),
+  // runs `dialogue` with its body, reports what failed once the run has
+  // ended and returns the final status.
+  std::function<int(const CommandLine&, const DialogueRunner& dialogue)> dialogue;
+  // The parameters of --set, for --help (compute mode only).
+  const results::ParameterTable* parameters = nullptr;
+  // How the printer is chosen: the document writer for .pdf reports (and
+  // the default printer's device, for tests); its program name is filled in.
+  dialogue::PrinterSetup printer;
+};
+
+// The command line (a refused one: "PROGRAM: reason" and the usage on
+// standard error, status 2), --help and --version, then compute mode or
+// the dialogue.
+int applicationMain(int argc, char** argv, const Application& application);
+
+// "refl-3-pattern.svg".
+std::string plotFileName(std::string_view program, int variant, std::string_view kind,
+                         pictures::Format format);
+
+// The writer of DIR, or nothing when none is given; false with the reason
+// on standard error when DIR cannot be made or written.
+bool openWriter(const char* program, const std::optional<std::string>& dir,
+                std::optional<results::ExportWriter>& writer);
+
+// The plot pages of a PDF report: one page for each variant printed, in the
+// order of the first print of each (a variant printed again keeps its place
+// and takes the latest run). Several programs may tell it (the table of
+// contents). The pages are drawn when the document is written.
+class ReportPages {
+ public:
+  void remember(const std::string& variant, std::function<pictures::PlotPage()> page);
+  std::vector<pictures::PlotPage> pages() const;
+  void clear() { printed_.clear(); }
+  // The report writer: the sheets as text pages, the plot pages after them
+  // (made on another thread while the sheets are drawn). The pages must
+  // outlive the run.
+  dialogue::ReportWriter writer() const;
+
+ private:
+  std::vector<std::pair<std::string, std::function<pictures::PlotPage()>>> printed_;
+};
+
+// The plots on one page, labelled in `language`.
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language);
+
+// What a dialogue's variants are written to: the export (--export), the
+// plots (--plot) and the report's plot pages; each absent when not asked.
+struct VariantSinks {
+  results::ExportWriter* exportWriter = nullptr;
+  results::ExportWriter* plotWriter = nullptr;
+  pictures::Format plotFormat = pictures::Format::svg;
+  ReportPages* report = nullptr;
+};
+
+// The observer of a dialogue: it keeps the run record of the current
+// variant, computing the model once for each set of inputs and the beam
+// figures and the companion once when first needed, and writes it to the
+// sinks. The variant numbers go on across the runs of one process (the
+// table of contents runs a program several times).
+template <class P>
+class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
+ public:
+  using Inputs = typename P::Inputs;
+  using Run = typename P::Run;
+
+  explicit VariantOutputs(VariantSinks sinks) : sinks_(sinks) {}
+
+  // A new run of the program's dialogue: its variants follow those of the
+  // runs before it.
+  void startRun(dialogue::Language language) {
+    base_ = last_;
+    language_ = language;
+  }
+  // A new session: the variants count from 1 again.
+  void restart() {
+    base_ = last_ = variantNumber_ = 0;
+    current_.reset();
+    patternInputs_.reset();
+  }
+
+  void efficienciesShown(int variant, const Inputs& inputs) override {
+    const int number = numbered(variant);
+    shown_ = results::kNoPlane;
+    patternInputs_.reset();
+    if (!sinks_.exportWriter && !sinks_.plotWriter) return;
+    const Run& run = record(inputs, false);
+    if (sinks_.exportWriter) {
+      writeRecord(number, run);
+      for (const auto& table : P::efficiencyTables(run))
+        sinks_.exportWriter->write(fileName(number, table.kind, "csv"), table.text);
+    }
+    if (sinks_.plotWriter)
+      for (const plots::NamedPlot& plot : P::efficiencyPlots(run)) writePlot(number, plot);
+  }
+
+  void patternComputed(int variant, const Inputs& inputs, int plane) override {
+    const int number = numbered(variant);
+    // The other planes keep the step they were computed with (0 while not
+    // computed in this variant).
+    Inputs merged = inputs;
+    for (int other = 0; other < P::planes; ++other)
+      if (other != plane)
+        P::setPatternStep(merged, other,
+                          (shown_ & results::planeBit(other)) && patternInputs_
+                              ? P::patternStep(*patternInputs_, other)
+                              : 0);
+    shown_ |= results::planeBit(plane);
+    patternInputs_ = merged;
+    if (!sinks_.exportWriter && !sinks_.plotWriter) return;
+    const Run& run = record(merged, true);
+    if (sinks_.exportWriter) {
+      writeRecord(number, run);
+      const auto table = P::patternTable(run, plane);
+      sinks_.exportWriter->write(fileName(number, table.kind, "csv"), table.text);
+    }
+    if (sinks_.plotWriter) writePlot(number, P::patternPlot(run, shown_));
+  }
+
+  void reportPrinted(int variant, const Inputs& inputs) override {
+    const int number = numbered(variant);
+    if (!sinks_.report) return;
+    // The plot page shows the variant as its pattern was last computed.
+    const Inputs printed =
+        patternInputs_ && sameVariant(*patternInputs_, inputs) ? *patternInputs_ : inputs;
+    record(printed, true);
+    const std::shared_ptr<Run> run = current_;
+    sinks_.report->remember(
+        std::string(P::name) + "-" + std::to_string(number),
+        [run, language = language_] { return pageOf(P::allPlots(*run), language); });
+  }
+
+ private:
+  int numbered(int variant) {
+    const int number = base_ + variant;
+    if (number != variantNumber_) {
+      variantNumber_ = number;
+      current_.reset();
+      patternInputs_.reset();
+      shown_ = results::kNoPlane;
+    }
+    if (number > last_) last_ = number;
+    return number;
+  }
+
+  // The same inputs apart from the pattern steps.
+  static bool sameVariant(Inputs a, Inputs b) {
+    for (int plane = 0; plane < P::planes; ++plane) {
+      P::setPatternStep(a, plane, 0);
+      P::setPatternStep(b, plane, 0);
+    }
+    return a == b;
+  }
+
+  // The run of these inputs, computed once; with its figures when `figured`.
+  const Run& record(const Inputs& inputs, bool figured) {
+    if (!current_ || current_->inputs != inputs) {
+      // A run the report holds is never changed: a new record is made.
+      current_ = std::make_shared<Run>(P::model(inputs));
+    }
+    if (figured) P::figure(*current_, sinks_.plotWriter || sinks_.report);
+    return *current_;
+  }
+
+  std::string fileName(int number, const std::string& kind, const char* extension) const {
+    return std::string(P::name) + "-" + std::to_string(number) + (kind.empty() ? "" : "-") + kind +
+           "." + extension;
+  }
+
+  void writeRecord(int number, const Run& run) {
+    sinks_.exportWriter->write(fileName(number, "", "json"),
+                               results::jsonLine(results::recordJson(P::fields(), run, shown_)));
+  }
+
+  void writePlot(int number, const plots::NamedPlot& plot) {
+    sinks_.plotWriter->write(
+        plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
+        pictures::renderPlot(plots::inLanguage(plot.plot, language_), sinks_.plotFormat));
+  }
+
+  VariantSinks sinks_;
+  dialogue::Language language_ = dialogue::Language::russian;  // the labels of the plots
+  int base_ = 0, last_ = 0, variantNumber_ = 0;
+  results::Planes shown_ = results::kNoPlane;
+  // The inputs of the latest pattern of the variant, with each plane's step.
+  std::optional<Inputs> patternInputs_;
+  std::shared_ptr<Run> current_;
+};
+
+// A run's JSON object with the patterns of `shown`.
+template <class P>
+results::Json runJson(const typename P::Run& run, results::Planes shown = results::kEveryPlane) {
+  return results::recordJson(P::fields(), run, shown);
+}
+
+// Every plot of a run as variant N (safe from several threads at once).
+template <class P>
+void writePlots(results::ExportWriter& writer, int number, const typename P::Run& run,
+                pictures::Format format,
+                dialogue::Language language = dialogue::Language::russian) {
+  for (const plots::NamedPlot& plot : P::allPlots(run))
+    writer.write(plotFileName(P::name, number, plot.kind, format),
+                 pictures::renderPlot(plots::inLanguage(plot.plot, language), format));
+}
+
+// A run of compute mode at one point of the sweep, figured.
+template <class P>
+typename P::Run computedRun(const results::Point& point) {
+  typename P::Run run = P::model(P::inputsAt(point));
+  P::figure(run, false);
+  for (const results::Parameter& parameter : point.table())
+    if (parameter.kind == results::Kind::table && !point.value(parameter.name).path.empty())
+      run.files[parameter.name] = point.value(parameter.name).path;
+  return run;
+}
+
+// Compute mode: the sweep of the command line (a refused setting: one line
+// "PROGRAM: ..." on standard error, status 2), one record per run, and with
+// --plot every plot of run N.
+template <class P>
+int computeMode(const CommandLine& line) {
+  std::optional<results::ExportWriter> plotWriter;
+  if (!openWriter(P::name, line.plotDir, plotWriter)) return results::kExitUsage;
+  const pictures::Format format = pictureFormat(line.plotFormat);
+  std::optional<results::Sweep> sweep;
+  try {
+    sweep.emplace(results::parseSettings(P::parameters(), line.sets, P::check));
+  } catch (const results::UsageError& error) {
+    std::fprintf(stderr, "%s: %s\n", P::name, error.what());
+    return results::kExitUsage;
+  }
+  results::RunnerOptions options;
+  options.jobs = line.jobs;
+  const bool csv = line.format == OutputFormat::csv;
+  if (csv) options.header = results::csvLine(results::csvHeader(P::fields()));
+  const int status = results::runSweep(
+      P::name, *sweep,
+      [&](const results::Point& point, std::size_t index) {
+        const typename P::Run run = computedRun<P>(point);
+        if (plotWriter)
+          writePlots<P>(*plotWriter, static_cast<int>(index) + 1, run, format,
+                        line.language.value_or(dialogue::Language::russian));
+        return csv ? results::csvLine(results::csvRow(P::fields(), run))
+                   : results::jsonLine(runJson<P>(run));
+      },
+      options);
+  return plotWriter ? plotWriter->finish(P::name, status, "plot") : status;
+}
+
+// The writers of --export and --plot for a dialogue, opened before anything
+// is shown, and what they report once the run has ended.
+class DialogueSinks {
+ public:
+  // False (the reason on standard error) when a directory cannot be used.
+  bool open(const char* program, const CommandLine& line);
+  VariantSinks sinks(ReportPages& report);
+  int finish(const char* program, int status);
+
+ private:
+  std::optional<results::ExportWriter> export_, plot_;
+  pictures::Format format_ = pictures::Format::svg;
+};
+
+// One program's dialogue telling its variants to `outputs` (which must
+// outlive the body).
+template <class P>
+dialogue::ProgramBody dialogueBody(VariantOutputs<P>& outputs) {
+  return [&outputs](dialogue::Session& session) {
+    outputs.startRun(session.screen().language());
+    P::dialogue(session, &outputs);
+  };
+}
+
+// A program's dialogue that tells the report's plot pages of every variant
+// printed; its report writer draws them after the sheets. Both the body and
+// the writer refer to this object, which must outlive the run.
+template <class P>
+class ReportedDialogue {
+ public:
+  ReportedDialogue() : outputs_(VariantSinks{nullptr, nullptr, pictures::Format::svg, &report_}) {}
+  ReportedDialogue(const ReportedDialogue&) = delete;
+  ReportedDialogue& operator=(const ReportedDialogue&) = delete;
+
+  // Each run of the body is a session of its own: nothing printed yet.
+  dialogue::ProgramBody body() {
+    return [this](dialogue::Session& session) {
+      report_.clear();
+      outputs_.restart();
+      dialogueBody(outputs_)(session);
+    };
+  }
+  dialogue::ReportWriter writer() const { return report_.writer(); }
+  ReportPages& report() { return report_; }
+
+ private:
+  ReportPages report_;
+  VariantOutputs<P> outputs_;
+};
+
+// The main of a program: its dialogue with the export, the plots and the
+// PDF report's plot pages, and compute mode.
+template <class P>
+int programMain(int argc, char** argv) {
+  ReportedDialogue<P> plain;
+  DialogueSinks sinks;
+  std::optional<VariantOutputs<P>> outputs;
+  Application application(P::identity());
+  application.compute = computeMode<P>;
+  application.dialogue = [&](const CommandLine& line, const DialogueRunner& dialogue) {
+    if (!line.exportDir && !line.plotDir) return dialogue(plain.body());
+    if (!sinks.open(P::name, line)) return results::kExitUsage;
+    outputs.emplace(sinks.sinks(plain.report()));
+    return sinks.finish(P::name, dialogue(dialogueBody(*outputs)));
+  };
+  // A .pdf printer, and the default printer without a parallel port.
+  application.printer.writeReport = plain.writer();
+  application.parameters = &P::parameters();
+  return applicationMain(argc, argv, application);
+}
+
+}  // namespace modes

@@ -1,0 +1,378 @@
+#include "refl_traits.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <thread>
+
+#include "figures.h"
+#include "flags.h"
+#include "quiet_threads.h"
+#include "refl_parameters.h"
+#include "reflector.h"
+
+namespace modes {
+
+namespace {
+
+using results::csvField;
+using results::Json;
+using results::kNoPlane;
+using Extended = long double;
+using Field = results::Field<ReflRun>;
+
+constexpr results::Planes kPattern = results::planeBit(0);
+
+refl::ReflectorState geometry(float radiusToWavelength, float radiusToFocus) {
+  refl::ReflectorState s;
+  refl::startUp(s);
+  s.radiusToWavelength = radiusToWavelength;
+  s.radiusToFocus = radiusToFocus;
+  refl::computeElectricalRadius(s);
+  refl::computeHalfAngle(s);
+  return s;
+}
+
+std::vector<float> angleList(const refl::ReflResult& r) {
+  std::vector<float> angles;
+  for (const auto& row : r.pattern) angles.push_back(row.thetaDeg);
+  return angles;
+}
+
+std::vector<float> valueList(const refl::ReflResult& r) {
+  std::vector<float> values;
+  for (const auto& row : r.pattern) values.push_back(row.value);
+  return values;
+}
+
+// Entry i of the table the spill-over sum reads, from 1.
+float feedSampleAngle(const refl::ReflResult& r, int i) {
+  return static_cast<float>((i - 1) * static_cast<Extended>(r.feedTableStep));
+}
+
+bool typedTable(const refl::ReflInputs& in) {
+  return refl::feedKindOf(in.feedKind) == refl::FeedKind::table;
+}
+
+// A parameter that the feed kind does not use is null.
+Json unless(bool unused, Json value) { return unused ? Json(nullptr) : std::move(value); }
+
+Json feedChartJson(const refl::ReflResult& r) {
+  Json rows = Json::array();
+  for (const refl::FeedChartRow& row : r.feedChart)
+    rows.push_back({{"angle_deg", row.thetaDeg}, {"value", row.chartValue}});
+  return rows;
+}
+
+Json feedSamplesJson(const refl::ReflResult& r) {
+  Json rows = Json::array();
+  for (int i = 1; i <= static_cast<int>(r.feedTableCount); ++i)
+    rows.push_back({{"angle_deg", feedSampleAngle(r, i)}, {"value", r.feedTable[i]}});
+  return rows;
+}
+
+Json apertureJson(const refl::ReflResult& r) {
+  Json rows = Json::array();
+  for (int i = 1; i <= refl::kApertureTableSize; ++i)
+    rows.push_back({{"r", refl::apertureRadius(i)}, {"value", r.apertureAmplitude[i]}});
+  return rows;
+}
+
+Json patternJson(const refl::ReflResult& r) {
+  Json rows = Json::array();
+  for (const auto& row : r.pattern)
+    rows.push_back({{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.decibels}});
+  return rows;
+}
+
+// A figure of the result, always written.
+Field resultFigure(const char* name, float refl::ReflResult::*member) {
+  return {{name}, name, [member](const ReflRun& run) { return Json(run.result.*member); }};
+}
+
+Field accurateFigure(const char* name, double analysis::ReflAccurate::*member) {
+  return {{"accurate", name},
+          std::string("accurate_") + name,
+          [member](const ReflRun& run) { return Json(static_cast<float>(run.accurate.*member)); },
+          kPattern};
+}
+
+void addBeam(results::FieldList<ReflRun>& fields, const std::vector<std::string>& path,
+             const std::string& column, analysis::BeamFigures (*beam)(const ReflRun&)) {
+  for (const BeamFigure& figure : beamFigures()) {
+    std::vector<std::string> at = path;
+    at.push_back(figure.name);
+    fields.push_back({at, column + figure.name,
+                      [beam, &figure](const ReflRun& run) { return figure.value(beam(run)); },
+                      kPattern});
+  }
+}
+
+}  // namespace
+
+const dialogue::ProgramIdentity& ReflProgram::identity() { return refl::reflIdentity(); }
+
+void ReflProgram::dialogue(dialogue::Session& session, chart::VariantObserver<Inputs>* observer) {
+  refl::ReflectorState s;
+  refl::runReflectorObserved(session, s, observer);
+}
+
+const results::ParameterTable& ReflProgram::parameters() {
+  static const results::ParameterTable table = [] {
+    using results::Kind;
+    results::ParameterTable t;
+    for (const numeric::ParameterSpec& spec : refl::kParameters) t.push_back(parameterOf(spec));
+    for (results::Parameter& p : t) {
+      if (p.name == refl::kFeedKind.name) {
+        p.kind = Kind::whole;
+        p.allows = "1 (COS(TETA/2)^M), 2 (COS(TETA)^M) or 3 (a table)";
+      } else if (p.name == refl::kFeedExponent.name) {
+        p.allows =
+            "a number from 1 to the limit of the geometry (13 at r0_f=1.3, 1844 at r0_f=0.1)";
+      } else if (p.name == refl::kFeedTableStep.name || p.name == refl::kFeedTableEnd.name) {
+        // A typed table starts at every degree out to 180 degrees: the
+        // whole feed half-space unless the run says otherwise.
+        p.startUp = p.name == refl::kFeedTableStep.name ? 1 : 180;
+      } else if (p.name == refl::kFeedTableValue.name) {
+        p.kind = Kind::table;
+        p.startUp = 0;
+        p.allows =
+            "a file of numbers from 0 to 999999, one a line (# comments and blank lines allowed), "
+            "one for each angle 0, feed_step, 2 feed_step, ... up to feed_end";
+        p.tableCount = [](const results::Point& point) -> std::size_t {
+          if (refl::feedKindOf(point.number("feed")) != refl::FeedKind::table) return 0;
+          return static_cast<std::size_t>(
+              std::floor(static_cast<Extended>(point.number("feed_end")) /
+                         point.number("feed_step")) +
+              1);
+        };
+      } else if (p.name == refl::kPatternStep.name) {
+        p.kind = Kind::step;
+        p.allows =
+            "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is below 2)";
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+namespace {
+
+// The geometry of the last point checked on this thread, made again only
+// where R0/F or R0/lambda changes: a sweep checks every one of up to a
+// million points before its first run, and a whole state record per point
+// was most of that time.
+struct Geometry {
+  refl::ReflectorState state;
+  float exponentLimit;  // of R0/F alone
+};
+
+const Geometry& geometryAt(float radiusToWavelength, float radiusToFocus) {
+  thread_local std::optional<Geometry> last;
+  if (!last || !(last->state.radiusToFocus == radiusToFocus)) {
+    last.emplace();
+    last->state = geometry(radiusToWavelength, radiusToFocus);
+    last->exponentLimit = refl::feedExponentLimit(last->state);
+  } else if (!(last->state.radiusToWavelength == radiusToWavelength)) {
+    last->state.radiusToWavelength = radiusToWavelength;
+    refl::computeElectricalRadius(last->state);
+  }
+  return *last;
+}
+
+}  // namespace
+
+std::optional<std::string> ReflProgram::check(const results::Point& p) {
+  const Geometry& g = geometryAt(p.number("r0_lambda"), p.number("r0_f"));
+  const refl::ReflectorState& s = g.state;
+  if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) {
+    const float limit = g.exponentLimit;
+    const float m = p.number("m");
+    if (m > limit) {
+      const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+      if (!p.value("m").given)
+        return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
+               results::shortest(limit) + " of the geometry" + at +
+               "; give --set m= with a number from 1 to " + results::shortest(limit);
+      return "--set m=" + results::shortest(m) + ": above the limit of the geometry" + at +
+             "; m is a number from 1 to " + results::shortest(limit) + at;
+    }
+  } else if (!p.value("feed_table").table) {
+    return "--set feed=3: a typed feed table needs --set feed_table=FILE, a file of its values "
+           "for the angles 0, feed_step, 2 feed_step, ... up to feed_end";
+  }
+  const results::Value& step = p.value("step");
+  if (!step.automatic) {
+    const refl::ForcedStepBounds bounds = refl::forcedStepBounds(s);
+    if (!(bounds.lower <= step.number && step.number <= bounds.upper)) {
+      const std::string where = " at r0_lambda=" + results::shortest(p.number("r0_lambda"));
+      return "--set step=" + results::shortest(step.number) + ": out of bounds" + where +
+             "; step is auto or a number from " + results::shortest(bounds.lower) + " to " +
+             results::shortest(bounds.upper) + where;
+    }
+  }
+  return std::nullopt;
+}
+
+refl::ReflInputs ReflProgram::inputsAt(const results::Point& p) {
+  refl::ReflInputs in;
+  in.radiusToWavelength = p.number("r0_lambda");
+  in.radiusToFocus = p.number("r0_f");
+  in.blockageRatio = p.number("blockage");
+  in.feedKind = p.number("feed");
+  in.feedExponent = p.number("m");
+  in.feedTableStep = p.number("feed_step");
+  in.feedTableEnd = p.number("feed_end");
+  if (const auto& table = p.value("feed_table").table) in.typedFeedValues = *table;
+  const results::Value& step = p.value("step");
+  in.patternStep = step.automatic ? 0 : step.number;
+  return in;
+}
+
+ReflRun ReflProgram::model(const Inputs& inputs) {
+  ReflRun run;
+  run.inputs = inputs;
+  run.result = refl::computeRefl(inputs);
+  return run;
+}
+
+analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
+  return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
+                     2 * std::numbers::pi * r.record.radiusToWavelength);
+}
+
+void ReflProgram::figure(Run& run, bool curve) {
+  if (run.figured) return;
+  const refl::ReflResult& r = run.result;
+  // The plot's curve is taken while the figures are found.
+  std::thread sampling;
+  if (curve)
+    sampling = platform::quietThread([&run] { run.curve = plots::patternCurve(run.result); });
+  run.beam = reflProgramBeam(r);
+
+  analysis::ReflInputs accurate;
+  accurate.radiusToWavelength = run.inputs.radiusToWavelength;
+  accurate.radiusToFocus = run.inputs.radiusToFocus;
+  accurate.blockage = run.inputs.blockageRatio;
+  accurate.feedKind = static_cast<int>(refl::feedKindOf(run.inputs.feedKind));
+  accurate.exponent = run.inputs.feedExponent;
+  accurate.tableStepDeg = r.feedTableStep;
+  if (refl::feedKindOf(run.inputs.feedKind) == refl::FeedKind::table)
+    accurate.tableValues.assign(r.feedTable.begin() + 1, r.feedTable.end());
+  const std::vector<float> angles = angleList(r);
+  accurate.chartAnglesDeg = decimals(angles);
+  run.accurate = analysis::accurateRefl(accurate);
+
+  const analysis::ReflFigures program{r.spilloverFactor, r.apertureEfficiency,
+                                      r.resultingEfficiency, r.directivityDb, run.beam};
+  const analysis::ReflFigures exact{run.accurate.spillOver, run.accurate.apertureEfficiency,
+                                    run.accurate.resultingEfficiency, run.accurate.directivityDb,
+                                    run.accurate.beam};
+  run.flags = analysis::reflFlags(program, exact);
+  for (const std::string& problem : run.accurate.problems) run.flags.push_back(problem);
+  if (sampling.joinable()) sampling.join();
+  run.figured = true;
+}
+
+ReflRun runRefl(const refl::ReflInputs& inputs) {
+  ReflRun run = ReflProgram::model(inputs);
+  ReflProgram::figure(run, false);
+  return run;
+}
+
+float ReflProgram::patternStep(const Inputs& inputs, int) { return inputs.patternStep; }
+void ReflProgram::setPatternStep(Inputs& inputs, int, float step) { inputs.patternStep = step; }
+
+const results::FieldList<ReflRun>& ReflProgram::fields() {
+  static const results::FieldList<ReflRun> list = [] {
+    results::FieldList<ReflRun> f;
+    const auto input = [&f](const char* name, auto get, results::Planes needs = kNoPlane) {
+      f.push_back(
+          {{"inputs", name}, name, [get](const ReflRun& run) { return get(run.inputs); }, needs});
+    };
+    input("r0_lambda", [](const Inputs& in) { return Json(in.radiusToWavelength); });
+    input("r0_f", [](const Inputs& in) { return Json(in.radiusToFocus); });
+    input("blockage", [](const Inputs& in) { return Json(in.blockageRatio); });
+    input("feed", [](const Inputs& in) { return Json(in.feedKind); });
+    input("m", [](const Inputs& in) { return unless(typedTable(in), in.feedExponent); });
+    input("feed_step", [](const Inputs& in) { return unless(!typedTable(in), in.feedTableStep); });
+    input("feed_end", [](const Inputs& in) { return unless(!typedTable(in), in.feedTableEnd); });
+    // The typed values in JSON; the file they came from in CSV.
+    f.push_back({{"inputs", "feed_table"}, "", [](const ReflRun& run) {
+                   return unless(!typedTable(run.inputs), Json(run.inputs.typedFeedValues));
+                 }});
+    f.push_back({{}, "feed_table", [](const ReflRun& run) {
+                   const auto file = run.files.find("feed_table");
+                   return file == run.files.end() ? Json(nullptr) : Json(file->second);
+                 }});
+    input(
+        "step", [](const Inputs& in) { return stepJson(in.patternStep); }, kPattern);
+    f.push_back(resultFigure("half_angle_deg", &refl::ReflResult::halfAngleDeg));
+    f.push_back(resultFigure("m_limit", &refl::ReflResult::feedExponentLimit));
+    f.push_back({{"feed_table"}, "", [](const ReflRun& run) { return feedChartJson(run.result); }});
+    f.push_back(
+        {{"feed_samples"}, "", [](const ReflRun& run) { return feedSamplesJson(run.result); }});
+    f.push_back({{"aperture"}, "", [](const ReflRun& run) { return apertureJson(run.result); }});
+    f.push_back(resultFigure("spill_over", &refl::ReflResult::spilloverFactor));
+    f.push_back(resultFigure("aperture_efficiency", &refl::ReflResult::apertureEfficiency));
+    f.push_back(resultFigure("resulting_efficiency", &refl::ReflResult::resultingEfficiency));
+    f.push_back(resultFigure("directivity", &refl::ReflResult::directivity));
+    f.push_back(resultFigure("directivity_db", &refl::ReflResult::directivityDb));
+    f.push_back(
+        {{"pattern"}, "", [](const ReflRun& run) { return patternJson(run.result); }, kPattern});
+    addBeam(f, {"beam"}, "", [](const ReflRun& run) { return run.beam; });
+    f.push_back(accurateFigure("spill_over", &analysis::ReflAccurate::spillOver));
+    f.push_back(accurateFigure("aperture_efficiency", &analysis::ReflAccurate::apertureEfficiency));
+    f.push_back(
+        accurateFigure("resulting_efficiency", &analysis::ReflAccurate::resultingEfficiency));
+    f.push_back(accurateFigure("directivity_db", &analysis::ReflAccurate::directivityDb));
+    addBeam(f, {"accurate", "beam"}, "accurate_",
+            [](const ReflRun& run) { return run.accurate.beam; });
+    f.push_back({{"accurate", "pattern_values"},
+                 "",
+                 [](const ReflRun& run) { return Json(run.accurate.patternValues); },
+                 kPattern});
+    f.push_back({{"flags"}, "flags", [](const ReflRun& run) { return Json(run.flags); }, kPattern});
+    return f;
+  }();
+  return list;
+}
+
+std::vector<NamedTable> ReflProgram::efficiencyTables(const Run& run) {
+  const refl::ReflResult& r = run.result;
+  results::CsvTable feed({"angle_deg", "value"});
+  for (const refl::FeedChartRow& row : r.feedChart)
+    feed.addRow({csvField(row.thetaDeg), csvField(row.chartValue)});
+  results::CsvTable aperture({"r", "value"});
+  for (int i = 1; i <= refl::kApertureTableSize; ++i)
+    aperture.addRow({csvField(refl::apertureRadius(i)), csvField(r.apertureAmplitude[i])});
+  return {{"feed", feed.text()}, {"aperture", aperture.text()}};
+}
+
+NamedTable ReflProgram::patternTable(const Run& run, int) {
+  std::vector<PatternCsvRow> rows;
+  for (const auto& row : run.result.pattern)
+    rows.push_back({row.thetaDeg, row.value, row.decibels});
+  return {"pattern", patternCsv(rows, run.accurate.patternValues)};
+}
+
+plots::PlaneFigures reflPlaneFigures(const ReflRun& run) {
+  return {run.beam, run.accurate.pattern, run.curve};
+}
+
+std::vector<plots::NamedPlot> ReflProgram::efficiencyPlots(const Run& run) {
+  return {{"feed", plots::reflFeedPlot(run.inputs, run.result)},
+          {"feed-db", plots::reflFeedDbPlot(run.inputs, run.result)},
+          {"aperture", plots::reflAperturePlot(run.inputs, run.result)}};
+}
+
+plots::NamedPlot ReflProgram::patternPlot(const Run& run, results::Planes) {
+  return {"pattern", plots::reflPatternPlot(run.inputs, run.result, reflPlaneFigures(run))};
+}
+
+std::vector<plots::NamedPlot> ReflProgram::allPlots(const Run& run) {
+  return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run));
+}
+
+}  // namespace modes

@@ -1,0 +1,19 @@
+#include "records.h"
+
+namespace results {
+
+std::string csvText(const Json& value) {
+  if (value.is_null()) return {};
+  if (value.is_string()) return csvField(value.get<std::string>());
+  if (value.is_number()) return csvField(value.get<float>());
+  if (value.is_array()) {
+    std::string joined;
+    for (const Json& entry : value)
+      joined += (joined.empty() ? "" : "; ") +
+                (entry.is_string() ? entry.get<std::string>() : entry.dump());
+    return csvField(joined);
+  }
+  return csvField(value.dump());
+}
+
+}  // namespace results
