@@ -1,5 +1,5 @@
-// The --set texts of compute mode over each program's parameter table, as
-// the settings parser reads them: one setting a line, the first byte
+// The --set texts of compute mode over each program's parameter table and
+// checks between parameters, as the settings parser reads them: one setting a line, the first byte
 // choosing REFL (even) or RECT (odd). Table files named in them are read
 // as they are (a missing one is refused).
 //
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "parameters.h"
-#include "rect_mode.h"
-#include "refl_mode.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 namespace {
 
@@ -28,8 +28,11 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > 4096) return 0;
+  const bool refl = data[0] % 2 == 0;
   const results::ParameterTable& table =
-      data[0] % 2 == 0 ? modes::reflParameters() : modes::rectParameters();
+      refl ? modes::ReflProgram::parameters() : modes::RectProgram::parameters();
+  const results::PointCheck check = refl ? results::PointCheck(modes::ReflProgram::check)
+                                         : results::PointCheck(modes::RectProgram::check);
   std::vector<std::string> sets(1);
   for (std::size_t i = 1; i < size; ++i) {
     if (data[i] == '\n')
@@ -38,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       sets.back() += static_cast<char>(data[i]);
   }
   try {
-    const results::Sweep sweep = results::parseSettings(table, sets);
+    const results::Sweep sweep = results::parseSettings(table, sets, check);
     if (sweep.size() < 1 || sweep.size() > 1000000)
       fault("a sweep size", std::to_string(sweep.size()));
     for (const std::size_t index : {std::size_t{0}, sweep.size() - 1}) {

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "parameters.h"
-#include "rect_mode.h"
-#include "refl_mode.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ const results::Parameter& tableParameter(const results::ParameterTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const results::Parameter& parameter =
-      tableParameter(data[0] % 2 == 0 ? modes::reflParameters() : modes::rectParameters());
+  const results::Parameter& parameter = tableParameter(
+      data[0] % 2 == 0 ? modes::ReflProgram::parameters() : modes::RectProgram::parameters());
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
     for (const float value : results::tableValues(parameter, "table.txt", text))
