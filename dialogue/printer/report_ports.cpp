@@ -15,7 +15,6 @@
 #include "printer_ports.h"
 #include "raw_ports.h"
 #include "signal_registry.h"
-#include "terminal_control.h"
 #include "write_all.h"
 
 namespace dialogue {
@@ -227,7 +226,8 @@ class DocumentPort final : public PrinterPort {
       ::close(fd);
       path_ = name;
       claimSlot_ = platform::signals::keepForRemoval(path_);
-      if (!terminal_control::active() || !::isatty(2))
+      // Told now unless standard error is the terminal the screen is on.
+      if (!::isatty(1) || !::isatty(2))
         platform::writeAll(2, setup_.program + ": the printed report goes to " + path_ + "\n");
       return true;
     }
