@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "export_writer.h"
+#include "plot_texts.h"
 #include "rect_parameters.h"
 #include "refl_parameters.h"
 #include "runner.h"
@@ -279,8 +280,12 @@ std::vector<double> accuratePatternAt(const Run& run, char plane,
 }
 
 std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const std::string& dir,
-                                    const std::string& formatText, int first) {
+                                    const std::string& formatText, const std::string& languageText,
+                                    int first) {
   const pictures::Format format = formatNamed(formatText);
+  const std::optional<dialogue::Language> language = dialogue::languageNamed(languageText);
+  if (!language)
+    throw std::invalid_argument("language " + languageText + ": ru or en is asked for");
   std::string error;
   std::optional<results::ExportWriter> writer = results::ExportWriter::open(dir, error);
   if (!writer) throw WriteFailure(error);
@@ -293,7 +298,8 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
       using P = decltype(traits);
       for (const plots::NamedPlot& p : P::allPlots(record)) {
         names[index].push_back(modes::plotFileName(P::name, number, p.kind, format));
-        writer->write(names[index].back(), pictures::renderPlot(p.plot, format));
+        writer->write(names[index].back(),
+                      pictures::renderPlot(plots::inLanguage(p.plot, *language), format));
       }
     });
     return std::string();
