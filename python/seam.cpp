@@ -143,12 +143,13 @@ pictures::Format formatNamed(const std::string& format) {
 }
 
 // The model's description of a parameter of compute mode's table (RECT's
-// "e.size" is its plane's "size").
-const numeric::ParameterSpec& specOf(Program program, std::string_view name) {
-  const auto find = [](const auto& specs, std::string_view wanted) -> const auto& {
+// "e.size" is its plane's "size"), or none for a parameter of the
+// application alone.
+const numeric::ParameterSpec* specOf(Program program, std::string_view name) {
+  const auto find = [](const auto& specs, std::string_view wanted) {
     for (const numeric::ParameterSpec& spec : specs)
-      if (spec.name == wanted) return spec;
-    throw std::logic_error("no description of the parameter " + std::string(wanted));
+      if (spec.name == wanted) return &spec;
+    return static_cast<const numeric::ParameterSpec*>(nullptr);
   };
   if (program == Program::refl) return find(refl::kParameters, name);
   return find(rect::kPlaneParameters, name.substr(name.find('.') + 1));
@@ -318,14 +319,14 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
 std::vector<ParameterRow> parameterRows(Program program) {
   std::vector<ParameterRow> rows;
   for (const results::Parameter& p : tableOf(program)) {
-    const numeric::ParameterSpec& spec = specOf(program, p.name);
+    const numeric::ParameterSpec* spec = specOf(program, p.name);
     ParameterRow row{p.name,
                      kindName(p.kind),
                      p.lower,
                      p.upper,
                      std::nullopt,
-                     std::string(spec.unit),
-                     std::string(spec.meaning),
+                     spec ? std::string(spec->unit) : std::string(),
+                     spec ? std::string(spec->meaning) : p.meaning,
                      results::allowed(p)};
     if (p.kind == results::Kind::number || p.kind == results::Kind::whole) row.startUp = p.startUp;
     rows.push_back(std::move(row));
