@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "application.h"
 #include "export_writer.h"
-#include "plot_files.h"
 #include "runner.h"
 
 namespace seam {
@@ -17,12 +17,13 @@ class Points {
 namespace {
 
 const results::ParameterTable& tableOf(Program program) {
-  return program == Program::refl ? modes::reflParameters() : modes::rectParameters();
+  return program == Program::refl ? modes::ReflProgram::parameters()
+                                  : modes::RectProgram::parameters();
 }
 
 const results::PointCheck& checkOf(Program program) {
-  static const results::PointCheck refl = modes::reflCheck;
-  static const results::PointCheck rect = modes::rectCheck;
+  static const results::PointCheck refl = modes::ReflProgram::check;
+  static const results::PointCheck rect = modes::RectProgram::check;
   return program == Program::refl ? refl : rect;
 }
 
@@ -82,8 +83,9 @@ BadInput oneValue(Program program, const std::string& name) {
 }
 
 Run runAt(Program program, const results::Point& point) {
-  if (program == Program::refl) return {program, point, modes::runRefl(modes::reflInputsAt(point))};
-  return {program, point, modes::runRect(modes::rectInputsAt(point))};
+  if (program == Program::refl)
+    return {program, point, modes::computedRun<modes::ReflProgram>(point)};
+  return {program, point, modes::computedRun<modes::RectProgram>(point)};
 }
 
 const modes::RectPlaneRun& planeOf(const modes::RectRun& run, char plane) {
@@ -195,19 +197,22 @@ Program programOf(const Run& run) { return run.program; }
 
 std::string jsonText(const Run& run) {
   if (const auto* refl = std::get_if<modes::ReflRun>(&run.record))
-    return results::jsonLine(modes::reflJson(*refl));
-  return results::jsonLine(modes::rectJson(std::get<modes::RectRun>(run.record)));
+    return results::jsonLine(modes::runJson<modes::ReflProgram>(*refl));
+  return results::jsonLine(
+      modes::runJson<modes::RectProgram>(std::get<modes::RectRun>(run.record)));
 }
 
 std::string csvHeader(Program program) {
-  return results::csvLine(program == Program::refl ? modes::reflCsvHeader()
-                                                   : modes::rectCsvHeader());
+  return results::csvLine(program == Program::refl
+                              ? results::csvHeader(modes::ReflProgram::fields())
+                              : results::csvHeader(modes::RectProgram::fields()));
 }
 
 std::string csvRow(const Run& run) {
   if (const auto* refl = std::get_if<modes::ReflRun>(&run.record))
-    return results::csvLine(modes::reflCsvRow(run.point, *refl));
-  return results::csvLine(modes::rectCsvRow(run.point, std::get<modes::RectRun>(run.record)));
+    return results::csvLine(results::csvRow(modes::ReflProgram::fields(), *refl));
+  return results::csvLine(
+      results::csvRow(modes::RectProgram::fields(), std::get<modes::RectRun>(run.record)));
 }
 
 std::vector<float> patternAt(const Run& run, char plane, const std::vector<float>& thetaDeg) {
@@ -254,8 +259,8 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
     const int number = first + static_cast<int>(index);
     const bool isRefl = run.program == Program::refl;
     const std::vector<plots::NamedPlot> drawn =
-        isRefl ? modes::reflPlotsOf(std::get<modes::ReflRun>(run.record))
-               : modes::rectPlotsOf(std::get<modes::RectRun>(run.record));
+        isRefl ? modes::ReflProgram::allPlots(std::get<modes::ReflRun>(run.record))
+               : modes::RectProgram::allPlots(std::get<modes::RectRun>(run.record));
     for (const plots::NamedPlot& p : drawn) {
       names[index].push_back(modes::plotFileName(nameOf(run.program), number, p.kind, format));
       writer->write(names[index].back(), pictures::renderPlot(p.plot, format));

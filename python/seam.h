@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "parameters.h"
-#include "rect_mode.h"
-#include "refl_mode.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 namespace seam {
 

@@ -193,7 +193,7 @@ class Result(Record):
     """One run of REFL or RECT: the figures of compute mode's JSON object.
 
     Attributes are the object's keys (REFL: inputs, half_angle_deg,
-    m_limit, feed_table, aperture, spill_over, aperture_efficiency,
+    m_limit, feed_table, feed_samples, aperture, spill_over, aperture_efficiency,
     resulting_efficiency, directivity, directivity_db, pattern, beam,
     accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
     accurate, flags). Figures are floats whose float32 is the program's

@@ -80,6 +80,7 @@ class _ReflResult(Result):
     half_angle_deg: float
     m_limit: float
     feed_table: _Table
+    feed_samples: _Table
     aperture: _Table
     spill_over: float
     aperture_efficiency: float
