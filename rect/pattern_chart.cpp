@@ -6,6 +6,7 @@
 #include "constants.h"
 #include "cp866.h"
 #include "number_text.h"
+#include "numeric.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
 #include "screen_lines.h"
@@ -13,11 +14,6 @@
 namespace rect {
 
 using namespace dialogue::literals;
-
-float patternLevel(float magnitude) {
-  if (magnitude <= kLevelFloor) return -60;
-  return static_cast<float>(20 * wide(dialogue::decimalLog(magnitude)));
-}
 
 int barColumn(float magnitude) {
   return static_cast<int>(std::floor(std::fabs(wide(magnitude)) * 40 + 21.5L));
@@ -56,7 +52,7 @@ void normalisedPass(ApertureState& state, const PlanePattern& pattern, float& ma
   maximum = patternNormaliser(maximum);
   auto drawRow = [&](std::size_t n) {
     const float e = static_cast<float>(wide(pattern.values[n - 1]) / maximum);
-    patternRow(screen, pattern.angles[n - 1], e, patternLevel(std::fabs(e)));
+    patternRow(screen, pattern.angles[n - 1], e, numeric::decibelLevel(e));
   };
   chart::pagedChart(screen, state.patternHeader, pattern.shownRows, drawRow,
                     "ДЛЯ ПPOДOЛЖEHИЯ Д.H. HAЖMИTE <BK>."_cp, &state.pauseText);

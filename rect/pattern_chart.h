@@ -11,9 +11,6 @@ namespace rect {
 
 enum class PatternOutcome { continueWork, endProgram };
 
-// The level of a magnitude: -60 dB at 0.001 or less, else 20 * log10.
-float patternLevel(float magnitude);
-
 // The column of the "*" of a magnitude: INT(|E| * 40 + 21.5), so 0 stands
 // in column 21, 0.5 in column 41 and 1 in column 61.
 int barColumn(float magnitude);

@@ -5,6 +5,7 @@
 #include "chart.h"
 #include "constants.h"
 #include "cp866.h"
+#include "numeric.h"
 #include "numeric_prompt.h"
 #include "screen_lines.h"
 
@@ -75,8 +76,8 @@ PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& pla
   const PatternTerms terms = distributionTerms(state, plane);
   PlanePattern pattern;
   pattern.maxAngle = maxAngleFor(plane.sizeToWavelength);
-  pattern.angles = chart::angleGrid(plane.patternStep, pattern.maxAngle);
-  pattern.shownRows = chart::pagedRowCount(pattern.angles, plane.patternStep, pattern.maxAngle);
+  pattern.angles = numeric::angleGrid(plane.patternStep, pattern.maxAngle);
+  pattern.shownRows = numeric::pagedRowCount(pattern.angles, plane.patternStep, pattern.maxAngle);
   const float k = static_cast<float>(wide(state.pi) * plane.sizeToWavelength);
   pattern.values.reserve(pattern.angles.size());
   for (const float theta : pattern.angles) {
@@ -128,7 +129,7 @@ PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::T
   screen.printText(state.patternHeader, true);
   for (std::size_t i = 0; i < pattern.values.size(); ++i)
     patternRow(screen, pattern.angles[i], pattern.values[i],
-               patternLevel(std::fabs(pattern.values[i])));
+               numeric::decibelLevel(pattern.values[i]));
   const PatternOutcome outcome = showNormalisedPattern(state, pattern, screen);
   if (outcome == PatternOutcome::continueWork) storePlaneResults(plane, pattern);
   return outcome;

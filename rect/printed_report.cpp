@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "cp866.h"
 #include "distributions.h"
+#include "numeric.h"
 #include "numeric_prompt.h"
 #include "pattern_chart.h"
 
@@ -57,7 +58,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane,
   for (int i = 1; i <= static_cast<int>(plane.patternPointCount); ++i) {
     theta = static_cast<float>(wide(theta) + plane.patternStep);
     const float e = plane.patternTable[i - 1];
-    chartRow(printer, theta, e, patternLevel(std::fabs(e)), kPrinterColonColumn, kChartRow);
+    chartRow(printer, theta, e, numeric::decibelLevel(e), kPrinterColonColumn, kChartRow);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "distributions.h"
 #include "efficiencies.h"
+#include "numeric.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
 
@@ -45,7 +46,7 @@ RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const Rec
   r.unnormalised = pattern.values;
   for (std::size_t i = 0; i < pattern.shownRows; ++i) {
     const float e = plane.patternTable[i];
-    r.pattern.push_back({pattern.angles[i], e, patternLevel(std::fabs(e))});
+    r.pattern.push_back({pattern.angles[i], e, numeric::decibelLevel(e)});
   }
   return r;
 }

@@ -8,6 +8,7 @@
 #include "cp866.h"
 #include "efficiency.h"
 #include "number_text.h"
+#include "numeric.h"
 
 namespace refl {
 
@@ -50,7 +51,7 @@ EfficiencyFigures efficiencyFigures(const EfficiencyInputs& in) {
   out.directivity = static_cast<float>(wide(out.resultingEfficiency) * wide(in.electricalRadius) *
                                        wide(in.electricalRadius));
   if (out.directivity > kTinyDirectivity)
-    out.directivityDb = static_cast<float>(10 * wide(dialogue::decimalLog(out.directivity)));
+    out.directivityDb = static_cast<float>(10 * wide(numeric::decimalLog(out.directivity)));
   else
     out.directivityDb = -100;
   return out;

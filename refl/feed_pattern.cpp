@@ -8,6 +8,7 @@
 #include "cp866.h"
 #include "feed_pattern.h"
 #include "number_text.h"
+#include "numeric.h"
 #include "numeric_prompt.h"
 #include "refl_parameters.h"
 #include "reflector.h"
@@ -20,7 +21,7 @@ using namespace dialogue::literals;
 // whole number (the logarithm is negative).
 float feedExponentLimit(const ReflectorState& s) {
   const float edgeHalfAngleCos = static_cast<float>(std::cos(wide(s.halfAngle) / 2));
-  const float logarithm = dialogue::decimalLog(edgeHalfAngleCos);
+  const float logarithm = numeric::decimalLog(edgeHalfAngleCos);
   return static_cast<float>(std::floor(0.5L - 1 / wide(logarithm)));
 }
 

@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "cp866.h"
 #include "number_text.h"
+#include "numeric.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
 
@@ -138,8 +139,6 @@ float patternRawValue(const ReflectorState& s, float thetaDeg) {
   BesselNodes bessel(s.halfPi);
   return patternRawValue(s, bessel, thetaDeg);
 }
-
-float patternDecibels(float chartValue) { return chart::decibelLevel(chartValue); }
 
 float patternEndAngle(float radiusToWavelength) {
   const float end = static_cast<float>(100 / wide(radiusToWavelength));

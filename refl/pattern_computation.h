@@ -68,6 +68,5 @@ PatternValues computePatternValues(const ReflectorState& s, const std::vector<fl
 // The value of the chart at any angle: the same integral, divided by the
 // normaliser of computePatternValues.
 float normalisedPatternAt(const ReflectorState& s, float normaliser, float thetaDeg);
-float patternDecibels(float chartValue);
 
 }  // namespace refl

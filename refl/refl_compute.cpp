@@ -8,6 +8,7 @@
 #include "efficiency.h"
 #include "feed_pattern.h"
 #include "mirror_parameters.h"
+#include "numeric.h"
 #include "pattern_computation.h"
 
 namespace refl {
@@ -55,8 +56,8 @@ ReflResult computeRefl(const ReflInputs& in) {
     s.patternStep = in.patternStep;
   roundPatternStep(s);
   s.patternEnd = patternEndAngle(s.radiusToWavelength);
-  std::vector<float> angles = chart::angleGrid(s.patternStep, s.patternEnd);
-  angles.resize(chart::pagedRowCount(angles, s.patternStep, s.patternEnd));
+  std::vector<float> angles = numeric::angleGrid(s.patternStep, s.patternEnd);
+  angles.resize(numeric::pagedRowCount(angles, s.patternStep, s.patternEnd));
   const PatternValues values = computePatternValues(s, angles);
   s.patternCount = static_cast<float>(angles.size());
   s.patternValues = values.values;
@@ -81,7 +82,7 @@ ReflResult computeRefl(const ReflInputs& in) {
   r.patternEnd = s.patternEnd;
   r.patternNormaliser = values.normaliser;
   for (std::size_t i = 0; i < angles.size(); ++i)
-    r.pattern.push_back({angles[i], values.values[i], patternDecibels(values.values[i])});
+    r.pattern.push_back({angles[i], values.values[i], numeric::decibelLevel(values.values[i])});
   r.record = std::move(s);
   return r;
 }

@@ -10,6 +10,7 @@
 #include "aperture_state.h"
 #include "distributions.h"
 #include "efficiencies.h"
+#include "numeric.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
 #include "using_format.h"
@@ -195,10 +196,10 @@ TEST(PatternChart, BarColumnsAndLevels) {
   } cases[] = {{0, 21},       {0.012f, 21}, {0.0125f, 22}, {0.037f, 22},
                {0.0376f, 23}, {-0.5f, 41},  {1, 61}};
   for (const Case& c : cases) EXPECT_EQ(barColumn(c.magnitude), c.column) << c.magnitude;
-  EXPECT_EQ(patternLevel(0.001f), -60);
-  EXPECT_EQ(patternLevel(0), -60);
-  EXPECT_EQ(patternLevel(1), 0);
-  EXPECT_EQ(dialogue::usingFormat("###.#", {patternLevel(0.5f)}), " -6.0");
+  EXPECT_EQ(numeric::decibelLevel(0.001f), -60);
+  EXPECT_EQ(numeric::decibelLevel(0), -60);
+  EXPECT_EQ(numeric::decibelLevel(1), 0);
+  EXPECT_EQ(dialogue::usingFormat("###.#", {numeric::decibelLevel(0.5f)}), " -6.0");
 }
 
 }  // namespace

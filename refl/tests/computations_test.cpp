@@ -69,11 +69,11 @@ std::vector<PatternPoint> automaticRun(ReflectorState& s) {
   automaticPatternStep(s);
   roundPatternStep(s);
   const std::vector<float> angles =
-      chart::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
+      numeric::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
   const PatternValues run = computePatternValues(s, angles);
   std::vector<PatternPoint> points;
   for (std::size_t i = 0; i < angles.size(); ++i)
-    points.push_back({angles[i], run.values[i], patternDecibels(run.values[i])});
+    points.push_back({angles[i], run.values[i], numeric::decibelLevel(run.values[i])});
   return points;
 }
 
@@ -358,7 +358,7 @@ TEST(PatternRun, TableGrowsPastFiftyOnePoints) {
   ReflectorState s = computed({.radiusToWavelength = 1.2f});
   s.patternStep = 1;
   const std::vector<float> angles =
-      chart::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
+      numeric::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
   EXPECT_EQ(angles.size(), 84u);
   EXPECT_EQ(computePatternValues(s, angles).values.size(), 84u);
 }
