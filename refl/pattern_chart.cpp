@@ -6,11 +6,11 @@
 #include <string>
 
 #include "chart.h"
-#include "constants.h"
 #include "cp866.h"
 #include "numeric.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
+#include "refl_constants.h"
 #include "reflector.h"
 
 namespace refl {

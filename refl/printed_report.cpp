@@ -5,13 +5,13 @@
 #include <string>
 
 #include "aperture_distribution.h"
-#include "constants.h"
 #include "cp866.h"
 #include "feed_pattern.h"
 #include "numeric_prompt.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
 #include "printed_report.h"
+#include "refl_constants.h"
 
 namespace refl {
 

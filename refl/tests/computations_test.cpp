@@ -79,7 +79,7 @@ std::vector<PatternPoint> automaticRun(ReflectorState& s) {
 
 TEST(StartUp, ConstantsAndTables) {
   ReflectorState s;
-  startUp(s);
+  startUpDialogue(s);
   EXPECT_EQ(s.pi, 3.14159274f);
   EXPECT_EQ(s.halfPi, 1.57079637f);
   EXPECT_EQ(s.degToRad, static_cast<float>(static_cast<long double>(s.pi) / 180));

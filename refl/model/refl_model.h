@@ -1,18 +1,19 @@
-// REFL without a screen: the whole computation for the values the dialogue
-// would collect, with the same stored floats, and the program's pattern at
-// any angle.
+// The model of REFL, which knows no screen: the whole computation for the
+// values the dialogue would collect, with the same stored floats, and the
+// program's pattern at any angle.
 #pragma once
 
 #include <array>
 #include <vector>
 
-// The stage headers, so that a user of the computation (compute mode, in a
-// library that sees both programs' folders) reaches the checks of the
-// dialogue (the limit of M, the forced step bounds) through this header.
-#include "aperture_distribution.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "pattern_computation.h"
+// The stages' computations, so that a user of the model reaches the checks
+// of the dialogue (the limit of M, the forced step bounds) through this
+// header.
+#include "refl_aperture.h"
+#include "refl_efficiency.h"
+#include "refl_feed.h"
+#include "refl_geometry.h"
+#include "refl_pattern.h"
 #include "reflector_state.h"
 
 namespace refl {

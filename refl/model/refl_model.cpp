@@ -1,15 +1,9 @@
-#include "refl_compute.h"
+#include "refl_model.h"
 
 #include <cmath>
 
-#include "aperture_distribution.h"
-#include "chart.h"
-#include "constants.h"
-#include "efficiency.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
 #include "numeric.h"
-#include "pattern_computation.h"
+#include "refl_constants.h"
 
 namespace refl {
 
