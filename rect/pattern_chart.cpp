@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "chart.h"
-#include "constants.h"
 #include "cp866.h"
 #include "number_text.h"
 #include "numeric.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
+#include "rect_constants.h"
 #include "screen_lines.h"
 
 namespace rect {
@@ -71,14 +71,6 @@ PatternOutcome showNormalisedPattern(ApertureState& state, const PlanePattern& p
     if (state.chartMenuChoice < 1.5f) return PatternOutcome::continueWork;
     if (state.chartMenuChoice >= 2.5f) return PatternOutcome::endProgram;
   }
-}
-
-void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern) {
-  const float normaliser = patternNormaliser(pattern.maximum);
-  plane.patternPointCount = static_cast<float>(pattern.shownRows);
-  plane.patternTable.resize(pattern.shownRows);
-  for (std::size_t i = 0; i < pattern.shownRows; ++i)
-    plane.patternTable[i] = static_cast<float>(wide(pattern.values[i]) / normaliser);
 }
 
 }  // namespace rect

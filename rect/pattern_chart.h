@@ -5,6 +5,7 @@
 
 #include "aperture_state.h"
 #include "line_device.h"
+#include "rect_pattern.h"
 #include "text_screen.h"
 
 namespace rect {
@@ -40,9 +41,5 @@ struct PlanePattern;
 // the menu: go on, show it again, or end the program.
 PatternOutcome showNormalisedPattern(ApertureState& state, const PlanePattern& pattern,
                                      dialogue::TextScreen& screen);
-
-// After continueWork: the shown points of the pattern, normalised, as the
-// plane keeps them for the report.
-void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern);
 
 }  // namespace rect

@@ -1,10 +1,10 @@
 #include "plane_dialogue.h"
 
 #include "chart.h"
-#include "constants.h"
 #include "cp866.h"
 #include "distributions.h"
 #include "numeric_prompt.h"
+#include "rect_constants.h"
 #include "rect_parameters.h"
 #include "screen_lines.h"
 

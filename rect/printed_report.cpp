@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "constants.h"
 #include "cp866.h"
 #include "distributions.h"
 #include "numeric.h"
 #include "numeric_prompt.h"
 #include "pattern_chart.h"
+#include "rect_constants.h"
 
 namespace rect {
 

@@ -24,6 +24,25 @@ const dialogue::ProgramIdentity& rectIdentity() {
   return identity;
 }
 
+void buildStarLineAndPi(ApertureState& state) {
+  state.starLine.assign(75, '*');
+  buildPi(state);
+}
+
+void buildHeaderAndWeights(ApertureState& state) {
+  state.patternHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
+                        std::string("--0.5--+---+---+---+---1->"_cp);
+  buildWeights(state);
+}
+
+ApertureState startUpDialogue() {
+  ApertureState state;
+  setDefaults(state);
+  buildStarLineAndPi(state);
+  buildHeaderAndWeights(state);
+  return state;
+}
+
 namespace {
 
 void titlePage(const ApertureState& state, dialogue::TextScreen& screen) {

@@ -13,6 +13,7 @@
 #include "numeric.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
+#include "rect_program.h"
 #include "using_format.h"
 
 namespace rect {
@@ -21,7 +22,7 @@ namespace {
 std::string threeDecimals(float value) { return dialogue::usingFormat("##.###", {value}); }
 
 TEST(StartUp, SimpsonWeightsConstantsAndHeader) {
-  const ApertureState state = startUpState();
+  const ApertureState state = startUpDialogue();
   const auto& w = state.simpsonWeights;
   EXPECT_EQ(w[0], 0.033333335f);
   EXPECT_EQ(w[10], 0.033333335f);
@@ -75,7 +76,7 @@ TEST(DistributionTable, AnalyticKinds) {
 }
 
 TEST(DistributionTable, EnteredTablesAndBars) {
-  const ApertureState state = startUpState();
+  const ApertureState state = startUpDialogue();
   PlaneSet ramp;
   for (int i = 0; i < 11; ++i) ramp.distributionTable[i] = static_cast<float>(i);
   normaliseDistributionTable(ramp);

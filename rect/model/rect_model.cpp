@@ -1,14 +1,10 @@
-#include "rect_compute.h"
+#include "rect_model.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "distributions.h"
-#include "efficiencies.h"
 #include "numeric.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
 
 namespace rect {
 

@@ -1,16 +1,17 @@
-// RECT without a screen: the whole computation of both planes for the
-// values the dialogue would collect, with the same stored floats, and each
-// plane's pattern at any angle.
+// The model of RECT, which knows no screen: the whole computation of both
+// planes for the values the dialogue would collect, with the same stored
+// floats, and each plane's pattern at any angle.
 #pragma once
 
 #include <array>
 #include <vector>
 
-// The stage header, so that a user of the computation (compute mode, in a
-// library that sees both programs' folders) reaches the forced step range
-// through this header.
+// The stages' computations, so that a user of the model reaches the
+// forced step range through this header.
 #include "aperture_state.h"
-#include "pattern_computation.h"
+#include "rect_distributions.h"
+#include "rect_efficiencies.h"
+#include "rect_pattern.h"
 
 namespace rect {
 
