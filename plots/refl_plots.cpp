@@ -14,8 +14,10 @@ using pictures::Point;
 namespace {
 
 std::string feedText(const refl::ReflInputs& in) {
-  if (in.feedKind < 1.5f) return "F(θ) = cos(θ/2)^M, M = " + number(in.feedExponent);
-  if (in.feedKind < 2.5f) return "F(θ) = cos(θ)^M, M = " + number(in.feedExponent);
+  const refl::FeedKind kind = refl::feedKindOf(in.feedKind);
+  if (kind == refl::FeedKind::halfAngleCosine)
+    return "F(θ) = cos(θ/2)^M, M = " + number(in.feedExponent);
+  if (kind == refl::FeedKind::cosine) return "F(θ) = cos(θ)^M, M = " + number(in.feedExponent);
   return "F(θ) по таблице, шаг " + number(in.feedTableStep) + "°, до " + number(in.feedTableEnd) +
          "°";
 }

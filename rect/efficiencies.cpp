@@ -10,7 +10,7 @@ namespace rect {
 
 using namespace dialogue::literals;
 
-void computeEfficiencies(ApertureState& state, dialogue::TextScreen& screen) {
+void efficiencyStage(ApertureState& state, dialogue::TextScreen& screen) {
   screen.endLine();
   screen.printText("ЖДИTE. PACCЧИTЫBAЮ KИП."_cp, true);
   computeEfficiencyValues(state);

@@ -11,6 +11,6 @@
 namespace rect {
 
 // The wait line, the computation, and the efficiency lines.
-void computeEfficiencies(ApertureState& state, dialogue::TextScreen& screen);
+void efficiencyStage(ApertureState& state, dialogue::TextScreen& screen);
 
 }  // namespace rect

@@ -13,7 +13,7 @@ namespace rect {
 
 using namespace dialogue::literals;
 
-PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen) {
+PatternOutcome patternRun(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen) {
   screen.endLine();
   screen.endLine();
   printDotLine(screen);

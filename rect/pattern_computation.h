@@ -17,6 +17,6 @@ namespace rect {
 // The opening lines, the step choice, the un-normalised pass and the
 // normalised chart with its menu, whose outcome it returns. Updates the
 // plane's stepMode and patternStep.
-PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen);
+PatternOutcome patternRun(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen);
 
 }  // namespace rect

@@ -57,7 +57,7 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   screen.printText("BAШE PACПPEДEЛEHИE ( 1, 2 ИЛИ 3 ):   "_cp);
   plane.distributionKind = chart::askParameter(screen, plane.distributionKind, kKind);
 
-  if (plane.distributionKind <= 2.5f) {
+  if (distributionKindOf(plane.distributionKind) != DistributionKind::table) {
     screen.endLine();
     screen.printText("ПЬEДECTAЛ  DELTA  ( OT 0 ДO 1 ) = "_cp);
     plane.pedestal = chart::askParameter(screen, plane.pedestal, kPedestal);

@@ -51,7 +51,7 @@ void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
 }  // namespace
 
 void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen) {
-  if (s.feedKind > 2.5f)
+  if (feedKindOf(s.feedKind) == FeedKind::table)
     enterNumericFeed(s, screen);
   else
     enterAnalyticFeed(s, screen);

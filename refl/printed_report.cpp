@@ -28,9 +28,9 @@ void blank(dialogue::LineDevice& device) { device.printText(""_cp, true, step(18
 
 void printFeedDescription(const ReflectorState& s, dialogue::PrinterChannel& p) {
   p.printText("Д.H. OБЛУЧATEЛЯ AHTEHHЫ "_cp, false, step(21));
-  if (s.feedKind > 2.5f) {
+  if (feedKindOf(s.feedKind) == FeedKind::table) {
     p.printText("ЗAДAHA ЧИCЛEHHO"_cp, true, step(23));
-  } else if (s.feedKind < 1.5f) {
+  } else if (feedKindOf(s.feedKind) == FeedKind::halfAngleCosine) {
     p.printText("BИДA   COS(TETA"_cp, false, step(25));
     p.printText("/2) B CTEПEHИ"_cp, false, step(26));
     p.printNumber(s.feedExponent, true, step(27));

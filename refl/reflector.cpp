@@ -140,7 +140,7 @@ struct Variants {
 };
 
 // Data entry through the efficiency menu; returns what the menu chose.
-Next computeFromInputs(ReflectorState& s, dialogue::TextScreen& screen, Variants& variants) {
+Next inputPass(ReflectorState& s, dialogue::TextScreen& screen, Variants& variants) {
   for (;;) {
     enterMirrorParameters(s, screen);
     buildFeedPattern(s, screen);
@@ -178,7 +178,7 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
   screen.clearScreen();
   showTitle(s, screen);
 
-  Next next = computeFromInputs(s, screen, variants);
+  Next next = inputPass(s, screen, variants);
   while (next != Next::farewell) {
     if (next == Next::fullPatternRun) {
       line(screen, s.starLine);
@@ -192,7 +192,7 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
     while (next == Next::mainMenu) {
       const float choice = mainMenu(s, screen);
       if (choice == 1) {
-        next = computeFromInputs(s, screen, variants);
+        next = inputPass(s, screen, variants);
       } else if (choice == 2) {
         choosePatternStep(s, screen, false);
         patternRun(s, screen);

@@ -16,7 +16,7 @@ DistributionTable analyticDistribution(float distributionKind, float pedestal,
   for (int i = 1; i <= kTablePoints; ++i) {
     const float r = coordinateOf(i);
     float& entry = table[i - 1];
-    if (distributionKind < 1.5f) {
+    if (distributionKindOf(distributionKind) == DistributionKind::power) {
       entry = static_cast<float>(1 - std::pow(wide(r), m) * d);
     } else {
       // The constant 1.5708 lies just above pi/2, so the cosine of the edge

@@ -15,7 +15,7 @@ void enterPlane(const ApertureState& state, PlaneSet& plane, const RectPlaneInpu
   plane.distributionKind = in.distributionKind;
   plane.pedestal = in.pedestal;
   plane.distributionExponent = in.distributionExponent;
-  if (plane.distributionKind <= 2.5f) {
+  if (distributionKindOf(plane.distributionKind) != DistributionKind::table) {
     buildDistributionTable(plane);
   } else {
     plane.distributionTable = in.typedDistribution;
@@ -99,7 +99,8 @@ RectPlaneInputs planeInputsOf(const ApertureState& state, const PlaneSet& plane)
   in.distributionKind = plane.distributionKind;
   in.pedestal = plane.pedestal;
   in.distributionExponent = plane.distributionExponent;
-  if (plane.distributionKind > 2.5f) in.typedDistribution = plane.distributionTable;
+  if (distributionKindOf(plane.distributionKind) == DistributionKind::table)
+    in.typedDistribution = plane.distributionTable;
   in.edgePhaseErrorDeg = degreesOf(state, plane.edgePhaseError);
   in.patternStep = 0;
   return in;

@@ -17,7 +17,8 @@ AnalyticFeed analyticFeed(float feedKind, float feedExponent, float halfAngleDeg
   AnalyticFeed feed;
   feed.tableStep = static_cast<float>(wide(halfAngleDeg) / 10);
   float feedStepRad = static_cast<float>(wide(feed.tableStep) * wide(degToRad));
-  if (feedKind < 1.5f) feedStepRad = static_cast<float>(wide(feedStepRad) / 2);
+  if (feedKindOf(feedKind) == FeedKind::halfAngleCosine)
+    feedStepRad = static_cast<float>(wide(feedStepRad) / 2);
   feed.table.push_back(0);  // index 0
   for (int i = 1; i <= kFeedTableSize; ++i) {
     const float argument = static_cast<float>((i - 1) * wide(feedStepRad));

@@ -23,7 +23,7 @@ ReflResult computeRefl(const ReflInputs& in) {
 
   ReflResult r{};
   r.feedExponentLimit = feedExponentLimit(s);
-  if (s.feedKind > 2.5f) {
+  if (feedKindOf(s.feedKind) == FeedKind::table) {
     s.feedTableCount =
         static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
     float normalisingMax = 0;
@@ -90,7 +90,7 @@ ReflInputs inputsOf(const ReflectorState& s) {
   in.feedExponent = s.feedExponent;
   in.feedTableStep = s.feedTableStep;
   in.feedTableEnd = s.feedTableEnd;
-  if (s.feedKind > 2.5f) {
+  if (feedKindOf(s.feedKind) == FeedKind::table) {
     const auto count = static_cast<std::ptrdiff_t>(s.feedTableCount);
     in.typedFeedValues.assign(s.feedTable.begin() + 1, s.feedTable.begin() + 1 + count);
   }
