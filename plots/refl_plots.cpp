@@ -60,19 +60,17 @@ pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflR
 }
 
 pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  const float chartStep = refl::feedChartStep(result.record);
+  const float chartStep = result.feedChartStep;
   const double last = 20.0 * chartStep;
   pictures::FeedFigure figure;
   figure.title = {"Диаграмма направленности облучателя",
                   feedText(inputs) + ", R0/F = " + number(inputs.radiusToFocus)};
   for (int i = 0; i <= detail::kCurvePoints / 2; ++i) {
     const double theta = last * i / (detail::kCurvePoints / 2);
-    figure.pattern.push_back({theta, refl::feedAt(result.record, static_cast<float>(theta))});
+    figure.pattern.push_back({theta, result.feedAt(static_cast<float>(theta))});
   }
-  for (int row = 1; row <= 21; ++row) {
-    const refl::FeedChartRow r = refl::feedChartRow(result.record, chartStep, row);
+  for (const refl::FeedChartRow& r : result.feedChart)
     figure.rows.push_back({r.thetaDeg, r.chartValue});
-  }
   figure.edgeAngle = result.halfAngleDeg;
   return pictures::feedPlot(figure);
 }

@@ -59,7 +59,16 @@ RectResult computeRect(const RectInputs& in) {
   r.inPhaseEfficiency = state.inPhaseEfficiency;
   r.ePlane = patternOf(state, state.ePlane, in.ePlane);
   r.hPlane = patternOf(state, state.hPlane, in.hPlane);
-  r.record = std::move(state);
+  // The functions at any angle read the record of this run, which no one
+  // changes any more.
+  const auto record = std::make_shared<const ApertureState>(std::move(state));
+  for (const bool eField : {true, false}) {
+    RectPlaneResult& plane = eField ? r.ePlane : r.hPlane;
+    plane.patternAt = [record, eField, normaliser = plane.normaliser](float theta) {
+      return normalisedPlanePatternAt(*record, eField ? record->ePlane : record->hPlane, normaliser,
+                                      theta);
+    };
+  }
   return r;
 }
 
@@ -113,9 +122,7 @@ RectInputs inputsOf(const ApertureState& state) {
 }
 
 float rectPatternAt(const RectResult& result, bool eField, float theta) {
-  const PlaneSet& plane = eField ? result.record.ePlane : result.record.hPlane;
-  const RectPlaneResult& r = eField ? result.ePlane : result.hPlane;
-  return normalisedPlanePatternAt(result.record, plane, r.normaliser, theta);
+  return (eField ? result.ePlane : result.hPlane).patternAt(theta);
 }
 
 }  // namespace rect

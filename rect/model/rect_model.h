@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 // The stages' computations, so that a user of the model reaches the
@@ -51,6 +53,9 @@ struct RectPlaneResult {
   float normaliser;                     // maximum, or 1000000 when below 0.000001
   std::vector<float> unnormalised;      // every point of the grid
   std::vector<RectPatternRow> pattern;  // the rows the chart shows and the plane stores
+  // The normalised pattern at any angle in degrees: the same point formula
+  // as a chart row, the same divisor (safe from several threads at once).
+  std::function<float(float theta)> patternAt;
 };
 
 struct RectResult {
@@ -58,8 +63,6 @@ struct RectResult {
   float inPhaseEfficiency;
   RectPlaneResult ePlane;
   RectPlaneResult hPlane;
-  // The state record after the computation, as the dialogue would hold it.
-  ApertureState record;
 };
 
 RectResult computeRect(const RectInputs& inputs);

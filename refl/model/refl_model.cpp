@@ -77,7 +77,14 @@ ReflResult computeRefl(const ReflInputs& in) {
   r.patternNormaliser = values.normaliser;
   for (std::size_t i = 0; i < angles.size(); ++i)
     r.pattern.push_back({angles[i], values.values[i], numeric::decibelLevel(values.values[i])});
-  r.record = std::move(s);
+  r.feedChartStep = chartStep;
+  // The functions at any angle read the record of this run, which no one
+  // changes any more.
+  const auto record = std::make_shared<const ReflectorState>(std::move(s));
+  r.feedAt = [record](float thetaDeg) { return refl::feedAt(*record, thetaDeg); };
+  r.patternAt = [record, normaliser = values.normaliser](float thetaDeg) {
+    return normalisedPatternAt(*record, normaliser, thetaDeg);
+  };
   return r;
 }
 
@@ -98,8 +105,6 @@ ReflInputs inputsOf(const ReflectorState& s) {
   return in;
 }
 
-float reflPatternAt(const ReflResult& result, float thetaDeg) {
-  return normalisedPatternAt(result.record, result.patternNormaliser, thetaDeg);
-}
+float reflPatternAt(const ReflResult& result, float thetaDeg) { return result.patternAt(thetaDeg); }
 
 }  // namespace refl

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 // The stages' computations, so that a user of the model reaches the checks
@@ -52,7 +54,10 @@ struct ReflResult {
   float feedTableCount;
   std::vector<float> feedTable;
   // The rows of the feed chart as the screen and the printer show them.
+  float feedChartStep;
   std::vector<FeedChartRow> feedChart;
+  // F at any angle as the aperture field reads it (linear in the table).
+  std::function<float(float thetaDeg)> feedAt;
   // Aperture distribution at R/R0 = 0, 0.1, ..., 1 and 0, 0.01, ..., 1
   // (index 0 unused, as the program counts from 1).
   std::array<float, kApertureTableSize + 1> apertureAmplitude;
@@ -69,8 +74,10 @@ struct ReflResult {
   float patternEnd;
   float patternNormaliser;  // the raw value on the axis (1 when below 0.000001)
   std::vector<ReflPatternRow> pattern;
-  // The state record after the computation, as the dialogue would hold it.
-  ReflectorState record;
+  // The chart's value at any angle in degrees: the same integral and rules
+  // as a chart row, divided by the same normaliser (safe to call from
+  // several threads at once).
+  std::function<float(float thetaDeg)> patternAt;
 };
 
 ReflResult computeRefl(const ReflInputs& inputs);
