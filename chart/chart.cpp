@@ -1,14 +1,14 @@
 #include "chart.h"
 
 #include <cmath>
-
 #include "number_text.h"
 #include "numeric_prompt.h"
 
 namespace chart {
 
-float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p) {
-  return dialogue::promptNumber(screen, current, p.lower, p.upper);
+float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p,
+                   const dialogue::HelpTopic* help) {
+  return dialogue::promptNumber(screen, current, p.lower, p.upper, help);
 }
 
 void blankRowAbove(dialogue::TextScreen& screen) {

@@ -16,8 +16,10 @@
 
 namespace chart {
 
-// The prompt for a parameter within its bounds.
-float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p);
+// The prompt for a parameter within its bounds; F1 shows the help screen
+// of `help`.
+float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p,
+                   const dialogue::HelpTopic* help = nullptr);
 
 using numeric::kPageRows;
 

@@ -2,19 +2,22 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
-#include "parallel.h"
+#include "printer_ports.h"
+#include "program_main.h"
+#include "quiet_threads.h"
+#include "signal_registry.h"
 
 namespace modes {
 
 namespace {
 
-void printUsageError(const std::string& program, Offer offer, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(),
-               usageText(program, offer).c_str());
+// One line: the option and what it allows (--help shows the usage).
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
 }
 
 // After --help or --version: the text must have reached standard output
@@ -27,17 +30,30 @@ int informationStatus(const std::string& program) {
   return dialogue::kExitFatal;
 }
 
+// The option wins over ANTENNA_LANGUAGE; the locale never chooses.
+std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error) {
+  if (line.language) return line.language;
+  const char* named = std::getenv("ANTENNA_LANGUAGE");
+  if (!named || !*named) return dialogue::Language::russian;
+  if (const auto language = dialogue::languageNamed(named)) return language;
+  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int applicationMain(int argc, char** argv, const Application& application) {
   const dialogue::ProgramIdentity& identity = application.identity;
+  dialogue::openClosedStandardStreams();
   const std::string program = dialogue::programName(identity);
+  platform::setProgramName(program);
+  platform::signals::installEndingHandlers();
   const ParsedCommandLine parsed = parseCommandLine(argc, argv, application.offer);
   if (!parsed.error.empty()) {
-    printUsageError(program, application.offer, parsed.error);
+    printUsageError(program, parsed.error);
     return results::kExitUsage;
   }
-  const CommandLine& line = parsed.line;
+  CommandLine line = parsed.line;
   if (line.help) {
     const std::string parameters =
         application.parameters ? parameterHelp(*application.parameters) : std::string();
@@ -49,15 +65,26 @@ int applicationMain(int argc, char** argv, const Application& application) {
                 identity.version.data());
     return informationStatus(program);
   }
-  // A printer command or a reader of standard output that has gone away
-  // shows up as a write error, not as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
+  std::string languageError;
+  line.language = runLanguage(line, languageError);
+  if (!line.language) {
+    printUsageError(program, languageError);
+    return results::kExitUsage;
+  }
   if (line.compute) return application.compute(line);
+
+  if (line.printer)
+    if (const std::string refused = dialogue::reportDestinationRefusal(*line.printer);
+        !refused.empty()) {
+      std::fprintf(stderr, "%s: --printer %s: %s\n", program.c_str(), line.printer->c_str(),
+                   refused.c_str());
+      return results::kExitUsage;
+    }
 
   dialogue::PrinterSetup setup = application.printer;
   setup.program = program;
   const DialogueRunner dialogue = [&](const dialogue::ProgramBody& body) {
-    return dialogue::runDialogue(identity, line.printer, setup, line.strict, body);
+    return dialogue::runDialogue(identity, line.printer, setup, line.strict, *line.language, body);
   };
   return application.dialogue(line, dialogue);
 }
@@ -90,9 +117,9 @@ bool openWriter(const char* program, const std::optional<std::string>& dir,
   return true;
 }
 
-pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots) {
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language) {
   pictures::PlotPage page;
-  for (const plots::NamedPlot& p : plots) page.plots.push_back(p.plot);
+  for (const plots::NamedPlot& p : plots) page.plots.push_back(plots::inLanguage(p.plot, language));
   return page;
 }
 
@@ -118,15 +145,15 @@ dialogue::ReportWriter ReportPages::writer() const {
     for (const auto& lines : sheets) report.push_back({lines});
     // The plots are made while the sheets are drawn.
     std::vector<pictures::PlotPage> plotPages;
-    std::thread making = plots::detail::quietThread([&] { plotPages = pages(); });
+    std::thread making = platform::quietThread([&] { plotPages = pages(); });
     const bool written = pictures::writeReportPdfLazy(
         path, report,
         [&] {
-          making.join();
+          platform::joinIfRunning(making);
           return plotPages;
         },
         error);
-    if (making.joinable()) making.join();
+    platform::joinIfRunning(making);
     return written;
   };
 }

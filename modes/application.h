@@ -15,6 +15,7 @@
 #include "options.h"
 #include "parameters.h"
 #include "plot.h"
+#include "plot_texts.h"
 #include "program_main.h"
 #include "records.h"
 #include "refl_plots.h"
@@ -84,7 +85,8 @@ class ReportPages {
   std::vector<std::pair<std::string, std::function<pictures::PlotPage()>>> printed_;
 };
 
-pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots);
+// The plots on one page, labelled in `language`.
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language);
 
 // What a dialogue's variants are written to: the export (--export), the
 // plots (--plot) and the report's plot pages; each absent when not asked.
@@ -110,7 +112,10 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
 
   // A new run of the program's dialogue: its variants follow those of the
   // runs before it.
-  void startRun() { base_ = last_; }
+  void startRun(dialogue::Language language) {
+    base_ = last_;
+    language_ = language;
+  }
   // A new session: the variants count from 1 again.
   void restart() {
     base_ = last_ = variantNumber_ = 0;
@@ -167,10 +172,10 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     // there, computed then otherwise.
     std::shared_ptr<Run> run = current_ && current_->inputs == printed ? current_ : nullptr;
     sinks_.report->remember(std::string(P::name) + "-" + std::to_string(number),
-                            [run, printed]() mutable {
+                            [run, printed, language = language_]() mutable {
                               if (!run) run = std::make_shared<Run>(P::model(printed));
                               P::figure(*run, true);
-                              return pageOf(P::allPlots(*run));
+                              return pageOf(P::allPlots(*run), language);
                             });
   }
 
@@ -217,11 +222,13 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
   }
 
   void writePlot(int number, const plots::NamedPlot& plot) {
-    sinks_.plotWriter->write(plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
-                             pictures::renderPlot(plot.plot, sinks_.plotFormat));
+    sinks_.plotWriter->write(
+        plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
+        pictures::renderPlot(plots::inLanguage(plot.plot, language_), sinks_.plotFormat));
   }
 
   VariantSinks sinks_;
+  dialogue::Language language_ = dialogue::Language::russian;  // the labels of the plots
   int base_ = 0, last_ = 0, variantNumber_ = 0;
   results::Planes shown_ = results::kNoPlane;
   // The inputs of the latest pattern of the variant, with each plane's step.
@@ -238,10 +245,11 @@ results::Json runJson(const typename P::Run& run, results::Planes shown = result
 // Every plot of a run as variant N (safe from several threads at once).
 template <class P>
 void writePlots(results::ExportWriter& writer, int number, const typename P::Run& run,
-                pictures::Format format) {
+                pictures::Format format,
+                dialogue::Language language = dialogue::Language::russian) {
   for (const plots::NamedPlot& plot : P::allPlots(run))
     writer.write(plotFileName(P::name, number, plot.kind, format),
-                 pictures::renderPlot(plot.plot, format));
+                 pictures::renderPlot(plots::inLanguage(plot.plot, language), format));
 }
 
 // A run of compute mode at one point of the sweep, figured.
@@ -278,7 +286,9 @@ int computeMode(const CommandLine& line) {
       P::name, *sweep,
       [&](const results::Point& point, std::size_t index) {
         const typename P::Run run = computedRun<P>(point);
-        if (plotWriter) writePlots<P>(*plotWriter, static_cast<int>(index) + 1, run, format);
+        if (plotWriter)
+          writePlots<P>(*plotWriter, static_cast<int>(index) + 1, run, format,
+                        line.language.value_or(dialogue::Language::russian));
         return csv ? results::csvLine(results::csvRow(P::fields(), run))
                    : results::jsonLine(runJson<P>(run));
       },
@@ -305,7 +315,7 @@ class DialogueSinks {
 template <class P>
 dialogue::ProgramBody dialogueBody(VariantOutputs<P>& outputs) {
   return [&outputs](dialogue::Session& session) {
-    outputs.startRun();
+    outputs.startRun(session.screen().language());
     P::dialogue(session, &outputs);
   };
 }

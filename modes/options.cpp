@@ -33,6 +33,12 @@ Taken takeFormat(CommandLine& line, const std::string& value) {
   return std::nullopt;
 }
 
+Taken takeLanguage(CommandLine& line, const std::string& value) {
+  line.language = dialogue::languageNamed(value);
+  if (!line.language) return "--language " + value + ": ru or en is asked for";
+  return std::nullopt;
+}
+
 Taken takeJobs(CommandLine& line, const std::string& value) {
   unsigned jobs = 0;
   const char* begin = value.data();
@@ -80,6 +86,10 @@ const std::vector<OptionDefinition> kOptions = {
        line.strict = true;
        return std::nullopt;
      }},
+    {"--language", "ru|en", "language", kDialogueUse | kComputeUse, "", "",
+     "the language of the screens, reports and plots (default\n"
+     "ru, or the environment variable ANTENNA_LANGUAGE)",
+     takeLanguage},
     {"--compute", "", "", kComputeUse, "", "",
      "no dialogue: compute from the start-up values and the\n"
      "--set values, one JSON object (or CSV row) per run",
@@ -313,7 +323,7 @@ std::string helpText(std::string_view program, std::string_view summary, Offer o
          "Keys: Enter alone keeps the value shown. Left, Right, Home, End,\n"
          "Ctrl+Left and Ctrl+Right (by words), Backspace, Delete, Ctrl+End (erase\n"
          "to the end), Esc (erase the line), Insert (insert or overwrite), Tab.\n"
-         "Ctrl+C ends the program.\n"
+         "F1 shows the help screen of a question or pause. Ctrl+C ends the program.\n"
          "\n"
          "Exit status: 0 after the farewell, 1 after a fatal stop or a failed\n"
          "write (standard output, a report), 2 for a usage error or a terminal\n"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
 #include "parameters.h"
 
 namespace modes {
@@ -24,6 +25,9 @@ struct CommandLine {
   std::optional<std::string> plotDir;    // --plot DIR
   PlotFormat plotFormat = PlotFormat::svg;
   bool strict = false;
+  // --language ru|en; the application puts ANTENNA_LANGUAGE in its place
+  // when the option is not given.
+  std::optional<dialogue::Language> language;
   bool compute = false;
   std::vector<std::string> sets;  // each --set NAME=VALUE, in the order given
   OutputFormat format = OutputFormat::json;

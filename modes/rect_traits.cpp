@@ -1,6 +1,7 @@
 #include "rect_traits.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "figures.h"
 #include "flags.h"
@@ -60,16 +61,19 @@ RectPlaneRun planeRun(const rect::RectResult& r, int p, const rect::RectPlaneInp
   }
   RectPlaneRun run;
   const bool eField = p == 0;
-  run.beam = programBeam(
-      [&r, eField](float theta) { return rect::rectPatternAt(r, eField, theta); }, angles, values);
+  run.beam = programBeam(rect::rectPatternFunction(r, eField), angles, values,
+                         std::numbers::pi * in.sizeToWavelength);
   analysis::RectPlaneInputs accurate;
   accurate.sizeToWavelength = in.sizeToWavelength;
   accurate.kind = static_cast<int>(rect::distributionKindOf(in.distributionKind));
   accurate.pedestal = in.pedestal;
   accurate.exponent = in.distributionExponent;
   accurate.table = plane.distributionTable;
-  accurate.edgePhaseRad = plane.edgePhaseError;
-  accurate.chartAnglesDeg.assign(angles.begin(), angles.end());
+  // The phase as typed, in degrees, turned into radians here: the program's
+  // own radians are a float, 0.002 rad off at 999999 degrees.
+  accurate.edgePhaseRad =
+      static_cast<double>(decimal(in.edgePhaseErrorDeg) * (std::numbers::pi_v<long double> / 180));
+  accurate.chartAnglesDeg = decimals(angles);
   run.accurate = analysis::accurateRectPlane(accurate);
   return run;
 }
@@ -250,7 +254,12 @@ std::vector<std::string> RectProgram::flags(const Run& run, results::Planes show
   const analysis::RectFigures exact{run.accurate.efficiency, run.accurate.inPhaseEfficiency,
                                     e ? run.e.accurate.beam : analysis::BeamFigures{},
                                     h ? run.h.accurate.beam : analysis::BeamFigures{}};
-  return analysis::rectFlags(program, exact);
+  std::vector<std::string> flags = analysis::rectFlags(program, exact);
+  for (int p = 0; p < 2; ++p)
+    if (shown & planeBit(p))
+      for (const std::string& problem : run.plane(p).accurate.problems)
+        flags.push_back(std::string(p == 0 ? "E plane, " : "H plane, ") + problem);
+  return flags;
 }
 
 const results::FieldList<RectRun>& RectProgram::fields() {

@@ -1,11 +1,13 @@
 #include "refl_traits.h"
 
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <thread>
 
 #include "figures.h"
 #include "flags.h"
-#include "parallel.h"
+#include "quiet_threads.h"
 #include "refl_parameters.h"
 #include "reflector.h"
 
@@ -155,15 +157,50 @@ const results::ParameterTable& ReflProgram::parameters() {
   return table;
 }
 
+namespace {
+
+// The geometry of the last point checked on this thread, made again only
+// where R0/F or R0/lambda changes: a sweep checks every one of up to a
+// million points before its first run, and a whole state record per point
+// was most of that time.
+struct Geometry {
+  refl::ReflectorState state;
+  float exponentLimit;  // of R0/F alone
+};
+
+const Geometry& geometryAt(float radiusToWavelength, float radiusToFocus) {
+  thread_local std::optional<Geometry> last;
+  if (!last || !(last->state.radiusToFocus == radiusToFocus)) {
+    last.emplace();
+    last->state = geometry(radiusToWavelength, radiusToFocus);
+    last->exponentLimit = refl::feedExponentLimit(last->state);
+  } else if (!(last->state.radiusToWavelength == radiusToWavelength)) {
+    last->state.radiusToWavelength = radiusToWavelength;
+    refl::computeElectricalRadius(last->state);
+  }
+  return *last;
+}
+
+}  // namespace
+
 std::optional<std::string> ReflProgram::check(const results::Point& p) {
-  const refl::ReflectorState s = geometry(p.number("r0_lambda"), p.number("r0_f"));
-  const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+  const Geometry& g = geometryAt(p.number("r0_lambda"), p.number("r0_f"));
+  const refl::ReflectorState& s = g.state;
   if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) {
-    const float limit = refl::feedExponentLimit(s);
+    const float limit = g.exponentLimit;
     const float m = p.number("m");
-    if (m > limit)
+    if (m > limit) {
+      const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+      if (!p.value("m").given)
+        return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
+               results::shortest(limit) + " of the geometry" + at +
+               "; give --set m= with a number from 1 to " + results::shortest(limit);
       return "--set m=" + results::shortest(m) + ": above the limit of the geometry" + at +
              "; m is a number from 1 to " + results::shortest(limit) + at;
+    }
+  } else if (!p.value("feed_table").table) {
+    return "--set feed=3: a typed feed table needs --set feed_table=FILE, a file of its values "
+           "for the angles 0, feed_step, 2 feed_step, ... up to feed_end";
   }
   const results::Value& step = p.value("step");
   if (!step.automatic) {
@@ -201,8 +238,8 @@ ReflRun ReflProgram::model(const Inputs& inputs) {
 }
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
-  return programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angleList(r),
-                     valueList(r));
+  return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
+                     2 * std::numbers::pi * r.radiusToWavelength);
 }
 
 void ReflProgram::figure(Run& run, bool curve) {
@@ -211,7 +248,7 @@ void ReflProgram::figure(Run& run, bool curve) {
   // The plot's curve is taken while the figures are found.
   std::thread sampling;
   if (curve)
-    sampling = plots::detail::quietThread([&run] { run.curve = plots::patternCurve(run.result); });
+    sampling = platform::quietThread([&run] { run.curve = plots::patternCurve(run.result); });
   run.beam = reflProgramBeam(r);
 
   analysis::ReflInputs accurate;
@@ -224,7 +261,7 @@ void ReflProgram::figure(Run& run, bool curve) {
   if (refl::feedKindOf(run.inputs.feedKind) == refl::FeedKind::table)
     accurate.tableValues.assign(r.feedTable.begin() + 1, r.feedTable.end());
   const std::vector<float> angles = angleList(r);
-  accurate.chartAnglesDeg.assign(angles.begin(), angles.end());
+  accurate.chartAnglesDeg = decimals(angles);
   run.accurate = analysis::accurateRefl(accurate);
 
   const analysis::ReflFigures program{r.spilloverFactor, r.apertureEfficiency,
@@ -233,6 +270,7 @@ void ReflProgram::figure(Run& run, bool curve) {
                                     run.accurate.resultingEfficiency, run.accurate.directivityDb,
                                     run.accurate.beam};
   run.flags = analysis::reflFlags(program, exact);
+  for (const std::string& problem : run.accurate.problems) run.flags.push_back(problem);
   if (sampling.joinable()) sampling.join();
   run.figured = true;
 }
@@ -325,6 +363,7 @@ plots::PlaneFigures reflPlaneFigures(const ReflRun& run) {
 
 std::vector<plots::NamedPlot> ReflProgram::efficiencyPlots(const Run& run) {
   return {{"feed", plots::reflFeedPlot(run.inputs, run.result)},
+          {"feed-db", plots::reflFeedDbPlot(run.inputs, run.result)},
           {"aperture", plots::reflAperturePlot(run.inputs, run.result)}};
 }
 

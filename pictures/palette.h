@@ -2,6 +2,8 @@
 // that a reader of a drawing can name them.
 #pragma once
 
+#include <iterator>
+
 #include "plot.h"
 
 namespace pictures {
@@ -18,6 +20,17 @@ inline constexpr Colour marksE{0.52, 0.10, 0.60};      // marked beam figures, E
 inline constexpr Colour marksH{0.00, 0.42, 0.48};      // marked beam figures, H
 inline constexpr Colour level{0.45, 0.45, 0.45};       // the -3 dB line
 inline constexpr Colour edge{0.15, 0.50, 0.15};        // the mirror edge
+inline constexpr Colour taper{0.70, 0.40, 0.05};       // the field's level at the edge
+// The curves of a sweep or an overlay plot, one colour per curve, told
+// apart in print as on a screen.
+inline constexpr Colour series[] = {
+    {0.12, 0.35, 0.75}, {0.80, 0.16, 0.14}, {0.08, 0.55, 0.25}, {0.55, 0.25, 0.70},
+    {0.90, 0.50, 0.05}, {0.05, 0.60, 0.65}, {0.55, 0.35, 0.15}, {0.85, 0.30, 0.60},
+};
+inline constexpr Colour style{0.35, 0.35, 0.35};  // the legend's samples of the two line styles
 }  // namespace palette
+
+// The most curves (or runs) one sweep or overlay plot draws.
+inline constexpr std::size_t kMostSeries = std::size(palette::series);
 
 }  // namespace pictures

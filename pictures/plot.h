@@ -5,7 +5,10 @@
 // in its colour (its legend sample is a filled rectangle, never a stroke),
 // a dot or a marked point is a filled circle in its colour, a level line or
 // a marker a stroked straight path in its colour. Coordinates in the SVG are
-// the device coordinates of plotFrame() (no transform on the paths).
+// the device coordinates of plotFrame() (no transform on the paths). An
+// SVG's texts are <text> elements in the DejaVu Sans face (a generic sans
+// after it), each stretched to the width it was laid out with; PNG and PDF
+// draw the glyphs.
 #pragma once
 
 #include <string>
@@ -32,7 +35,17 @@ struct Axis {
   std::string label;  // with its unit, e.g. "Угол, град"
   double min = 0;
   double max = 1;
-  double step = 0;  // distance between ticks; 0 chooses a round one
+  // Distance between ticks; 0 chooses a round one (1, 2, 2.5 or 5 times a
+  // power of ten) that gives at least five labelled ticks.
+  double step = 0;
+};
+
+enum class Form {
+  cartesian,
+  // x is an angle in degrees from the axis straight up (positive to the
+  // right), y the distance from the centre (y.min) to the rim (y.max): the
+  // plot is a fan from x.min to x.max, its grid arcs and rays.
+  polar,
 };
 
 enum class CurveStyle {
@@ -87,6 +100,7 @@ struct Plot {
   std::vector<std::string> title;  // one or two lines
   Axis x;
   Axis y;
+  Form form = Form::cartesian;
   std::vector<Shade> shades;
   std::vector<Level> levels;
   std::vector<Marker> markers;
@@ -99,15 +113,33 @@ struct Plot {
   double height = 560;
 };
 
+// How a radiation pattern is drawn (figures.h draws it).
+struct PatternView {
+  double rangeDeg = 0;    // the largest angle drawn; 0: where the data end
+  double floorDb = -40;   // lower values lie on the floor; 0 or above: -40
+  bool twoSided = false;  // from -range to range, the pattern mirrored
+  bool polar = false;     // a fan with the level along its radius
+};
+
 // Where the plot's area lies in the drawing of plot alone, and the mapping
 // of data to device coordinates inside it.
 struct Frame {
   double left = 0, top = 0, right = 0, bottom = 0;
   double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+  // Polar: the centre and the rim's radius on the device.
+  bool polar = false;
+  double centreX = 0, centreY = 0, radius = 0;
   double toX(double x) const { return left + (x - xMin) / (xMax - xMin) * (right - left); }
   double toY(double y) const { return bottom - (y - yMin) / (yMax - yMin) * (bottom - top); }
+  // A data point on the device, in either form.
+  Point at(const Point& p) const;
+  // Polar: the device point at angle degrees and a distance r (0..1 of the rim).
+  Point polarAt(double degrees, double r) const;
 };
 Frame plotFrame(const Plot& plot);
+
+// The values an axis is ticked and labelled at.
+std::vector<double> axisTicks(const Axis& axis);
 
 // The bytes of the file. The same plot gives the same bytes in every run.
 std::string renderPlot(const Plot& plot, Format format);

@@ -15,11 +15,16 @@ std::string number(float value) {
   return std::string(buffer, end);
 }
 
-std::vector<double> equalSteps(double last) {
+std::vector<double> equalSteps(double last, int steps) {
   std::vector<double> angles;
-  angles.reserve(kCurvePoints + 1);
-  for (int i = 0; i <= kCurvePoints; ++i) angles.push_back(last * i / kCurvePoints);
+  angles.reserve(static_cast<std::size_t>(steps) + 1);
+  for (int i = 0; i <= steps; ++i) angles.push_back(last * i / steps);
   return angles;
+}
+
+int curveSteps(double last, double chartEnd) {
+  if (!(chartEnd > 0) || last <= chartEnd) return kCurvePoints;
+  return static_cast<int>(std::min(3000.0, std::ceil(kCurvePoints * last / chartEnd)));
 }
 
 namespace {
@@ -35,10 +40,10 @@ pictures::PatternPlane patternPlane(std::string name, const std::function<double
                                     const std::vector<pictures::Point>& rows,
                                     const std::function<double(double)>& companion,
                                     const analysis::BeamFigures& figures, double last,
-                                    const std::vector<double>& sampled) {
+                                    double chartEnd, const std::vector<double>& sampled) {
   pictures::PatternPlane plane;
   plane.name = std::move(name);
-  const std::vector<double> steps = equalSteps(last);
+  const std::vector<double> steps = equalSteps(last, curveSteps(last, chartEnd));
   std::vector<double> extra;
   for (const auto& at : {figures.firstNullDeg, figures.firstSidelobeDeg})
     if (at && *at > 0 && *at < last) extra.push_back(*at);
@@ -73,7 +78,7 @@ pictures::PatternPlane patternPlane(std::string name, const std::function<double
   if (figures.firstSidelobeDeg)
     plane.firstSidelobe =
         pictures::Point{*figures.firstSidelobeDeg, figures.firstSidelobeDb.value_or(-1000)};
-  if (figures.halfPowerWidthDeg) plane.halfPower.push_back(*figures.halfPowerWidthDeg / 2);
+  plane.halfPowerWidth = figures.halfPowerWidthDeg;
   return plane;
 }
 

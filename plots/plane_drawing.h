@@ -19,14 +19,18 @@ std::string number(float value);
 // with the beam figures' angles added so that a null reaches the floor and
 // a mark lies on the curve.
 inline constexpr int kCurvePoints = 400;
-std::vector<double> equalSteps(double last);
+std::vector<double> equalSteps(double last, int steps = kCurvePoints);
+
+// The steps of a curve drawn to `last` for a chart that ends at chartEnd:
+// kCurvePoints over the chart's range, as fine beyond it, at most 3000.
+int curveSteps(double last, double chartEnd);
 
 // `sampled`: the pattern at equalSteps(last) when taken beforehand (empty:
-// taken here).
+// taken here); the curve has curveSteps(last, chartEnd) steps.
 pictures::PatternPlane patternPlane(std::string name, const std::function<double(double)>& pattern,
                                     const std::vector<pictures::Point>& rows,
                                     const std::function<double(double)>& companion,
                                     const analysis::BeamFigures& figures, double last,
-                                    const std::vector<double>& sampled);
+                                    double chartEnd, const std::vector<double>& sampled);
 
 }  // namespace plots::detail

@@ -70,8 +70,10 @@ bool samePattern(const rect::RectPlaneResult& a, const rect::RectPlaneResult& b)
 
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
                                const std::optional<PlaneFigures>& e,
-                               const std::optional<PlaneFigures>& h) {
+                               const std::optional<PlaneFigures>& h,
+                               const pictures::PatternView& view) {
   pictures::PatternFigure figure;
+  figure.view = view;
   figure.title = {"Диаграмма направленности прямоугольного раскрыва"};
   // Planes with the same pattern row for row are one curve with one set of
   // marks: drawn twice, the second would hide the first.
@@ -87,7 +89,8 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
     const rect::RectPlaneResult& plane = planeResult(result, eField);
     std::vector<Point> rows;
     for (const auto& row : plane.pattern) rows.push_back({row.theta, row.value});
-    const double last = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().theta;
+    const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().theta;
+    const double last = pictures::drawnRange(view, chartEnd);
     figure.planes.push_back(detail::patternPlane(
         same     ? "Плоскости E и H"
         : eField ? "Плоскость E"
@@ -95,7 +98,8 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
         [&](double theta) {
           return rect::rectPatternAt(result, eField, static_cast<float>(theta));
         },
-        rows, figures->companion, figures->beam, last, figures->curve));
+        rows, figures->companion, figures->beam, last, chartEnd,
+        last == chartEnd ? figures->curve : std::vector<double>{}));
     figure.title.push_back(planeText(planeInputs(inputs, eField), eField ? "E" : "H") + ", шаг " +
                            number(plane.patternStep) + "°");
   }
@@ -122,9 +126,10 @@ pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs,
 }
 
 std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs, const rect::RectResult& result,
-                                 const PlaneFigures& e, const PlaneFigures& h) {
+                                 const PlaneFigures& e, const PlaneFigures& h,
+                                 const pictures::PatternView& view) {
   std::vector<NamedPlot> plots;
-  plots.push_back({"pattern", rectPatternPlot(inputs, result, e, h)});
+  plots.push_back({"pattern", rectPatternPlot(inputs, result, e, h, view)});
   plots.push_back({"distribution", rectDistributionPlot(inputs, result)});
   return plots;
 }

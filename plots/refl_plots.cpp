@@ -13,6 +13,8 @@ using pictures::Point;
 
 namespace {
 
+constexpr double kDegree = 3.14159265358979323846 / 180;
+
 std::string feedText(const refl::ReflInputs& in) {
   const refl::FeedKind kind = refl::feedKindOf(in.feedKind);
   if (kind == refl::FeedKind::halfAngleCosine)
@@ -44,22 +46,33 @@ std::vector<double> patternCurve(const refl::ReflResult& result) {
 }
 
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                               const PlaneFigures& figures) {
+                               const PlaneFigures& figures, const pictures::PatternView& view) {
   std::vector<Point> rows;
   for (const auto& row : result.pattern) rows.push_back({row.thetaDeg, row.value});
-  const double last = lastAngle(result);
+  const double chartEnd = lastAngle(result);
+  const double last = pictures::drawnRange(view, chartEnd);
 
   pictures::PatternFigure figure;
+  figure.view = view;
   figure.title = {
       "Диаграмма направленности параболической антенны, шаг " + number(result.patternStep) + "°",
       mirrorText(inputs) + ", " + feedText(inputs)};
   figure.planes.push_back(detail::patternPlane(
       "", [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
-      rows, figures.companion, figures.beam, last, figures.curve));
+      rows, figures.companion, figures.beam, last, chartEnd,
+      last == chartEnd ? figures.curve : std::vector<double>{}));
   return pictures::patternPlot(figure);
 }
 
-pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
+std::optional<double> edgeTaperDb(double feedAtEdge, double halfAngleDeg) {
+  const double field = std::abs(feedAtEdge) * (1 + std::cos(halfAngleDeg * kDegree)) / 2;
+  if (!(field > 0)) return std::nullopt;
+  return 20 * std::log10(field);
+}
+
+namespace {
+
+pictures::FeedFigure feedFigure(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
   const float chartStep = result.feedChartStep;
   const double last = 20.0 * chartStep;
   pictures::FeedFigure figure;
@@ -72,7 +85,21 @@ pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResu
   for (const refl::FeedChartRow& r : result.feedChart)
     figure.rows.push_back({r.thetaDeg, r.chartValue});
   figure.edgeAngle = result.halfAngleDeg;
-  return pictures::feedPlot(figure);
+  figure.edgeTaperDb =
+      edgeTaperDb(result.feedAt(static_cast<float>(result.halfAngleDeg)), result.halfAngleDeg);
+  return figure;
+}
+
+}  // namespace
+
+pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
+  return pictures::feedPlot(feedFigure(inputs, result));
+}
+
+pictures::Plot reflFeedDbPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
+  pictures::FeedFigure figure = feedFigure(inputs, result);
+  figure.title[0] = "Диаграмма направленности облучателя, дБ";
+  return pictures::feedDbPlot(figure);
 }
 
 pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
@@ -92,10 +119,11 @@ pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::Refl
 }
 
 std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                                 const PlaneFigures& figures) {
+                                 const PlaneFigures& figures, const pictures::PatternView& view) {
   std::vector<NamedPlot> plots;
-  plots.push_back({"pattern", reflPatternPlot(inputs, result, figures)});
+  plots.push_back({"pattern", reflPatternPlot(inputs, result, figures, view)});
   plots.push_back({"feed", reflFeedPlot(inputs, result)});
+  plots.push_back({"feed-db", reflFeedDbPlot(inputs, result)});
   plots.push_back({"aperture", reflAperturePlot(inputs, result)});
   return plots;
 }

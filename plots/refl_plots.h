@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,19 @@ struct PlaneFigures {
 // which a caller may take while it finds the beam figures and the companion.
 std::vector<double> patternCurve(const refl::ReflResult& result);
 
+// The view's range, when given, replaces the chart's: the curves are drawn
+// to it (the pattern functions hold at any angle).
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                               const PlaneFigures& figures);
+                               const PlaneFigures& figures, const pictures::PatternView& view = {});
 pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
+// The feed in dB with the mirror edge, the feed's level there and the edge
+// taper.
+pictures::Plot reflFeedDbPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
+
+// The aperture field's level at the mirror edge relative to the axis, in
+// dB: the feed at the edge with the space attenuation (1 + cos psi0) / 2 of
+// the longer path to the edge. Null for a feed that is zero there.
+std::optional<double> edgeTaperDb(double feedAtEdge, double halfAngleDeg);
 pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
 
 // A plot with the kind its file is named by ("pattern", "feed", ...).
@@ -39,9 +50,10 @@ struct NamedPlot {
   pictures::Plot plot;
 };
 
-// The three plots of a variant in the order of a report's plot page: the
-// pattern, the feed, the aperture field.
+// The plots of a variant in the order of a report's plot page: the
+// pattern, the feed, the feed in dB, the aperture field.
 std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                                 const PlaneFigures& figures);
+                                 const PlaneFigures& figures,
+                                 const pictures::PatternView& view = {});
 
 }  // namespace plots

@@ -54,11 +54,10 @@ class Points;
 std::shared_ptr<const Points> pointsOf(Program program, const std::vector<Setting>& settings);
 std::size_t sizeOf(const Points& points);
 
-// One computed run: its point of the sweep, and compute mode's record of
-// it (inputs, result, beam figures, companion and flags).
+// One computed run: compute mode's run record (inputs, result, beam
+// figures, companion, flags and the table files named).
 struct Run {
   Program program;
-  results::Point point;
   std::variant<modes::ReflRun, modes::RectRun> record;
 };
 
@@ -87,11 +86,14 @@ std::vector<double> accuratePatternAt(const Run& run, char plane,
                                       const std::vector<double>& thetaDeg);
 
 // The plots compute mode's `--plot DIR` draws for the runs, numbered from
-// `first`, in "svg", "png" or "pdf": the files written, in order. A
+// `first`, in "svg", "png" or "pdf", labelled in `language` ("ru", "en"):
+// the files written, in order. A
 // directory that cannot be made, or a failed write: WriteFailure with
-// compute mode's message; a format of another name: std::invalid_argument.
+// compute mode's message; a format or language of another name:
+// std::invalid_argument.
 std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const std::string& dir,
-                                    const std::string& format, int first);
+                                    const std::string& format, const std::string& language,
+                                    int first);
 
 // One row of the program's parameter table.
 struct ParameterRow {
@@ -100,6 +102,8 @@ struct ParameterRow {
   float lower = 0;
   float upper = 0;
   std::optional<float> startUp;  // none for a step (auto) and a table (no file)
+  std::string unit;              // "degrees", or empty
+  std::string meaning;           // one line, as the model describes it
   std::string allows;            // what compute mode's messages say it allows
 };
 std::vector<ParameterRow> parameterRows(Program program);

@@ -11,6 +11,7 @@
 #include "numeric_prompt.h"
 #include "refl_constants.h"
 #include "refl_parameters.h"
+#include "refl_texts.h"
 #include "reflector.h"
 
 namespace refl {
@@ -22,18 +23,20 @@ namespace {
 void enterAnalyticFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   const float exponentLimit = feedExponentLimit(s);
-  screen.printFormatted("CTEПEHЬ  M  ( OT 1 ДO #### ) = "_cp, {exponentLimit});
-  s.feedExponent =
-      dialogue::promptNumber(screen, s.feedExponent, kFeedExponent.lower, exponentLimit);
+  screen.printFormatted(text(screen, Text::exponent), {exponentLimit});
+  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, kFeedExponent.lower,
+                                          exponentLimit, help(screen, Help::exponent));
   fillAnalyticFeedTable(s);
 }
 
 void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
-  screen.printText("ШAГ ПO УГЛУ TETA ( OT 1 ДO 10 ГP. )="_cp);
-  s.feedTableStep = chart::askParameter(screen, s.feedTableStep, kFeedTableStep);
-  screen.printText("KOHEЧHOE ЗHAЧEHИE УГЛA TETA ( OT 10 ДO 180 ГP. )="_cp);
-  s.feedTableEnd = chart::askParameter(screen, s.feedTableEnd, kFeedTableEnd);
+  screen.printText(text(screen, Text::tableStep));
+  s.feedTableStep =
+      chart::askParameter(screen, s.feedTableStep, kFeedTableStep, help(screen, Help::tableStep));
+  screen.printText(text(screen, Text::tableEnd));
+  s.feedTableEnd =
+      chart::askParameter(screen, s.feedTableEnd, kFeedTableEnd, help(screen, Help::tableEnd));
   // The last angle is the largest multiple of the step not above the end.
   s.feedTableCount =
       static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
@@ -41,8 +44,9 @@ void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   const int count = static_cast<int>(s.feedTableCount);
   for (int i = 1; i <= count; ++i) {
     const float thetaDeg = static_cast<float>((i - 1) * wide(s.feedTableStep));
-    screen.printFormatted("ПPИ TETA =###.## ГP   F(TETA)="_cp, {thetaDeg});
-    s.feedTable[i] = chart::askParameter(screen, s.feedTable[i], kFeedTableValue);
+    screen.printFormatted(text(screen, Text::tableValue), {thetaDeg});
+    s.feedTable[i] = chart::askParameter(screen, s.feedTable[i], kFeedTableValue,
+                                         help(screen, Help::tableValue));
     if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
   }
   normaliseNumericFeedTable(s, normalisingMax);
@@ -57,12 +61,13 @@ void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen) {
     enterAnalyticFeed(s, screen);
   clearFeedTableTail(s);
   showFeedChart(s, screen);
-  continuationPause(s, screen, "ДЛЯ ПPOДOЛЖEHИЯ PAБOTЫ HAЖMИTE <BK>."_cp);
+  continuationPause(s, screen, text(screen, Text::goOn));
 }
 
 // The "*" stands in column INT(value * 40 + 17.5), the ":" of the zero in
 // column 17 (the "*" alone in column 17 for a value near 0).
-void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at) {
+void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at,
+             dialogue::Language language) {
   device.printFormatted("###.### ##.###  "_cp, {row.thetaDeg, row.chartValue}, false, at.numbers);
   const int barColumn = static_cast<int>(std::floor(wide(row.chartValue) * 40 + 17.5L));
   if (barColumn == 17) {
@@ -72,18 +77,18 @@ void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRo
     device.moveToColumn(barColumn, at.move);
     device.printText("*"_cp, false, at.star);
   }
-  if (row.atEdge) device.printText(" <-- KPAЙ ЗEPKAЛA"_cp, false, at.edge);
+  if (row.atEdge) device.printText(text(language, Text::mirrorEdge), false, at.edge);
   device.endLine(at.end);
 }
 
 void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
-  screen.printText("ДИAГPAMMA HAПPABЛEHHOCTИ OБЛУЧATEЛЯ AHTEHHЫ"_cp, true);
+  screen.printText(text(screen, Text::feedChartTitle), true);
   const float chartStep = feedChartStep(s);
-  screen.printText("  УГOЛ   Д.H.   0---+---+"_cp);
+  screen.printText(text(screen, Text::feedChartHead));
   screen.printText("---+---+--0.5--+---+---+---+---1->"_cp, true);
   for (int row = 1; row <= kFeedChartRows; ++row)
-    feedRow(screen, feedChartRow(s, chartStep, row), {});
+    feedRow(screen, feedChartRow(s, chartStep, row), {}, screen.language());
 }
 
 }  // namespace refl

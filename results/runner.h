@@ -18,6 +18,8 @@ using Sink = std::function<std::error_code(std::string_view text)>;
 // Standard output, written in full (short writes and EINTR taken care of);
 // each call is one flush.
 Sink standardOutput();
+// The same for standard error.
+Sink standardError();
 
 // One run: its text (a JSON line, a CSV row, with its LF). Called from
 // several threads at once, so it must not share what it changes.

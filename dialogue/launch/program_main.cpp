@@ -1,9 +1,9 @@
 #include "program_main.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,6 +31,22 @@ void writeMessages(const std::string& messages) {
 
 }  // namespace
 
+// A standard stream that the program was started without would be taken by
+// the first file it opens (a report would receive the lines meant for
+// standard error): each closed one is /dev/null instead, opened for
+// reading only, so that a write to it still fails as it would on a closed
+// descriptor (EBADF) and reading it is the end of the input.
+void openClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
+
 std::string programName(const ProgramIdentity& identity) {
   std::string lower(identity.name);
   for (char& c : lower)
@@ -39,13 +55,15 @@ std::string programName(const ProgramIdentity& identity) {
 }
 
 int runDialogue(const ProgramIdentity& identity, const std::optional<std::string>& printer,
-                const PrinterSetup& setup, bool strict, const ProgramBody& body) {
+                const PrinterSetup& setup, bool strict, Language language,
+                const ProgramBody& body) {
   const std::string program = programName(identity);
   if (::isatty(0) && ::isatty(1)) {
     std::string error;
     if (auto terminal = openTerminal(error)) {
       Session session(identity, terminal->display(), terminal->keyboard(), terminal->speaker(),
                       choosePrinter(printer, setup));
+      session.screen().setLanguage(language);
       const int status = runSession(session, body);
       writeMessages(session.closingMessages());
       return status;
@@ -56,11 +74,12 @@ int runDialogue(const ProgramIdentity& identity, const std::optional<std::string
     }
     // The line mode: the terminal's own line editing, the rows as they are
     // completed. A person sees each refused answer asked again.
-    FdByteSource input(0);
+    FdByteSource input(0, standard_streams::catchInterruptKey());
     ScriptedKeyboard keyboard(input);
     LineModeDisplay display(1, 0);
     SilentSpeaker speaker;
     Session session(identity, display, keyboard, speaker, choosePrinter(printer, setup));
+    session.screen().setLanguage(language);
     const int status = runSession(session, body);
     writeMessages(session.closingMessages());
     return status;
@@ -72,31 +91,41 @@ int runDialogue(const ProgramIdentity& identity, const std::optional<std::string
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, choosePrinter(printer, setup));
+  session.screen().setLanguage(language);
   session.setRefusedAnswers(
       strict ? RefusedAnswers::endRun : RefusedAnswers::report,
       [](const std::string& refusal) { std::fprintf(stderr, "%s\n", refusal.c_str()); });
+  // The person at the keys sees only the terminal's echo: the last key
+  // that the run waits for is asked for there.
+  session.setTellLastKey(::isatty(0) && ::isatty(2));
   const int status = runSession(session, body);
   writeMessages(session.closingMessages());
-  return transcript.failed() ? kExitFatal : status;
+  // A reader that has gone away (head -1) has all it wanted: no word.
+  if (!transcript.failed() || transcript.error() == EPIPE)
+    return transcript.failed() ? kExitFatal : status;
+  std::fprintf(stderr, "%s: cannot write the screen to standard output: %s\n", program.c_str(),
+               std::strerror(transcript.error()));
+  return kExitFatal;
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           bool strict) {
+                           bool strict, Language language) {
   std::string printer;
   ScriptedResult run = runScripted(identity, std::move(body), keys,
-                                   std::make_unique<MemoryPrinterPort>(printer), strict);
+                                   std::make_unique<MemoryPrinterPort>(printer), strict, language);
   run.printer = std::move(printer);
   return run;
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           std::unique_ptr<PrinterPort> port, bool strict) {
+                           std::unique_ptr<PrinterPort> port, bool strict, Language language) {
   ScriptedResult result;
   StringByteSource input(keys);
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(-1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, std::move(port));
+  session.screen().setLanguage(language);
   session.setRefusedAnswers(strict ? RefusedAnswers::endRun : RefusedAnswers::report,
                             [&result](const std::string& line) { result.refusals += line + '\n'; });
   result.status = runSession(session, body);

@@ -11,6 +11,11 @@
 
 namespace dialogue {
 
+// At the start of every program: each of the descriptors 0, 1 and 2 that
+// is closed is taken by /dev/null, so that no file the program opens
+// becomes a standard stream.
+void openClosedStandardStreams();
+
 // The program's lower-case name ("refl"), as the command line calls it.
 std::string programName(const ProgramIdentity& identity);
 
@@ -21,7 +26,7 @@ std::string programName(const ProgramIdentity& identity);
 // destination of --printer (none: the default printer); a refused answer
 // of a scripted run ends it with status 3 when `strict`.
 int runDialogue(const ProgramIdentity& identity, const std::optional<std::string>& printer,
-                const PrinterSetup& setup, bool strict, const ProgramBody& body);
+                const PrinterSetup& setup, bool strict, Language language, const ProgramBody& body);
 
 // A whole scripted run in memory, for tests: the keys as the bytes of
 // standard input, the transcript as the bytes of standard output.
@@ -34,9 +39,10 @@ struct ScriptedResult {
 };
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           bool strict = false);
+                           bool strict = false, Language language = Language::russian);
 // The same with a printer port of the test's own.
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           std::unique_ptr<PrinterPort> port, bool strict = false);
+                           std::unique_ptr<PrinterPort> port, bool strict = false,
+                           Language language = Language::russian);
 
 }  // namespace dialogue

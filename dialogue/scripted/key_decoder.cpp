@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cp866.h"
+#include "utf8.h"
 
 namespace dialogue {
 
@@ -28,24 +29,28 @@ KeyKind csiKey(std::string_view body) {
       {"8~", KeyKind::end},         {"2~", KeyKind::insert},     {"3~", KeyKind::deleteKey},
       {"1;5C", KeyKind::ctrlRight}, {"1;5D", KeyKind::ctrlLeft}, {"1;5F", KeyKind::ctrlEnd},
       {"4;5~", KeyKind::ctrlEnd},   {"8;5~", KeyKind::ctrlEnd},  {"8^", KeyKind::ctrlEnd},
+      {"11~", KeyKind::help},  // F1; F2 to F4 ("12~" to "14~") are other control keys
   };
   for (const Entry& entry : kTable)
     if (entry.body == body) return entry.kind;
   return KeyKind::otherControl;
 }
 
-// The keys of "ESC O x".
-bool ss3Key(int byte, KeyKind& kind) {
+// The keys of "ESC O x", x from 0x40 to 0x7E: the application-mode cursor
+// keys, F1 ("ESC O P"); any other such x (F2 to F4 among them) is an other
+// control key.
+KeyKind ss3Key(int byte) {
   switch (byte) {
-    case 'A': kind = KeyKind::up; return true;
-    case 'B': kind = KeyKind::down; return true;
-    case 'C': kind = KeyKind::right; return true;
-    case 'D': kind = KeyKind::left; return true;
-    case 'H': kind = KeyKind::home; return true;
-    case 'F': kind = KeyKind::end; return true;
-    case 'c': kind = KeyKind::ctrlRight; return true;
-    case 'd': kind = KeyKind::ctrlLeft; return true;
-    default: return false;
+    case 'A': return KeyKind::up;
+    case 'B': return KeyKind::down;
+    case 'C': return KeyKind::right;
+    case 'D': return KeyKind::left;
+    case 'H': return KeyKind::home;
+    case 'F': return KeyKind::end;
+    case 'c': return KeyKind::ctrlRight;
+    case 'd': return KeyKind::ctrlLeft;
+    case 'P': return KeyKind::help;
+    default: return KeyKind::otherControl;
   }
 }
 
@@ -104,8 +109,7 @@ Key KeyDecoder::escapeSequence() {
   };
   if (first == 'O') {
     const int second = takeMore();
-    KeyKind kind{};
-    if (second >= 0 && ss3Key(second, kind)) return plain(kind);
+    if (second >= 0x40 && second <= 0x7E) return plain(ss3Key(second));
     if (second >= 0) taken.push_back(second);
     return lone();
   }
@@ -135,26 +139,12 @@ Key KeyDecoder::escapeSequence() {
 // character it lacks is an other control key, and so is each byte of a
 // malformed sequence.
 Key KeyDecoder::utf8Character(unsigned char lead) {
-  int extra = 0;
-  char32_t c = 0;
-  int low = 0x80;
-  int high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2;
-    c = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3;
-    c = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return plain(KeyKind::otherControl);
-  }
+  const platform::utf8::Lead start = platform::utf8::leadOf(lead);
+  if (start.continuations <= 0) return plain(KeyKind::otherControl);
+  const int extra = start.continuations;
+  char32_t c = start.bits;
+  int low = start.low;
+  int high = start.high;
   std::vector<int> taken;
   for (int k = 0; k < extra; ++k) {
     const int byte = takeMore();

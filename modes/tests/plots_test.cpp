@@ -162,6 +162,7 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
   VariantOutputs<ReflProgram> refl(sinks);
   refl.efficienciesShown(1, {});
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-feed.svg"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-feed-db.svg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "refl-1-aperture.svg"));
   EXPECT_FALSE(std::filesystem::exists(dir / "refl-1-pattern.svg"));
   refl.patternComputed(1, {}, 0);
@@ -203,9 +204,10 @@ TEST(PlotObservers, ComputeModeWritesEveryPlotOfARunTheSameBytesEachTime) {
       for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.push_back(entry.path().filename().string());
       std::sort(names.begin(), names.end());
-      EXPECT_EQ(names, (std::vector<std::string>{"rect-4-distribution." + ext,
-                                                 "rect-4-pattern." + ext, "refl-4-aperture." + ext,
-                                                 "refl-4-feed." + ext, "refl-4-pattern." + ext}));
+      EXPECT_EQ(names,
+                (std::vector<std::string>{"rect-4-distribution." + ext, "rect-4-pattern." + ext,
+                                          "refl-4-aperture." + ext, "refl-4-feed-db." + ext,
+                                          "refl-4-feed." + ext, "refl-4-pattern." + ext}));
       bytes.clear();
       for (const std::string& name : names) bytes += readFile(dir / name);
     }
@@ -226,7 +228,7 @@ TEST(PlotFiles, ScriptedDefaultRoadsOfTheBuiltPrograms) {
   };
   const Case cases[] = {{REFL_BINARY,
                          keys(REFL_SCENARIO_DIR "/default_road.keys"),
-                         {"refl-1-aperture", "refl-1-feed", "refl-1-pattern"}},
+                         {"refl-1-aperture", "refl-1-feed-db", "refl-1-feed", "refl-1-pattern"}},
                         {RECT_BINARY,
                          keys(RECT_SCENARIO_DIR "/default_road.keys"),
                          {"rect-1-distribution", "rect-1-pattern"}}};

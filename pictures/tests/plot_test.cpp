@@ -34,7 +34,7 @@ PatternFigure twoPlanes() {
       plane.rows.push_back(plane.pattern[i]);
     plane.firstNull = Point{9.42 + p * 3.14, -55.0};  // below the floor: drawn on it
     plane.firstSidelobe = Point{13.5 + p * 4.5, -13.3};
-    plane.halfPower = {4.17 + p * 1.39};
+    plane.halfPowerWidth = 2 * (4.17 + p * 1.39);
     f.planes.push_back(plane);
   }
   return f;
@@ -78,7 +78,7 @@ TEST(PatternPlot, SvgHoldsOneCurvePerPlaneAndCompanionAndItsMarksWhereTheFigures
 
     const auto found = circlesOf(all, marks[p]);
     const std::vector<Point> expected = {
-        {plane.firstNull->x, -40}, *plane.firstSidelobe, {plane.halfPower[0], -3}};
+        {plane.firstNull->x, -40}, *plane.firstSidelobe, {*plane.halfPowerWidth / 2, -3}};
     ASSERT_EQ(found.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_NEAR(found[i].centre().x, frame.toX(expected[i].x), 0.6) << i;
@@ -102,6 +102,143 @@ TEST(PatternPlot, ValuesBelowTheFloorAndZerosLieOnTheFloor) {
   EXPECT_NEAR(points[4].y, -20, 1e-9);  // the field's sign does not matter
   EXPECT_EQ(plot.y.min, -40);
   EXPECT_EQ(plot.y.max, 0);
+}
+
+TEST(PatternPlot, TheAngleAxisEndsWhereTheDataEndWithAtLeastFourLabelledTicks) {
+  for (double end : {0.013, 0.19, 0.2, 3.7, 10.0, 20.0, 66.05, 90.0, 180.0}) {
+    SCOPED_TRACE(end);
+    PatternFigure f;
+    f.planes.push_back({});
+    f.planes[0].pattern = sampled(end, 50, end / 10);
+    for (bool twoSided : {false, true}) {
+      f.view.twoSided = twoSided;
+      const Plot plot = patternPlot(f);
+      EXPECT_DOUBLE_EQ(plot.x.max, end);
+      EXPECT_DOUBLE_EQ(plot.x.min, twoSided ? -end : 0);
+      const std::vector<double> ticks = axisTicks(plot.x);
+      EXPECT_GE(ticks.size(), twoSided ? 5u : 4u);
+      EXPECT_LE(ticks.size(), 11u);
+      EXPECT_LE(ticks.back(), end * (1 + 1e-9));
+    }
+  }
+}
+
+TEST(PatternPlot, TheViewsRangeFloorAndTwoSidedForm) {
+  PatternFigure f;
+  f.planes.push_back({});
+  PatternPlane& plane = f.planes[0];
+  plane.pattern = {{0, 1}, {1, 0.5}, {2, 1e-4}, {3, 0.1}};
+  plane.rows = {{0, 1}, {2, 1e-4}};
+  plane.halfPowerWidth = 1.6;
+  plane.firstSidelobe = Point{3, -20};
+
+  f.view = {25, -60, true, false};
+  const Plot plot = patternPlot(f);
+  EXPECT_EQ(plot.x.min, -25);
+  EXPECT_EQ(plot.x.max, 25);
+  EXPECT_EQ(plot.y.min, -60);
+  EXPECT_EQ(axisTicks(plot.x), (std::vector<double>{-20, -10, 0, 10, 20}));
+  // Mirrored: the angles run from the far side, the axis once.
+  const std::vector<Point>& curve = plot.curves.at(0).points;
+  ASSERT_EQ(curve.size(), 7u);
+  EXPECT_EQ(curve.front().x, -3);
+  EXPECT_EQ(curve[3].x, 0);
+  EXPECT_NEAR(curve[1].y, -60, 1e-9);  // 1e-4 is -80 dB, on the floor
+  EXPECT_EQ(plot.dots.at(0).points.size(), 3u);
+  // The half-power points on both sides, labelled once with the full width.
+  std::vector<MarkedPoint> half;
+  for (const MarkedPoint& m : plot.marks)
+    if (m.at.y == -3) half.push_back(m);
+  ASSERT_EQ(half.size(), 2u);
+  EXPECT_EQ(half[0].at.x, 0.8);
+  EXPECT_EQ(half[0].text, std::vector<std::string>{"Ширина по −3 дБ: 1.60°"});
+  EXPECT_EQ(half[1].at.x, -0.8);
+  EXPECT_TRUE(half[1].text.empty());
+
+  f.view = {0, 0, false, false};  // a floor of 0 dB or above is the usual one
+  EXPECT_EQ(patternPlot(f).y.min, -40);
+  EXPECT_EQ(patternPlot(f).x.max, 3);
+}
+
+TEST(PatternPlot, PolarFormIsAFanWithTheFloorAtTheCentreAndTheAxisUp) {
+  PatternFigure f = twoPlanes();
+  f.view = {90, -40, true, true};
+  const Plot plot = patternPlot(f);
+  ASSERT_EQ(plot.form, Form::polar);
+  const Frame frame = plotFrame(plot);
+  ASSERT_TRUE(frame.polar);
+  // 0 dB on the axis is the top of the rim; the floor is the centre.
+  const Point top = frame.at({0, 0});
+  EXPECT_NEAR(top.x, frame.centreX, 1e-9);
+  EXPECT_NEAR(top.y, frame.centreY - frame.radius, 1e-9);
+  EXPECT_NEAR(frame.at({30, -40}).y, frame.centreY, 1e-9);
+  EXPECT_NEAR(frame.at({90, 0}).x, frame.centreX + frame.radius, 1e-9);
+  // Every point of the drawn curves lies in the front half of the disc,
+  // within the drawing.
+  const auto curve = shapesOf(svgShapes(renderPlot(plot, Format::svg)), true, palette::planeE);
+  ASSERT_EQ(curve.size(), 1u);
+  for (const Point& p : curve[0].points) {
+    EXPECT_LE(std::hypot(p.x - frame.centreX, p.y - frame.centreY), frame.radius + 0.01);
+    EXPECT_LE(p.y, frame.centreY + 0.01);
+  }
+  EXPECT_GT(frame.centreX - frame.radius, 0);
+  EXPECT_LT(frame.centreX + frame.radius, plot.width);
+  EXPECT_GT(frame.centreY - frame.radius, 14 + 21.0 * double(plot.title.size()));
+  // A narrow pattern is drawn in a fan at least 30 degrees each side.
+  PatternFigure narrow;
+  narrow.planes.push_back({});
+  narrow.planes[0].pattern = sampled(2, 100, 0.3);
+  narrow.view.polar = true;
+  EXPECT_EQ(patternPlot(narrow).x.max, 30);
+  narrow.view.polar = false;
+  EXPECT_EQ(patternPlot(narrow).x.max, 2);
+}
+
+TEST(FiguresInSvg, FeedInDecibelsMarksTheEdgeLevelAndTheTaper) {
+  FeedFigure feed;
+  for (int i = 0; i <= 180; ++i)
+    feed.pattern.push_back({i * 1.0, std::pow(std::cos(i * M_PI / 360), 6)});
+  feed.edgeAngle = 66;
+  feed.edgeTaperDb = -12.2;
+  const Plot plot = feedDbPlot(feed);
+  ASSERT_EQ(plot.marks.size(), 1u);
+  const double expected = 20 * std::log10(std::pow(std::cos(66 * M_PI / 360), 6));
+  EXPECT_NEAR(plot.marks[0].at.y, expected, 0.01);
+  EXPECT_EQ(plot.marks[0].text.at(0), "Облучатель на краю: −9.2 дБ");
+  ASSERT_EQ(plot.levels.size(), 1u);
+  EXPECT_EQ(plot.levels[0].y, -12.2);
+  EXPECT_NE(plot.levels[0].text.find("−12.2 дБ"), std::string::npos);
+  EXPECT_LE(plot.y.min, -22.2);
+  EXPECT_EQ(plot.x.max, 180);
+  EXPECT_EQ(plot.curves.at(0).points[60].y,
+            20 * std::log10(std::pow(std::cos(60 * M_PI / 360), 6)));
+}
+
+TEST(FiguresInSvg, ASweepSeriesIsOneLineWithItsPointsAndItsCompanionInOneColour) {
+  SweepFigure f;
+  f.xLabel = "R0/F";
+  f.yLabel = "КИП";
+  for (int s = 0; s < 10; ++s) {  // more than a plot draws
+    SweepSeries series{"M = " + std::to_string(s), {}, {}};
+    for (int i = 0; i < 5; ++i) {
+      series.program.push_back(
+          {0.5 + 0.25 * i, i == 2 && s == 0 ? std::nan("") : 0.1 * s + 0.01 * i});
+      series.accurate.push_back({0.5 + 0.25 * i, 0.1 * s + 0.011 * i});
+    }
+    f.series.push_back(series);
+  }
+  const Plot plot = sweepPlot(f);
+  EXPECT_EQ(plot.x.min, 0.5);
+  EXPECT_EQ(plot.x.max, 1.5);
+  EXPECT_LE(plot.y.min, 0);
+  EXPECT_GE(plot.y.max, 0.7 + 0.044);
+  const std::vector<SvgShape> all = svgShapes(renderPlot(plot, Format::svg));
+  EXPECT_EQ(shapesOf(all, true, palette::series[0]).size(), 2u);  // a gap keeps it one path
+  EXPECT_EQ(circlesOf(all, palette::series[0]).size(), 4u);       // no point where none is
+  EXPECT_EQ(circlesOf(all, palette::series[7]).size(), 5u);
+  std::size_t drawn = 0;
+  for (const Curve& c : plot.curves) drawn += c.style == CurveStyle::main && !c.points.empty();
+  EXPECT_EQ(drawn, kMostSeries);
 }
 
 TEST(FiguresInSvg, FeedMarksTheMirrorEdgeAndApertureShadesTheBlockedPart) {
@@ -146,6 +283,45 @@ TEST(RenderPlot, SameBytesOnEveryRunInEveryFormatAndTheSvgIsWellFormed) {
       " -c 'import sys, xml.etree.ElementTree as e; e.parse(sys.argv[1])' " + path;
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::remove(path.c_str());
+}
+
+// The texts of an SVG as an XML parser reads them, one a line, with the
+// font family of each.
+std::string parsedTexts(const std::string& svg) {
+  const std::string path = testing::TempDir() + "pictures-texts-" + std::to_string(getpid());
+  std::ofstream(path + ".svg", std::ios::binary) << svg;
+  const std::string command =
+      std::string(PICTURES_PYTHON) +
+      " -c 'import sys, xml.etree.ElementTree as e\n"
+      "ns = \"{http://www.w3.org/2000/svg}\"\n"
+      "root = e.parse(sys.argv[1]).getroot()\n"
+      "for g in root.iter(ns + \"g\"):\n"
+      "  for t in g.iter(ns + \"text\"): print(g.get(\"font-family\") + \"|\" + t.text)' " +
+      path + ".svg > " + path + ".txt";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(path + ".txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove((path + ".svg").c_str());
+  std::remove((path + ".txt").c_str());
+  return text;
+}
+
+TEST(RenderPlot, SvgTextsAreTextElementsInANamedFaceNotGlyphOutlines) {
+  PatternFigure figure = twoPlanes();
+  figure.title = {"Диаграмма <E & H>"};  // characters XML must escape
+  const std::string svg = renderPlot(patternPlot(figure), Format::svg);
+  EXPECT_EQ(svg.find("<symbol"), std::string::npos);
+  EXPECT_EQ(svg.find("glyph"), std::string::npos);
+  const std::string texts = parsedTexts(svg);
+  for (const char* line : {"Диаграмма <E & H>", "Угол, град", "Уровень, дБ", "−3 дБ",
+                           "Плоскость E, точный расчёт", "−40", "Плоскость E: Первый нуль"})
+    EXPECT_NE(texts.find(std::string("DejaVu Sans, sans-serif|") + line + "\n"), std::string::npos)
+        << line << "\n"
+        << texts;
+  // The rotated label turns about its own start.
+  EXPECT_NE(svg.find("transform=\"rotate(-90.00 "), std::string::npos);
+  // PNG and PDF still draw the glyphs.
+  EXPECT_NE(renderPlot(patternPlot(figure), Format::pdf).find("/Font"), std::string::npos);
 }
 
 TEST(WritePlot, ReplacesTheFileLeavesNoTemporaryAndReportsAFailure) {

@@ -42,10 +42,10 @@ void beamFigures(const std::vector<Point>& p, pictures::PatternPlane& plane) {
   std::size_t j = i + 1;
   while (j + 1 < p.size() && !(std::abs(p[j].y) >= std::abs(p[j + 1].y))) ++j;
   if (j + 1 < p.size()) plane.firstSidelobe = Point{p[j].x, db(p[j].y)};
-  for (std::size_t k = 1; k < i; ++k)
+  for (std::size_t k = 1; k < i && !plane.halfPowerWidth; ++k)
     if ((std::abs(p[k - 1].y) - 0.7079) * (std::abs(p[k].y) - 0.7079) <= 0) {
       const double t = (std::abs(p[k - 1].y) - 0.7079) / (std::abs(p[k - 1].y) - std::abs(p[k].y));
-      plane.halfPower.push_back(p[k - 1].x + t * (p[k].x - p[k - 1].x));
+      plane.halfPowerWidth = 2 * (p[k - 1].x + t * (p[k].x - p[k - 1].x));
     }
 }
 

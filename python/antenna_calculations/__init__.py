@@ -18,6 +18,7 @@ a number nor a text raises TypeError.
 
 from __future__ import annotations
 
+import collections.abc as _abc
 import csv as _csv
 import functools as _functools
 import json as _json
@@ -104,8 +105,11 @@ def _settings(program, parameters, sweeping):
 
 
 def _iterable(value):
+    """A sequence of values to sweep (a mapping or a set has no order to)."""
     if _np is not None and isinstance(value, _np.ndarray):
         return value.ndim > 0
+    if isinstance(value, (_abc.Mapping, _abc.Set)):
+        return False
     try:
         iter(value)
     except TypeError:
@@ -155,7 +159,7 @@ class Record:
         return key in self._object
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         for key in (name, name.replace("_", ".", 1)):
             if key in self._object:
@@ -193,9 +197,9 @@ class Result(Record):
     """One run of REFL or RECT: the figures of compute mode's JSON object.
 
     Attributes are the object's keys (REFL: inputs, half_angle_deg,
-    m_limit, feed_table, feed_samples, aperture, spill_over, aperture_efficiency,
-    resulting_efficiency, directivity, directivity_db, pattern, beam,
-    accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
+    m_limit, feed_table, feed_samples, aperture, spill_over,
+    aperture_efficiency, resulting_efficiency, directivity, directivity_db,
+    pattern, beam, accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
     accurate, flags). Figures are floats whose float32 is the program's
     stored value; a figure that does not exist is None.
     """
@@ -224,7 +228,7 @@ class Result(Record):
         return key in self.to_dict()
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         self.to_dict()
         return super().__getattr__(name)
@@ -268,14 +272,16 @@ class Result(Record):
             "float64",
         )
 
-    def write_plots(self, directory, format="svg", number=1):
+    def write_plots(self, directory, format="svg", number=1, language=None):
         """The plots compute mode's --plot draws for this run as run NUMBER.
 
-        REFL: refl-N-pattern, refl-N-feed, refl-N-aperture; RECT:
-        rect-N-pattern, rect-N-distribution; format "svg", "png" or "pdf".
-        The directory is made when missing. Returns the paths written.
+        REFL: refl-N-pattern, refl-N-feed, refl-N-aperture, ...; RECT:
+        rect-N-pattern, rect-N-distribution; format "svg", "png" or "pdf";
+        labels in `language`, "ru" or "en" (None: ANTENNA_LANGUAGE, or
+        "ru", as compute mode chooses). The directory is made when missing.
+        Returns the paths written.
         """
-        return write_plots([self], directory, format, first=number)
+        return write_plots([self], directory, format, first=number, language=language)
 
     def _plane(self, plane):
         if self.program == "refl":
@@ -332,14 +338,15 @@ class Results(list):
         One dict per run with the CSV header's names as keys: the
         parameters, every scalar figure, the beam figures (and those of the
         accurate companion), and `flags` (the sentences joined by "; ").
-        Numbers are floats, absent figures None. Ready for
+        Numbers are floats, yes-or-no figures bools, absent figures None.
+        Ready for
         pandas.DataFrame(records).
         """
         return to_records(self)
 
-    def write_plots(self, directory, format="svg"):
+    def write_plots(self, directory, format="svg", language=None):
         """The plots of compute mode's --plot for each run, numbered from 1."""
-        return write_plots(self, directory, format)
+        return write_plots(self, directory, format, language=language)
 
 
 def refl(**parameters) -> Result:
@@ -397,6 +404,8 @@ def _record(program, row):
             record[name] = field
         elif field == "":
             record[name] = None
+        elif field in ("true", "false"):
+            record[name] = field == "true"
         else:
             try:
                 record[name] = float(field)
@@ -410,12 +419,14 @@ def to_records(results):
     return [result.to_record() for result in results]
 
 
-def write_plots(results, directory, format="svg", first=1):
+def write_plots(results, directory, format="svg", first=1, language=None):
     """The plots of compute mode's --plot for each result, numbered from `first`.
 
-    Drawn on every core; the files are written whole under a temporary name
-    and renamed. Returns the paths written, in order. OSError when the
-    directory cannot be made or a file written.
+    Labelled in `language`, "ru" or "en" (None: the environment variable
+    ANTENNA_LANGUAGE, or "ru", as compute mode chooses). Drawn on every
+    core; the files are written whole under a temporary name and renamed.
+    Returns the paths written, in order. OSError when the directory cannot
+    be made or a file written.
     """
     if isinstance(results, Result):
         results = [results]
@@ -428,7 +439,11 @@ def write_plots(results, directory, format="svg", first=1):
         raise ValueError(f"format {format!r}: 'svg', 'png' or 'pdf' is asked for")
     if isinstance(first, bool) or not isinstance(first, _numbers.Integral) or first < 1:
         raise ValueError("first is a whole number from 1")
-    return _native.write_plots(runs, _os.fspath(directory), format, int(first))
+    if language is None:
+        language = _os.environ.get("ANTENNA_LANGUAGE") or "ru"
+    if language not in ("ru", "en"):
+        raise ValueError(f"language {language!r}: 'ru' or 'en' is asked for")
+    return _native.write_plots(runs, _os.fspath(directory), format, language, int(first))
 
 
 def parameters(program):
@@ -436,7 +451,9 @@ def parameters(program):
 
     name (compute mode's), kind ("number", "whole", "step", "table"),
     lower and upper (the prompt's bounds), start_up (None for a step, which
-    starts as auto, and for a table), allows (what the messages say).
+    starts as auto, and for a table), unit ("degrees", or None for a ratio
+    or a choice), meaning (one line, as --help says it) and allows (what
+    compute mode's messages say it allows).
     """
     return _native.parameters(_program(program))
 

@@ -20,6 +20,7 @@ REFUSED = [
     ("refl", {"step": 0.001}),
     ("refl", {"frobnicate": 1}),
     ("refl", {"feed_table": "/nonexistent/feed.txt", "feed": 3}),
+    ("refl", {"feed": 3}),  # a typed feed without its table
     ("rect", {"e_size": 0}),
     ("rect", {"h_step": 9, "h_size": 10}),
     ("rect", {"e_sise": 3}),
@@ -79,6 +80,7 @@ def test_a_sweep_is_checked_whole_before_it_runs(parameters, sets):
         lambda: ac.refl().pattern_at(math.nan),
         lambda: ac.refl().accurate_pattern_at([0, math.inf]),
         lambda: ac.refl().write_plots("/tmp", format="gif"),
+        lambda: ac.refl().write_plots("/tmp", language="de"),
         lambda: ac.parameters("yagi"),
     ],
 )
@@ -98,6 +100,8 @@ def test_other_misuse_raises_value_error(call):
         lambda: ac.rect(e_size=b"10"),
         lambda: ac.sweep("refl", r0_f=[[0.5], [1.0]]),
         lambda: ac.sweep("refl", r0_f=[0.5, object()]),
+        lambda: ac.sweep("refl", r0_f={0.5: 1}),
+        lambda: ac.sweep("refl", r0_f={0.5, 1.0}),
         lambda: ac.refl().pattern_at("1"),
         lambda: ac.refl().pattern_at([1, "2"]),
         lambda: ac.write_plots([object()], "/tmp"),

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "numeric.h"
@@ -68,6 +69,16 @@ RectResult computeRect(const RectInputs& in) {
       return normalisedPlanePatternAt(*record, eField ? record->ePlane : record->hPlane, normaliser,
                                       theta);
     };
+    plane.preparedPattern = [record, eField,
+                             normaliser = plane.normaliser]() -> std::function<float(float)> {
+      const PlaneSet& set = eField ? record->ePlane : record->hPlane;
+      auto terms = std::make_shared<const PatternTerms>(distributionTerms(*record, set));
+      const auto k = static_cast<float>(wide(record->pi) * set.sizeToWavelength);
+      return [record, terms, k, normaliser](float theta) {
+        return static_cast<float>(wide(patternPoint(*record, *terms, k, theta)) / normaliser);
+      };
+    };
+    plane.sizeToWavelength = (eField ? record->ePlane : record->hPlane).sizeToWavelength;
   }
   return r;
 }
@@ -123,6 +134,10 @@ RectInputs inputsOf(const ApertureState& state) {
 
 float rectPatternAt(const RectResult& result, bool eField, float theta) {
   return (eField ? result.ePlane : result.hPlane).patternAt(theta);
+}
+
+std::function<float(float)> rectPatternFunction(const RectResult& result, bool eField) {
+  return (eField ? result.ePlane : result.hPlane).preparedPattern();
 }
 
 }  // namespace rect

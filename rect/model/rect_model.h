@@ -56,6 +56,10 @@ struct RectPlaneResult {
   // The normalised pattern at any angle in degrees: the same point formula
   // as a chart row, the same divisor (safe from several threads at once).
   std::function<float(float theta)> patternAt;
+  // A function of the same values with the plane's terms prepared once
+  // (rectPatternFunction).
+  std::function<std::function<float(float theta)>()> preparedPattern;
+  float sizeToWavelength;  // L/lambda as used
 };
 
 struct RectResult {
@@ -76,5 +80,8 @@ RectInputs inputsOf(const ApertureState& state);
 // The normalised pattern of the E (eField true) or the H plane at any
 // angle in degrees: the same point formula as a chart row, the same divisor.
 float rectPatternAt(const RectResult& result, bool eField, float theta);
+// The same values at many angles, the plane's terms prepared once (the
+// function holds a copy of what it needs).
+std::function<float(float theta)> rectPatternFunction(const RectResult& result, bool eField);
 
 }  // namespace rect

@@ -1,6 +1,7 @@
 #include "refl_model.h"
 
 #include <cmath>
+#include <memory>
 
 #include "numeric.h"
 #include "refl_constants.h"
@@ -56,6 +57,7 @@ ReflResult computeRefl(const ReflInputs& in) {
   s.patternCount = static_cast<float>(angles.size());
   s.patternValues = values.values;
 
+  r.radiusToWavelength = s.radiusToWavelength;
   r.electricalRadius = s.electricalRadius;
   r.halfAngle = s.halfAngle;
   r.halfAngleDeg = s.halfAngleDeg;
@@ -85,6 +87,14 @@ ReflResult computeRefl(const ReflInputs& in) {
   r.patternAt = [record, normaliser = values.normaliser](float thetaDeg) {
     return normalisedPatternAt(*record, normaliser, thetaDeg);
   };
+  // The node tables of the J0 sums, prepared once for each function made.
+  r.preparedPattern = [record, normaliser = values.normaliser]() -> std::function<float(float)> {
+    auto nodes = std::make_shared<BesselNodes>(record->halfPi);
+    return [record, nodes, normaliser](float thetaDeg) {
+      const float raw = patternRawValue(*record, *nodes, thetaDeg);
+      return static_cast<float>(wide(raw) / wide(normaliser));
+    };
+  };
   return r;
 }
 
@@ -106,5 +116,9 @@ ReflInputs inputsOf(const ReflectorState& s) {
 }
 
 float reflPatternAt(const ReflResult& result, float thetaDeg) { return result.patternAt(thetaDeg); }
+
+std::function<float(float)> reflPatternFunction(const ReflResult& result) {
+  return result.preparedPattern();
+}
 
 }  // namespace refl

@@ -44,8 +44,9 @@ struct ReflPatternRow {
 
 struct ReflResult {
   // Geometry.
-  float electricalRadius;  // 2 pi R0/lambda
-  float halfAngle;         // psi0, radians
+  float radiusToWavelength;  // R0/lambda as used
+  float electricalRadius;    // 2 pi R0/lambda
+  float halfAngle;           // psi0, radians
   float halfAngleDeg;
   float blockageComplement;
   // Feed pattern: entries 1..feedTableCount of the table (index 0 unused).
@@ -78,6 +79,8 @@ struct ReflResult {
   // as a chart row, divided by the same normaliser (safe to call from
   // several threads at once).
   std::function<float(float thetaDeg)> patternAt;
+  // A function of the same values prepared for many angles (reflPatternFunction).
+  std::function<std::function<float(float thetaDeg)>()> preparedPattern;
 };
 
 ReflResult computeRefl(const ReflInputs& inputs);
@@ -90,5 +93,9 @@ ReflInputs inputsOf(const ReflectorState& s);
 // The chart's value at any angle in degrees: the same integral and rules as
 // a chart row, divided by the same normaliser.
 float reflPatternAt(const ReflResult& result, float thetaDeg);
+// The same values at many angles, the node tables of the J0 sums prepared
+// once and kept between calls (the function holds a copy of what it needs;
+// one thread at a time).
+std::function<float(float thetaDeg)> reflPatternFunction(const ReflResult& result);
 
 }  // namespace refl
