@@ -81,6 +81,7 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   const float offeredDegrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
   const float degrees =
       chart::askParameter(screen, offeredDegrees, kEdgePhase, help(screen, Help::phase));
+  plane.edgePhaseErrorDeg = degrees;
   plane.edgePhaseError = static_cast<float>(wide(degrees) * state.degToRad);
 }
 

@@ -35,6 +35,7 @@ struct PlaneSet {
   float pedestal = kPedestal.startUp;              // DELTA
   float distributionExponent = kExponent.startUp;  // M
   float edgePhaseError = 0;                        // radians; entered and shown in degrees
+  float edgePhaseErrorDeg = 0;                     // the answer in degrees it was made from
   // F(R) at R = (i - 1) / 10.
   std::array<float, kTablePoints> distributionTable = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   float stepMode = 1;        // 1 automatic, 2 forced

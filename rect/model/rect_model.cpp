@@ -1,6 +1,5 @@
 #include "rect_model.h"
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@ void enterPlane(const ApertureState& state, PlaneSet& plane, const RectPlaneInpu
     plane.distributionTable = in.typedDistribution;
     normaliseDistributionTable(plane);
   }
+  plane.edgePhaseErrorDeg = in.edgePhaseErrorDeg;
   plane.edgePhaseError = static_cast<float>(wide(in.edgePhaseErrorDeg) * state.degToRad);
 }
 
@@ -85,35 +85,7 @@ RectResult computeRect(const RectInputs& in) {
 
 namespace {
 
-float radiansOf(const ApertureState& state, float degrees) {
-  return static_cast<float>(static_cast<long double>(degrees) * state.degToRad);
-}
-
-std::size_t shortestLength(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return static_cast<std::size_t>(written.ptr - text);
-}
-
-// Degrees whose radians are `radians`, as near to the offered value as can be.
-float degreesOf(const ApertureState& state, float radians) {
-  const auto offered = static_cast<float>(static_cast<long double>(radians) / state.degToRad);
-  float best = offered;
-  bool found = radiansOf(state, offered) == radians;
-  float below = offered, above = offered;
-  for (int i = 0; i < 8; ++i) {
-    below = std::nextafter(below, -HUGE_VALF);
-    above = std::nextafter(above, HUGE_VALF);
-    for (const float candidate : {below, above}) {
-      if (radiansOf(state, candidate) != radians) continue;
-      if (!found || shortestLength(candidate) < shortestLength(best)) best = candidate;
-      found = true;
-    }
-  }
-  return best;
-}
-
-RectPlaneInputs planeInputsOf(const ApertureState& state, const PlaneSet& plane) {
+RectPlaneInputs planeInputsOf(const PlaneSet& plane) {
   RectPlaneInputs in;
   in.sizeToWavelength = plane.sizeToWavelength;
   in.distributionKind = plane.distributionKind;
@@ -121,7 +93,7 @@ RectPlaneInputs planeInputsOf(const ApertureState& state, const PlaneSet& plane)
   in.distributionExponent = plane.distributionExponent;
   if (distributionKindOf(plane.distributionKind) == DistributionKind::table)
     in.typedDistribution = plane.distributionTable;
-  in.edgePhaseErrorDeg = degreesOf(state, plane.edgePhaseError);
+  in.edgePhaseErrorDeg = plane.edgePhaseErrorDeg;
   in.patternStep = 0;
   return in;
 }
@@ -129,7 +101,7 @@ RectPlaneInputs planeInputsOf(const ApertureState& state, const PlaneSet& plane)
 }  // namespace
 
 RectInputs inputsOf(const ApertureState& state) {
-  return {planeInputsOf(state, state.ePlane), planeInputsOf(state, state.hPlane)};
+  return {planeInputsOf(state.ePlane), planeInputsOf(state.hPlane)};
 }
 
 float rectPatternAt(const RectResult& result, bool eField, float theta) {

@@ -73,8 +73,7 @@ RectResult computeRect(const RectInputs& inputs);
 
 // The inputs that a record after an input pass holds (the steps automatic).
 // A typed table is given as the record keeps it, already normalised; the
-// edge phase error is given in the degrees that give the record's radians
-// again (the shortest such text of the nearest few floats).
+// edge phase error as it was answered, in degrees.
 RectInputs inputsOf(const ApertureState& state);
 
 // The normalised pattern of the E (eField true) or the H plane at any
