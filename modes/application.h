@@ -167,11 +167,16 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     // The plot page shows the variant as its pattern was last computed.
     const Inputs printed =
         patternInputs_ && sameVariant(*patternInputs_, inputs) ? *patternInputs_ : inputs;
-    record(printed, true);
-    const std::shared_ptr<Run> run = current_;
-    sinks_.report->remember(
-        std::string(P::name) + "-" + std::to_string(number),
-        [run, language = language_] { return pageOf(P::allPlots(*run), language); });
+    // The page is made only when a PDF report is written (on its thread,
+    // while the dialogue waits): from the variant's record when it is
+    // there, computed then otherwise.
+    std::shared_ptr<Run> run = current_ && current_->inputs == printed ? current_ : nullptr;
+    sinks_.report->remember(std::string(P::name) + "-" + std::to_string(number),
+                            [run, printed, language = language_]() mutable {
+                              if (!run) run = std::make_shared<Run>(P::model(printed));
+                              P::figure(*run, true);
+                              return pageOf(P::allPlots(*run), language);
+                            });
   }
 
  private:

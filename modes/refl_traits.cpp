@@ -239,7 +239,7 @@ ReflRun ReflProgram::model(const Inputs& inputs) {
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
   return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
-                     2 * std::numbers::pi * r.record.radiusToWavelength);
+                     2 * std::numbers::pi * r.radiusToWavelength);
 }
 
 void ReflProgram::figure(Run& run, bool curve) {

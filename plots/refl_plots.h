@@ -11,7 +11,7 @@
 
 #include "beam_figures.h"
 #include "plot.h"
-#include "refl_compute.h"
+#include "refl_model.h"
 
 namespace plots {
 

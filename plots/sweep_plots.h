@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plot.h"
-#include "rect_compute.h"
+#include "rect_model.h"
 #include "refl_plots.h"
 
 namespace plots {
