@@ -5,6 +5,14 @@
 (function () {
   const params = new URLSearchParams(window.location.search);
   const program = ["refl", "rect"].includes(params.get("program")) ? params.get("program") : "antenna";
+  const language = params.get("language") === "en" ? "en" : "ru";
+  const languageChoice = document.getElementById("language");
+  languageChoice.value = language;
+  // Another language starts the page again in it.
+  languageChoice.addEventListener("change", () => {
+    params.set("language", languageChoice.value);
+    window.location.search = params.toString();
+  });
   const statusLine = document.getElementById("status");
   const restart = document.getElementById("restart");
 
@@ -151,7 +159,7 @@
     const run = ++runs;
     // The module's own object: the C++ side calls these members.
     const instance = {
-      arguments: program === "antenna" ? [] : [program],
+      arguments: program === "antenna" ? [language] : [program, language],
       keys,
       terminalWrite: (bytes) => terminal.write(bytes),
       tone,
