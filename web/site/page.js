@@ -67,13 +67,14 @@
           this.resumed = performance.now();
           resolve(-1);
         }, milliseconds) : null;
-        this.waiter = { resolve, timer };
+        this.waiter = { resolve, timer, limited: milliseconds >= 0 };
       });
     },
     has(byte) { return this.queue.includes(byte); },
     clear() { this.queue.length = 0; },
-    // The program stands in a read with nothing typed ahead.
-    waiting() { return this.waiter !== null && this.queue.length === 0; },
+    // The program stands in a read of a new key (not in the short wait for
+    // the rest of an escape sequence) with nothing typed ahead.
+    waiting() { return this.waiter !== null && !this.waiter.limited && this.queue.length === 0; },
   };
   const encoder = new TextEncoder();
   terminal.onData((data) => keys.push(encoder.encode(data)));
