@@ -381,9 +381,8 @@ std::string_view formatName(OutputFormat format) {
   return format == OutputFormat::csv ? "csv" : "json";
 }
 
-void printUsageError(const std::string& program, Offer offer, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(),
-               usageText(program, offer).c_str());
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
 }
 
 int informationStatus(const std::string& program) {

@@ -96,8 +96,9 @@ std::string helpText(std::string_view program, std::string_view summary,
 // allows and its start-up value.
 std::string parameterHelp(const results::ParameterTable& table);
 
-// "program: reason" and the usage lines, on standard error.
-void printUsageError(const std::string& program, Offer offer, const std::string& reason);
+// One line on standard error: the option and what it allows (--help shows
+// the usage).
+void printUsageError(const std::string& program, const std::string& reason);
 // After --help or --version: the text must have reached standard output
 // (not a full disk, not a closed stream), or the status is 1.
 int informationStatus(const std::string& program);

@@ -6,16 +6,18 @@
 #include <cstdio>
 #include <string>
 
+#include "printer_ports.h"
 #include "program_main.h"
 
 namespace web {
 
 int nodeMain(int argc, char** argv, const dialogue::ProgramIdentity& identity,
              const dialogue::ProgramBody& body, modes::Offer offer) {
+  dialogue::openClosedStandardStreams();
   const std::string program = dialogue::programName(identity);
   const modes::ParsedCommandLine parsed = modes::parseCommandLine(argc, argv, offer);
   if (!parsed.error.empty()) {
-    modes::printUsageError(program, offer, parsed.error);
+    modes::printUsageError(program, parsed.error);
     return dialogue::kExitUsage;
   }
   modes::CommandLine line = parsed.line;
@@ -29,17 +31,16 @@ int nodeMain(int argc, char** argv, const dialogue::ProgramIdentity& identity,
     return modes::informationStatus(program);
   }
   if (line.compute || line.exportDir || line.plotDir) {
-    modes::printUsageError(program, offer,
-                           std::string(line.compute     ? "--compute"
-                                       : line.exportDir ? "--export"
-                                                        : "--plot") +
-                               " is not available in the web edition");
+    modes::printUsageError(program, std::string(line.compute     ? "--compute"
+                                                : line.exportDir ? "--export"
+                                                                 : "--plot") +
+                                        " is not available in the web edition");
     return dialogue::kExitUsage;
   }
   std::string languageError;
   line.language = modes::runLanguage(line, languageError);
   if (!line.language) {
-    modes::printUsageError(program, offer, languageError);
+    modes::printUsageError(program, languageError);
     return dialogue::kExitUsage;
   }
   // Node offers no raw terminal to WebAssembly: the keys come from a file
@@ -51,6 +52,13 @@ int nodeMain(int argc, char** argv, const dialogue::ProgramIdentity& identity,
                  program.c_str());
     return dialogue::kExitUsage;
   }
+  if (line.printer)
+    if (const std::string refused = dialogue::reportDestinationRefusal(*line.printer);
+        !refused.empty()) {
+      std::fprintf(stderr, "%s: --printer %s: %s\n", program.c_str(), line.printer->c_str(),
+                   refused.c_str());
+      return dialogue::kExitUsage;
+    }
   std::signal(SIGPIPE, SIG_IGN);
   dialogue::PrinterSetup setup;
   setup.program = program;
