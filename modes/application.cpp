@@ -1,9 +1,6 @@
 #include "application.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "printer_ports.h"
@@ -12,35 +9,6 @@
 #include "signal_registry.h"
 
 namespace modes {
-
-namespace {
-
-// One line: the option and what it allows (--help shows the usage).
-void printUsageError(const std::string& program, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
-}
-
-// After --help or --version: the text must have reached standard output
-// (not a full disk, not a closed stream), or the status is 1.
-int informationStatus(const std::string& program) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return dialogue::kExitFarewell;
-  const int error = errno;
-  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
-               std::strerror(error));
-  return dialogue::kExitFatal;
-}
-
-// The option wins over ANTENNA_LANGUAGE; the locale never chooses.
-std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error) {
-  if (line.language) return line.language;
-  const char* named = std::getenv("ANTENNA_LANGUAGE");
-  if (!named || !*named) return dialogue::Language::russian;
-  if (const auto language = dialogue::languageNamed(named)) return language;
-  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
-  return std::nullopt;
-}
-
-}  // namespace
 
 int applicationMain(int argc, char** argv, const Application& application) {
   const dialogue::ProgramIdentity& identity = application.identity;

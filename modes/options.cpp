@@ -1,9 +1,15 @@
 #include "options.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
+
+#include "session.h"
 
 namespace modes {
 
@@ -373,6 +379,27 @@ std::string_view formatName(PlotFormat format) {
 
 std::string_view formatName(OutputFormat format) {
   return format == OutputFormat::csv ? "csv" : "json";
+}
+
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
+}
+
+int informationStatus(const std::string& program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return dialogue::kExitFarewell;
+  const int error = errno;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+               std::strerror(error));
+  return dialogue::kExitFatal;
+}
+
+std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error) {
+  if (line.language) return line.language;
+  const char* named = std::getenv("ANTENNA_LANGUAGE");
+  if (!named || !*named) return dialogue::Language::russian;
+  if (const auto language = dialogue::languageNamed(named)) return language;
+  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
+  return std::nullopt;
 }
 
 }  // namespace modes

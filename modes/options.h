@@ -96,6 +96,16 @@ std::string helpText(std::string_view program, std::string_view summary,
 // allows and its start-up value.
 std::string parameterHelp(const results::ParameterTable& table);
 
+// One line on standard error: the option and what it allows (--help shows
+// the usage).
+void printUsageError(const std::string& program, const std::string& reason);
+// After --help or --version: the text must have reached standard output
+// (not a full disk, not a closed stream), or the status is 1.
+int informationStatus(const std::string& program);
+// The language of the run: the option wins over ANTENNA_LANGUAGE; the
+// locale never chooses. Nothing, with `error` set, for an unknown name.
+std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error);
+
 std::string_view formatName(PlotFormat format);
 std::string_view formatName(OutputFormat format);
 
