@@ -1,9 +1,11 @@
 #include "application.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "parallel.h"
@@ -105,7 +107,10 @@ void ReportPages::remember(const std::string& variant, std::function<pictures::P
 
 std::vector<pictures::PlotPage> ReportPages::pages() const {
   std::vector<pictures::PlotPage> out;
-  for (const auto& printed : printed_) out.push_back(printed.second());
+  for (const auto& printed : printed_) {
+    out.push_back(printed.second());
+    for (pictures::Plot& plot : out.back().plots) titled(plot, title_);
+  }
   return out;
 }
 
@@ -123,7 +128,7 @@ dialogue::ReportWriter ReportPages::writer() const {
           making.join();
           return plotPages;
         },
-        error);
+        error, title_.value_or(""));
     if (making.joinable()) making.join();
     return written;
   };
@@ -131,11 +136,39 @@ dialogue::ReportWriter ReportPages::writer() const {
 
 bool DialogueSinks::open(const char* program, const CommandLine& line) {
   format_ = pictureFormat(line.plotFormat);
+  options_.view = patternView(line);
+  options_.title = line.title;
+  options_.csvStyle = *results::csvStyleNamed(line.csvLocale);
   return openWriter(program, line.exportDir, export_) && openWriter(program, line.plotDir, plot_);
 }
 
 VariantSinks DialogueSinks::sinks(ReportPages& report) {
-  return {export_ ? &*export_ : nullptr, plot_ ? &*plot_ : nullptr, format_, &report};
+  VariantSinks sinks = options_;
+  sinks.exportWriter = export_ ? &*export_ : nullptr;
+  sinks.plotWriter = plot_ ? &*plot_ : nullptr;
+  sinks.plotFormat = format_;
+  sinks.report = &report;
+  return sinks;
+}
+
+int lastVariantIn(const std::optional<std::string>& dir, std::string_view program) {
+  if (!dir) return 0;
+  std::error_code error;
+  int last = 0;
+  const std::string prefix = std::string(program) + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(*dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::size_t digits = 0;
+    while (prefix.size() + digits < name.size() &&
+           std::isdigit(static_cast<unsigned char>(name[prefix.size() + digits])))
+      ++digits;
+    if (digits == 0 || digits > 6) continue;
+    const char after = prefix.size() + digits < name.size() ? name[prefix.size() + digits] : 0;
+    if (after != '.' && after != '-') continue;
+    last = std::max(last, std::stoi(name.substr(prefix.size(), digits)));
+  }
+  return last;
 }
 
 int DialogueSinks::finish(const char* program, int status) {

@@ -320,16 +320,25 @@ std::vector<plots::NamedPlot> RectProgram::efficiencyPlots(const Run& run) {
   return {{"distribution", plots::rectDistributionPlot(run.inputs, run.result)}};
 }
 
-plots::NamedPlot RectProgram::patternPlot(const Run& run, results::Planes shown) {
+plots::NamedPlot RectProgram::patternPlot(const Run& run, results::Planes shown,
+                                          const pictures::PatternView& view) {
   std::optional<plots::PlaneFigures> e, h;
   if (shown & planeBit(0)) e = rectPlaneFigures(run, true);
   if (shown & planeBit(1)) h = rectPlaneFigures(run, false);
-  return {"pattern", plots::rectPatternPlot(run.inputs, run.result, e, h)};
+  return {"pattern", plots::rectPatternPlot(run.inputs, run.result, e, h, view)};
 }
 
-std::vector<plots::NamedPlot> RectProgram::allPlots(const Run& run) {
+std::vector<plots::NamedPlot> RectProgram::allPlots(const Run& run,
+                                                    const pictures::PatternView& view) {
   return plots::rectPlots(run.inputs, run.result, rectPlaneFigures(run, true),
-                          rectPlaneFigures(run, false));
+                          rectPlaneFigures(run, false), view);
+}
+
+std::vector<OverlayPlane> RectProgram::overlays(const Run& run, const pictures::PatternView& view) {
+  return {{"overlay-e", "Диаграммы направленности в плоскости E",
+           plots::rectOverlaid(run.result, true, run.e.accurate.pattern, view)},
+          {"overlay-h", "Диаграммы направленности в плоскости H",
+           plots::rectOverlaid(run.result, false, run.h.accurate.pattern, view)}};
 }
 
 }  // namespace modes

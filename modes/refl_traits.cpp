@@ -337,12 +337,19 @@ std::vector<plots::NamedPlot> ReflProgram::efficiencyPlots(const Run& run) {
           {"aperture", plots::reflAperturePlot(run.inputs, run.result)}};
 }
 
-plots::NamedPlot ReflProgram::patternPlot(const Run& run, results::Planes) {
-  return {"pattern", plots::reflPatternPlot(run.inputs, run.result, reflPlaneFigures(run))};
+plots::NamedPlot ReflProgram::patternPlot(const Run& run, results::Planes,
+                                          const pictures::PatternView& view) {
+  return {"pattern", plots::reflPatternPlot(run.inputs, run.result, reflPlaneFigures(run), view)};
 }
 
-std::vector<plots::NamedPlot> ReflProgram::allPlots(const Run& run) {
-  return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run));
+std::vector<plots::NamedPlot> ReflProgram::allPlots(const Run& run,
+                                                    const pictures::PatternView& view) {
+  return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run), view);
+}
+
+std::vector<OverlayPlane> ReflProgram::overlays(const Run& run, const pictures::PatternView& view) {
+  return {{"overlay", "Диаграммы направленности параболической антенны",
+           plots::reflOverlaid(run.result, run.accurate.pattern, view)}};
 }
 
 }  // namespace modes

@@ -157,7 +157,7 @@ Point Sweep::at(std::size_t index) const {
 }
 
 Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>& sets,
-                    const PointCheck& check) {
+                    const PointCheck& check, PointFaults faults) {
   std::vector<Value> fixed;
   for (const Parameter& parameter : table) fixed.push_back(startUpValue(parameter));
   std::vector<bool> set(table.size(), false);
@@ -197,6 +197,9 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
   for (std::size_t i = 0; i < table.size(); ++i)
     counted = counted || (table[i].kind == Kind::table && table[i].tableCount && set[i]);
   if (!counted && !check) return sweep;
+  const bool tolerated = faults == PointFaults::runs && sweep.size() > 1;
+  std::optional<std::string> firstFault;
+  std::size_t failing = 0;
   for (std::size_t run = 0; run < sweep.size(); ++run) {
     const Point point = sweep.at(run);
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -212,8 +215,14 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
                          allowed(parameter));
     }
     if (check)
-      if (const std::optional<std::string> fault = check(point)) throw UsageError(*fault);
+      if (std::optional<std::string> fault = check(point)) {
+        if (!tolerated) throw UsageError(*fault);
+        ++failing;
+        if (!firstFault) firstFault = std::move(fault);
+      }
   }
+  // Out of its bounds at every point: no point to run.
+  if (failing == sweep.size()) throw UsageError(*firstFault);
   return sweep;
 }
 

@@ -43,7 +43,12 @@ TEST(CommandLine, RefusedLinesGiveTheirReason) {
       {{"--set", "r0_f=1"}, "--set goes with --compute"},
       {{"--format", "csv"}, "--format goes with --compute"},
       {{"--jobs", "2"}, "--jobs goes with --compute"},
-      {{"--compute", "--strict"}, "--strict does not go with --compute"},
+      {{"--compute", "--overlay"}, "--overlay goes with --plot DIR"},
+      {{"--compute", "--maximize", "spill_over"}, "--maximize goes with --over NAME[=FROM:TO]"},
+      {{"--compute", "--plot", "d", "--plot-range", "200"},
+       "--plot-range 200: a number from 0.001 to 180 is asked for"},
+      {{"--compute", "--csv-locale", "de"}, "--csv-locale de: c or ru is asked for"},
+      {{"--variants", "v.csv"}, "--variants goes with --compute"},
       {{"--compute", "--printer", "x.prn"}, "--printer does not go with --compute"},
       {{"--compute", "--export", "out"}, "--export does not go with --compute"},
   };
