@@ -114,6 +114,16 @@ class ComputeMode {
       std::fprintf(stderr, "%s: %s\n", P::name, error.what());
       return results::kExitUsage;
     }
+    // The engineer's forms that some run is given.
+    const results::ParameterTable& table = P::parameters();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (table[i].standsFor.empty()) continue;
+      for (const ComputeRuns::Part& part : runs_.parts)
+        if (results::given(part.sweep.at(0).values()[i])) {
+          engineer_.push_back(i);
+          break;
+        }
+    }
     const std::size_t count = runs_.size();
     const bool swept = !line_.variants && !line_.maximize && count > 1;
     if (plotWriter_ && swept) {
@@ -149,6 +159,7 @@ class ComputeMode {
 
   std::vector<std::string> header() const {
     std::vector<std::string> h = runs_.carriedColumns;
+    for (std::size_t i : engineer_) h.push_back(P::parameters()[i].name);
     for (std::string& column : results::csvHeader(P::fields())) h.push_back(std::move(column));
     if (runs_.failing > 0) h.push_back("error");
     return h;
@@ -170,7 +181,7 @@ class ComputeMode {
     if (const std::optional<std::string> fault = P::check(point)) {
       Run run;
       run.inputs = P::inputsAt(point);
-      return recordText(withFiles(std::move(run), point), part, *fault, nullptr);
+      return recordText(withFiles(std::move(run), point), point, part, *fault, nullptr);
     }
     const Run run = computedRun<P>(point);
     if (plotWriter_) {
@@ -182,17 +193,23 @@ class ComputeMode {
       if (!sweepValues_.empty()) sweepValues_[index] = figureValues(run);
       if (!overlays_.empty()) overlays_[index] = P::overlays(run, view_);
     }
-    return recordText(run, part, {}, nullptr);
+    return recordText(run, point, part, {}, nullptr);
   }
 
   // A record: the run's object (or its inputs and its error), with the
   // variant's other columns and the maximum found.
-  std::string recordText(const Run& run, const ComputeRuns::Part& part, const std::string& fault,
-                         const results::Json* maximum) const {
+  std::string recordText(const Run& run, const results::Point& point, const ComputeRuns::Part& part,
+                         const std::string& fault, const results::Json* maximum) const {
     const results::ParameterTable& table = P::parameters();
+    // The engineer's forms given, beside the program's inputs they became.
+    auto engineerValue = [&](std::size_t i) {
+      const results::Value& v = point.values()[i];
+      return results::given(v) ? results::Json(v.number) : results::Json(nullptr);
+    };
     if (csv()) {
       std::vector<std::string> row = part.carried;
       for (std::string& field : row) field = results::csvField(field);
+      for (std::size_t i : engineer_) row.push_back(results::csvText(engineerValue(i)));
       for (const results::Field<Run>& field : P::fields()) {
         if (field.column.empty()) continue;
         row.push_back(fault.empty() || inputField(field, table) ? results::csvText(field.value(run))
@@ -214,6 +231,7 @@ class ComputeMode {
       }
       object["error"] = fault;
     }
+    for (std::size_t i : engineer_) object["inputs"][table[i].name] = engineerValue(i);
     if (!runs_.carriedColumns.empty()) {
       results::Json carried = results::Json::object();
       for (std::size_t i = 0; i < runs_.carriedColumns.size(); ++i)
@@ -245,7 +263,7 @@ class ComputeMode {
     if (!found) {
       Run run;
       run.inputs = P::inputsAt(point);
-      return recordText(withFiles(std::move(run), point), part,
+      return recordText(withFiles(std::move(run), point), point, part,
                         "--maximize " + *line_.maximize + ": no run from " +
                             results::shortest(static_cast<float>(from)) + " to " +
                             results::shortest(static_cast<float>(to)) + " has the figure",
@@ -255,7 +273,7 @@ class ComputeMode {
     const Run run = computedRun<P>(best);
     maximum["at"] = static_cast<float>(found->at);
     maximum["value"] = static_cast<float>(found->value);
-    return recordText(run, part, {}, &maximum);
+    return recordText(run, best, part, {}, &maximum);
   }
 
   // Every CSV column of a run as a number (nothing where it is none).
@@ -345,6 +363,7 @@ class ComputeMode {
   ComputeRuns runs_;
   const results::Field<Run>* figure_ = nullptr;
   OverRange over_;
+  std::vector<std::size_t> engineer_;  // the engineer's forms given, by their place
   std::unique_ptr<results::ProgressLine> progress_;
   std::vector<std::vector<std::optional<double>>> sweepValues_;
   std::vector<std::vector<plots::OverlayPlane>> overlays_;

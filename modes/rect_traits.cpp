@@ -142,6 +142,13 @@ void addPlaneFigures(results::FieldList<RectRun>& f, int p) {
                needs});
 }
 
+// 10 lg(4 pi (Le/lambda)(Lh/lambda)).
+double uniformDbi(const rect::RectInputs& in) {
+  constexpr double kPi = 3.14159265358979323846;
+  return 10 * std::log10(4 * kPi * double(in.ePlane.sizeToWavelength) *
+                         double(in.hPlane.sizeToWavelength));
+}
+
 }  // namespace
 
 const dialogue::ProgramIdentity& RectProgram::identity() { return rect::rectIdentity(); }
@@ -283,6 +290,23 @@ const results::FieldList<RectRun>& RectProgram::fields() {
                  },
                  results::kEveryPlane});
     for (int p = 0; p < planes; ++p) addPlaneFigures(f, p);
+    // The whole aperture in dBi, its sides given in wavelengths: the
+    // directivity of the uniform in-phase aperture 4 pi (Le/lambda)(Lh/lambda),
+    // the gain with the aperture efficiency (no losses).
+    f.push_back({{"directivity_dbi"}, "directivity_dbi", [](const RectRun& run) {
+                   return Json(static_cast<float>(uniformDbi(run.inputs)));
+                 }});
+    f.push_back({{"gain_dbi"}, "gain_dbi", [](const RectRun& run) {
+                   return Json(static_cast<float>(uniformDbi(run.inputs) +
+                                                  10 * std::log10(run.result.apertureEfficiency)));
+                 }});
+    f.push_back({{"accurate", "gain_dbi"},
+                 "accurate_gain_dbi",
+                 [](const RectRun& run) {
+                   return Json(static_cast<float>(uniformDbi(run.inputs) +
+                                                  10 * std::log10(run.accurate.efficiency)));
+                 },
+                 results::kEveryPlane});
     f.push_back({{"flags"},
                  "flags",
                  [](const RectRun& run) { return Json(run.flags); },

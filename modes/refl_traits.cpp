@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "extended.h"
 #include "figures.h"
 #include "flags.h"
 #include "parallel.h"
@@ -158,20 +159,85 @@ const results::ParameterTable& ReflProgram::parameters() {
                  "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is "
                  "below 2)",
                  {}});
+    // The engineer's forms: F/D for R0/F, D/lambda for R0/lambda, and the
+    // edge taper (the feed at the mirror edge with the space attenuation,
+    // dB) from which M is found.
+    const float none = std::nanf("");
+    t.push_back({"f_d", Kind::number, 0.125f, 5, none, "", {}, "r0_f"});
+    t.push_back({"d_lambda", Kind::number, 0.2f, 1000, none, "", {}, "r0_lambda"});
+    t.push_back({"edge_taper_db",
+                 Kind::number,
+                 -100,
+                 0,
+                 none,
+                 "a level in dB from -100 to 0 at the mirror edge, for the feeds 1 and 2",
+                 {},
+                 "m"});
     return t;
   }();
   return table;
 }
 
-std::optional<std::string> ReflProgram::check(const results::Point& p) {
+namespace {
+
+// The point with the engineer's forms converted to the program's inputs
+// (R0/F = 1 / (2 F/D), R0/lambda = (D/lambda) / 2, M from the edge taper on
+// the program's own half angle), each rounded to float as a typed answer;
+// the reason when the taper gives no M.
+results::Point resolved(const results::Point& p, std::string* fault) {
+  const results::ParameterTable& table = p.table();
+  std::vector<results::Value> values = p.values();
+  auto place = [&table](const char* name) {
+    std::size_t i = 0;
+    while (table[i].name != name) ++i;
+    return i;
+  };
+  const results::Value& fd = p.value("f_d");
+  if (results::given(fd))
+    values[place("r0_f")].number = static_cast<float>(1 / (2 * dialogue::wide(fd.number)));
+  const results::Value& dl = p.value("d_lambda");
+  if (results::given(dl))
+    values[place("r0_lambda")].number = static_cast<float>(dialogue::wide(dl.number) / 2);
+  const results::Value& taper = p.value("edge_taper_db");
+  if (results::given(taper)) {
+    const refl::FeedKind kind = refl::feedKindOf(p.number("feed"));
+    const refl::ReflectorState s =
+        geometry(values[place("r0_lambda")].number, values[place("r0_f")].number);
+    const std::optional<double> m =
+        kind == refl::FeedKind::table
+            ? std::nullopt
+            : plots::feedExponentForTaper(taper.number, s.halfAngleDeg, static_cast<int>(kind));
+    if (m)
+      values[place("m")].number = static_cast<float>(*m);
+    else if (fault)
+      *fault = "--set edge_taper_db=" + results::shortest(taper.number) +
+               ": no M of this feed gives it at a mirror edge of " +
+               results::shortest(s.halfAngleDeg) + " degrees; " +
+               results::allowed(table[place("edge_taper_db")]);
+  }
+  return results::Point(table, std::move(values));
+}
+
+}  // namespace
+
+std::optional<std::string> ReflProgram::check(const results::Point& given) {
+  std::string fault;
+  const results::Point p = resolved(given, &fault);
+  if (!fault.empty()) return fault;
   const refl::ReflectorState s = geometry(p.number("r0_lambda"), p.number("r0_f"));
   const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
   if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) {
     const float limit = refl::feedExponentLimit(s);
     const float m = p.number("m");
+    const std::string from =
+        results::given(given.value("edge_taper_db"))
+            ? "--set edge_taper_db=" + results::shortest(given.number("edge_taper_db")) +
+                  ": gives m=" + results::shortest(m) + ", "
+            : "--set m=" + results::shortest(m) + ": ";
     if (m > limit)
-      return "--set m=" + results::shortest(m) + ": above the limit of the geometry" + at +
-             "; m is a number from 1 to " + results::shortest(limit) + at;
+      return from + "above the limit of the geometry" + at + "; m is a number from 1 to " +
+             results::shortest(limit) + at;
+    if (m < 1) return from + "below 1; m is a number from 1 to " + results::shortest(limit) + at;
   }
   const results::Value& step = p.value("step");
   if (!step.automatic) {
@@ -186,7 +252,8 @@ std::optional<std::string> ReflProgram::check(const results::Point& p) {
   return std::nullopt;
 }
 
-refl::ReflInputs ReflProgram::inputsAt(const results::Point& p) {
+refl::ReflInputs ReflProgram::inputsAt(const results::Point& given) {
+  const results::Point p = resolved(given, nullptr);
   refl::ReflInputs in;
   in.radiusToWavelength = p.number("r0_lambda");
   in.radiusToFocus = p.number("r0_f");

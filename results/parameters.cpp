@@ -191,6 +191,15 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
       fixed[index] = singleValue(parameter, setting, text);
     }
   }
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (!set[i] || table[i].standsFor.empty()) continue;
+    for (std::size_t other = 0; other < table.size(); ++other)
+      if (other != i && set[other] &&
+          (table[other].name == table[i].standsFor || table[other].standsFor == table[i].standsFor))
+        throw UsageError("--set " + table[i].name + ": " + table[other].name +
+                         " is given too; give " + table[i].name + " or " + table[other].name +
+                         ", not both");
+  }
   Sweep sweep(table, std::move(fixed), std::move(axes));
 
   bool counted = false;

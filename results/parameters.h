@@ -43,6 +43,10 @@ struct Parameter {
   std::string allows;
   // A table: how many values it must hold at a point (0: not used there).
   std::function<std::size_t(const Point&)> tableCount;
+  // An engineer's form of another parameter (f_d of r0_f), converted to it
+  // by the program: giving both is refused. Its start-up value is NaN, "not
+  // given".
+  std::string standsFor = {};
 };
 
 using ParameterTable = std::vector<Parameter>;
@@ -59,6 +63,10 @@ struct Value {
   std::string path;
   std::shared_ptr<const std::vector<float>> table;
 };
+
+// Whether a parameter's value at a point was given (an engineer's form
+// that was not given is NaN).
+inline bool given(const Value& value) { return value.number == value.number; }
 
 // The values of every parameter of the table at one run, in table order.
 class Point {

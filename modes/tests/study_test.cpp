@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -76,6 +77,55 @@ TEST(Study, APointOutOfItsBoundsIsARecordWithItsErrorAndTheSweepGoesOn) {
   // A sweep with no such point keeps its CSV as it was.
   const Shell sound = shell(kRefl + " --compute --format csv --set r0_f=1:1.2:0.1");
   EXPECT_EQ(lines(sound.out).at(0).substr(lines(sound.out)[0].size() - 6), ",flags");
+}
+
+TEST(Study, TheEngineersInputsBecomeTheProgramsAndAreShownBothWays) {
+  const Shell run =
+      shell(kRefl + " --compute --set f_d=0.4 --set d_lambda=40 --set edge_taper_db=-10");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json out = records(run.out).at(0);
+  const json& in = out["inputs"];
+  EXPECT_EQ(in["f_d"].get<float>(), 0.4f);
+  EXPECT_EQ(in["r0_f"].get<float>(), 1.25f);
+  EXPECT_EQ(in["d_lambda"], 40);
+  EXPECT_EQ(in["r0_lambda"], 20);
+  EXPECT_EQ(in["edge_taper_db"], -10);
+  // The feed at the edge with the space attenuation is the taper asked for.
+  const double psi = out["half_angle_deg"].get<double>() * M_PI / 180;
+  const double m = in["m"].get<double>();
+  EXPECT_NEAR(20 * std::log10(std::pow(std::cos(psi / 2), m) * (1 + std::cos(psi)) / 2), -10, 1e-4);
+  // Kind 2 has a taper of its own; the program's input given with its form
+  // is refused, as is a taper no M of the geometry gives.
+  const json two =
+      records(shell(kRefl + " --compute --set feed=2 --set edge_taper_db=-15").out).at(0);
+  EXPECT_NEAR(20 * std::log10(std::pow(std::cos(two["half_angle_deg"].get<double>() * M_PI / 180),
+                                       two["inputs"]["m"].get<double>()) *
+                              (1 + std::cos(two["half_angle_deg"].get<double>() * M_PI / 180)) / 2),
+              -15, 1e-4);
+  struct Refused {
+    std::string arguments, message;
+  };
+  for (const Refused& r : {Refused{"--set f_d=0.4 --set r0_f=1", "give f_d or r0_f, not both"},
+                           Refused{"--set edge_taper_db=-60", "gives m=37.2"},
+                           Refused{"--set edge_taper_db=-1", "no M of this feed gives it"},
+                           Refused{"--set feed=2 --set edge_taper_db=-10", "gives m=0.886"},
+                           Refused{"--set feed=3 --set edge_taper_db=-10", "no M of this feed"}}) {
+    const Shell refused = shell(kRefl + " --compute " + r.arguments);
+    EXPECT_EQ(refused.status, 2) << r.arguments;
+    EXPECT_NE(refused.err.find(r.message), std::string::npos) << refused.err;
+  }
+  // A sweep of F/D: its column first, then the program's.
+  const Shell csv = shell(kRefl + " --compute --format csv --set f_d=0.4:0.5:0.1");
+  EXPECT_EQ(lines(csv.out).at(0).rfind("f_d,r0_lambda,r0_f,", 0), 0u);
+  EXPECT_EQ(lines(csv.out).at(2).rfind("0.5,10,1,", 0), 0u);
+
+  // RECT: the whole aperture in dBi.
+  const json rect = records(shell(kRect + " --compute --set e.size=5 --set h.size=8").out).at(0);
+  EXPECT_NEAR(rect["directivity_dbi"].get<double>(), 10 * std::log10(4 * M_PI * 40), 1e-5);
+  EXPECT_NEAR(
+      rect["gain_dbi"].get<double>(),
+      rect["directivity_dbi"].get<double>() + 10 * std::log10(rect["efficiency"].get<double>()),
+      1e-5);
 }
 
 TEST(Study, SweepPlotsAndOverlaysBesideEachRunsPlots) {
