@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -29,9 +30,12 @@ struct Distribution {
   double phase = 0;
 
   double at(double r) const {
-    if (kind == 1) return 1 - (1 - pedestal) * std::pow(r, exponent);
+    if (kind == 1) return pedestal == 1 ? 1.0 : 1 - (1 - pedestal) * std::pow(r, exponent);
     if (kind == 2)
-      return pedestal + (1 - pedestal) * std::pow(std::max(0.0, std::cos(kPi * r / 2)), exponent);
+      return pedestal == 1
+                 ? 1.0
+                 : pedestal +
+                       (1 - pedestal) * std::pow(std::max(0.0, std::cos(kPi * r / 2)), exponent);
     const double x = std::clamp(r * 10, 0.0, 10.0);
     const double j = std::min(std::floor(x), 9.0);
     const auto i = static_cast<std::size_t>(j);
@@ -122,40 +126,51 @@ RectPlaneAccurate accurateRectPlane(const RectPlaneInputs& in) {
   RectPlaneAccurate out;
 
   const auto points = d.breaks();
-  const double power =
-      integrate<double>([&](double r) { return d.at(r) * d.at(r); }, breakpoints(0, 1, points))
-          .value;
-  const double amplitude =
-      integrate<double>([&](double r) { return d.at(r); }, breakpoints(0, 1, points)).value;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  auto& problems = out.problems;
+  const auto power =
+      integrate<double>([&](double r) { return d.at(r) * d.at(r); }, breakpoints(0, 1, points));
+  const auto amplitude =
+      integrate<double>([&](double r) { return d.at(r); }, breakpoints(0, 1, points));
   const auto phased = integrate<Complex>([&](double r) { return d.weighted(r); },
                                          subdivide(breakpoints(0, 1, points), d.pieceLength(0)));
-  if (power > 0) {
-    out.efficiency = std::norm(phased.value) / power;
-    out.inPhaseEfficiency = amplitude * amplitude / power;
+  if (!power.converged || !amplitude.converged || !phased.converged) {
+    out.efficiency = out.inPhaseEfficiency = kNaN;
+    problems.push_back("accurate efficiency: the quadrature did not converge");
+  } else if (power.value > 0) {
+    out.efficiency = std::norm(phased.value) / power.value;
+    out.inPhaseEfficiency = amplitude.value * amplitude.value / power.value;
+  } else {
+    out.efficiency = out.inPhaseEfficiency = kNaN;
+    problems.push_back("accurate efficiency: the distribution is 0 everywhere (0/0)");
   }
 
+  // The pattern from the nodes of the phased integral's converged pieces,
+  // prepared once for the whole chart (each value to about 1e-12 of the
+  // largest, far below the charts' -60 dB).
   const double k = kPi * in.sizeToWavelength;
-  for (double thetaDeg : in.chartAnglesDeg) {
-    const double theta = thetaDeg * kDegree;
-    const double u = k * std::fabs(std::sin(theta));
-    const auto integral =
-        integrate<Complex>([&](double r) { return d.weighted(r) * std::cos(u * r); },
-                           subdivide(breakpoints(0, 1, points), d.pieceLength(u)));
-    out.patternValues.push_back(patternValue(d, integral.value, theta));
-  }
-  double largest = 0;
-  for (double v : out.patternValues) largest = std::max(largest, std::fabs(v));
-  const double divisor = largest > 0 ? largest : 1.0;
-  for (double& v : out.patternValues) v /= divisor;
-
   const double endDeg = in.chartAnglesDeg.empty()
                             ? 0.0
                             : *std::max_element(in.chartAnglesDeg.begin(), in.chartAnglesDeg.end());
-  auto function = std::make_shared<PatternFunction>(d, k, endDeg, phased.pieces, divisor);
-  out.pattern = [function](double thetaDeg) { return (*function)(thetaDeg); };
-  // The chart angles are the coarse scan; the function is evaluated only
-  // where an event is bracketed.
-  out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues);
+  const auto raw = std::make_shared<PatternFunction>(d, k, endDeg, phased.pieces, 1.0);
+  double largest = 0;
+  for (double thetaDeg : in.chartAnglesDeg) {
+    out.patternValues.push_back(phased.converged ? (*raw)(thetaDeg) : kNaN);
+    largest = std::max(largest, std::fabs(out.patternValues.back()));
+  }
+  const bool normalised = phased.converged && largest > 0;
+  if (phased.converged && !normalised && !in.chartAnglesDeg.empty())
+    problems.push_back("accurate pattern: the pattern is 0 at every angle (0/0)");
+  if (!normalised) {  // no beam figures from values that are not there
+    for (double& v : out.patternValues) v = kNaN;
+    out.pattern = [](double) { return std::numeric_limits<double>::quiet_NaN(); };
+    return out;
+  }
+  for (double& v : out.patternValues) v /= largest;
+  out.pattern = [raw, largest](double thetaDeg) { return (*raw)(thetaDeg) / largest; };
+  BeamSearch search;
+  search.lobeWidthDeg = lobeWidthDeg(k);
+  out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues, search);
   return out;
 }
 

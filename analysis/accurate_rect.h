@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "beam_figures.h"
@@ -30,6 +31,8 @@ struct RectPlaneAccurate {
   std::vector<double> patternValues;
   std::function<double(double thetaDeg)> pattern;  // the same at any angle
   BeamFigures beam;                                // on `pattern` over the chart's range
+  // A figure that could not be computed is NaN; one sentence here says why.
+  std::vector<std::string> problems;
 };
 
 RectPlaneAccurate accurateRectPlane(const RectPlaneInputs& inputs);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "quadrature.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 using detail::breakpoints;
 using detail::integrate;
-using detail::subdivide;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
@@ -127,8 +128,7 @@ class PatternFunction {
 
   static double sum(const detail::Nodes& nodes, double u) {
     double s = 0;
-    for (std::size_t i = 0; i < nodes.x.size(); ++i)
-      s += nodes.w[i] * std::cyl_bessel_j(0.0, u * nodes.x[i]);
+    for (std::size_t i = 0; i < nodes.x.size(); ++i) s += nodes.w[i] * ::j0(u * nodes.x[i]);
     return s;
   }
 
@@ -142,12 +142,27 @@ class PatternFunction {
 
 }  // namespace
 
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The value of a quadrature, or NaN with the reason when it did not converge.
+double checked(const detail::Quadrature<double>& q, const char* figure,
+               std::vector<std::string>& problems) {
+  if (q.converged) return q.value;
+  problems.push_back(std::string(figure) + ": the quadrature did not converge");
+  return kNaN;
+}
+
+}  // namespace
+
 ReflAccurate accurateRefl(const ReflInputs& in) {
   const Feed feed = makeFeed(in);
   const double b = std::clamp(in.blockage, 0.0, 1.0);
   const double psi0 = 2 * std::atan(in.radiusToFocus / 2);
   ReflAccurate out;
   out.halfAngleDeg = psi0 / kDegree;
+  auto& problems = out.problems;
 
   // Spill-over: the feed power on the mirror over the whole feed power.
   auto power = [&](double theta) {
@@ -157,11 +172,19 @@ ReflAccurate accurateRefl(const ReflInputs& in) {
   const double thetaMax = feed.lastAngle();
   const double edge = std::min(psi0, thetaMax);
   const auto angleBreaks = feed.angleBreaks();
-  const double onMirror = integrate<double>(power, breakpoints(0, edge, angleBreaks)).value;
+  const double onMirror = checked(integrate<double>(power, breakpoints(0, edge, angleBreaks)),
+                                  "accurate spill-over", problems);
   const double beyond =
-      edge < thetaMax ? integrate<double>(power, breakpoints(edge, thetaMax, angleBreaks)).value
+      edge < thetaMax ? checked(integrate<double>(power, breakpoints(edge, thetaMax, angleBreaks)),
+                                "accurate spill-over", problems)
                       : 0.0;
-  out.spillOver = onMirror + beyond > 0 ? onMirror / (onMirror + beyond) : 1.0;
+  if (onMirror + beyond > 0) {
+    out.spillOver = onMirror / (onMirror + beyond);
+  } else {
+    out.spillOver = kNaN;
+    if (onMirror + beyond == 0)
+      problems.push_back("accurate spill-over: the feed pattern is 0 everywhere (0/0)");
+  }
 
   // Efficiencies: 2 (integral of A r)^2 / integral of A^2 r.
   const auto radiusBreaks = feed.radiusBreaks(b);
@@ -170,39 +193,56 @@ ReflAccurate accurateRefl(const ReflInputs& in) {
     const double a = feed.aperture(r);
     return a * a * r;
   };
-  const double powerIntegral = integrate<double>(fieldPower, breakpoints(0, 1, radiusBreaks)).value;
+  const double powerIntegral =
+      checked(integrate<double>(fieldPower, breakpoints(0, 1, radiusBreaks)),
+              "accurate efficiencies", problems);
   const auto unblocked = integrate<double>(field, breakpoints(b, 1, radiusBreaks));
-  const double shadow = b > 0 ? integrate<double>(field, breakpoints(0, b, radiusBreaks)).value : 0;
+  const double unblockedValue = checked(unblocked, "accurate efficiencies", problems);
+  const double shadow = b > 0 ? checked(integrate<double>(field, breakpoints(0, b, radiusBreaks)),
+                                        "accurate efficiencies", problems)
+                              : 0;
   if (powerIntegral > 0) {
-    const double whole = shadow + unblocked.value;
+    const double whole = shadow + unblockedValue;
     out.apertureEfficiency = 2 * whole * whole / powerIntegral;
-    out.blockedEfficiency = 2 * unblocked.value * unblocked.value / powerIntegral;
+    out.blockedEfficiency = 2 * unblockedValue * unblockedValue / powerIntegral;
+  } else {
+    out.apertureEfficiency = out.blockedEfficiency = kNaN;
+    if (powerIntegral == 0)
+      problems.push_back("accurate efficiencies: the aperture field is 0 everywhere (0/0)");
   }
   out.resultingEfficiency = out.blockedEfficiency * out.spillOver;
   const double k = 2 * kPi * in.radiusToWavelength;
   out.directivity = out.resultingEfficiency * k * k;
-  if (out.directivity > 1e-10) out.directivityDb = 10 * std::log10(out.directivity);
-
-  // Pattern: (1 + cos theta) / 2 * integral over [b, 1] of A(r) J0(k r sin theta) r dr,
-  // over its axis value.
-  for (double thetaDeg : in.chartAnglesDeg) {
-    const double theta = thetaDeg * kDegree;
-    const double u = k * std::fabs(std::sin(theta));
-    auto integrand = [&](double r) { return feed.aperture(r) * r * std::cyl_bessel_j(0.0, u * r); };
-    const auto points = subdivide(breakpoints(b, 1, radiusBreaks), u > 0 ? kPhasePerPiece / u : 0);
-    const double value = integrate<double>(integrand, points).value;
-    out.patternValues.push_back(
-        unblocked.value > 0 ? (1 + std::cos(theta)) / 2 * value / unblocked.value : 0.0);
+  if (out.directivity > 0) {
+    out.directivityDb = 10 * std::log10(out.directivity);
+  } else {
+    out.directivityDb = kNaN;
+    if (out.directivity == 0)
+      problems.push_back("accurate directivity: the unblocked field is 0 (no dB level)");
   }
 
+  // Pattern: (1 + cos theta) / 2 * integral over [b, 1] of A(r) J0(k r sin theta) r dr,
+  // over its axis value, from the nodes of the field integral's converged
+  // pieces (each value to about 1e-12 of the axis value, far below the
+  // charts' -60 dB), prepared once for the whole chart.
+  const bool normalised = unblockedValue > 0;
+  if (!normalised && !std::isnan(unblockedValue))
+    problems.push_back("accurate pattern: the unblocked field is 0 (0/0)");
   const double endDeg = in.chartAnglesDeg.empty()
                             ? 0.0
                             : *std::max_element(in.chartAnglesDeg.begin(), in.chartAnglesDeg.end());
+  if (!normalised) {  // no pattern and no beam figures from values that are not there
+    out.patternValues.assign(in.chartAnglesDeg.size(), kNaN);
+    out.pattern = [](double) { return kNaN; };
+    return out;
+  }
   auto function = std::make_shared<PatternFunction>(feed, k, endDeg, unblocked.pieces);
   out.pattern = [function](double thetaDeg) { return (*function)(thetaDeg); };
-  // The chart angles are the coarse scan; the function is evaluated only
-  // where an event is bracketed.
-  out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues);
+  for (double thetaDeg : in.chartAnglesDeg) out.patternValues.push_back(out.pattern(thetaDeg));
+
+  BeamSearch search;
+  search.lobeWidthDeg = lobeWidthDeg(k);
+  out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues, search);
   return out;
 }
 

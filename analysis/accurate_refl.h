@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "beam_figures.h"
@@ -30,12 +31,16 @@ struct ReflAccurate {
   double blockedEfficiency = 0;
   double resultingEfficiency = 0;  // blocked efficiency times spill-over
   double directivity = 0;
-  double directivityDb = -100;        // -100 when the directivity is not above 1e-10
+  double directivityDb = 0;
   std::vector<double> patternValues;  // at the chart's angles, 1 on the axis
   // The normalised pattern at any angle in degrees (shares its data, cheap
   // to copy). Within the chart's range it reuses nodes prepared once.
   std::function<double(double thetaDeg)> pattern;
   BeamFigures beam;  // on `pattern` over the chart's range
+  // A figure that could not be computed (a quadrature that did not converge,
+  // a degenerate run such as an all-zero feed, 0/0) is NaN, and one short
+  // sentence here says why.
+  std::vector<std::string> problems;
 };
 
 ReflAccurate accurateRefl(const ReflInputs& inputs);

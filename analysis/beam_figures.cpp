@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace analysis {
 
@@ -14,16 +15,21 @@ const char* const kBeamFiguresDefinition =
     "outwards within the chart's range (0 to its last angle), on the pattern as the chart "
     "normalises it (REFL: 1 on the axis; RECT: 1 at the largest magnitude of the chart's rows). "
     "Half-power width: twice the first angle at which the magnitude falls below 1/sqrt(2) "
-    "(-3 dB) after having been at or above it; when the main lobe is off the axis (RECT with a "
-    "large phase error) the magnitude first rises to the maximum and falls on its far side, and "
-    "the width is twice that angle, counted from the axis. First null: the first angle above 0 "
-    "where the value changes sign, or where the magnitude has a local minimum at or below 0.001 "
-    "of the largest magnitude in the range (-60 dB, the level the charts print as -60 dB); a "
-    "shallower minimum is not a null. First sidelobe: the largest magnitude between the first "
-    "null and the second null, or the end of the range when there is no second null; its angle, "
-    "and its level as 20 log10 of the magnitude in dB. A figure that does not exist in the range "
-    "is absent: no half-power width when the magnitude does not fall below 1/sqrt(2) within the "
-    "range, and no null and no sidelobe when the pattern reaches no null within the range.";
+    "(-3 dB) after having been at or above it. The nulls and minima are counted from the main "
+    "lobe's peak (the largest magnitude in the range; the axis, unless a phase error moves it) "
+    "outwards. First null: the first angle where the "
+    "value changes sign (a jump of the function across zero counts only where its magnitude on "
+    "both sides is at most 0.001, the charts' -60 dB floor), or where the magnitude has a local "
+    "minimum that reaches zero (at most 1e-6 of the largest magnitude, -120 dB; two sign changes "
+    "around a lobe no higher than that are one touching null, at the lobe's top); a stretch "
+    "where the function is exactly 0 is one null, at its middle. First minimum: the first local "
+    "minimum of the magnitude and its level in dB (the first null where there is one; with a "
+    "phase error, the filled-in null); no level when it is a null. First "
+    "sidelobe: the largest local maximum of the magnitude between the first and the second "
+    "minimum, its angle and its level as 20 log10 of the magnitude in dB; a maximum that the end "
+    "of the range cuts off is not a sidelobe. Every null and minimum in the range is found, "
+    "whatever the chart's step: the search brackets them on a grid of at least 16 samples per "
+    "lobe. A figure that does not exist in the range is absent.";
 
 namespace {
 
@@ -31,188 +37,319 @@ const double kHalfPower = 1.0 / std::sqrt(2.0);
 
 using Pattern = std::function<double(double)>;
 
-// A root of g in [a, b], where g(a) and g(b) have opposite signs.
-double root(const Pattern& g, double a, double b, double ga, double gb, double tolerance) {
-  std::uintmax_t iterations = 200;
-  auto close = [tolerance](double x, double y) { return std::fabs(y - x) <= tolerance; };
-  const auto bracket = boost::math::tools::toms748_solve(g, a, b, ga, gb, close, iterations);
-  return 0.5 * (bracket.first + bracket.second);
-}
+bool opposite(double x, double y) { return (x < 0 && y > 0) || (x > 0 && y < 0); }
 
 struct Extremum {
   double angle;
   double value;
 };
 
-// The largest of g on [a, b], by Brent's method, kept against the two ends.
-Extremum largest(const Pattern& g, double a, double b, int bits) {
-  std::uintmax_t iterations = 200;
-  const auto found = boost::math::tools::brent_find_minima([&](double x) { return -g(x); }, a, b,
-                                                           bits, iterations);
-  Extremum best{found.first, -found.second};
-  for (double end : {a, b}) {
-    const double value = g(end);
-    if (value > best.value) best = {end, value};
-  }
-  return best;
-}
+// An event of the magnitude: a local minimum, which is a null or not.
+struct Minimum {
+  double angle;
+  double magnitude;
+  bool null;
+};
 
-// The samples that bracket each event: a fine grid, or the chart's rows.
-class Scan {
+class Finder {
  public:
-  Scan(const Pattern& pattern, std::vector<double> angles, std::vector<double> values,
-       const BeamSearch& search)
-      : pattern_(pattern),
-        angles_(std::move(angles)),
-        values_(std::move(values)),
-        search_(search) {}
-
-  std::size_t last() const { return angles_.size() - 1; }
-  double angle(std::size_t i) const { return angles_[i]; }
-  double value(std::size_t i) const { return values_[i]; }
-  double magnitude(std::size_t i) const { return std::fabs(values_[i]); }
-  double largestMagnitude() const {
-    double m = 0;
-    for (double v : values_) m = std::max(m, std::fabs(v));
-    return m;
+  // `values` holds the known samples (the chart's rows) and NaN where the
+  // grid's sample is yet to be taken; with `eager` every sample is taken at
+  // once, otherwise only as the scan reaches it (it ends past the second
+  // minimum). The main lobe's peak is the largest sample taken.
+  Finder(const Pattern& pattern, std::vector<double> angles, std::vector<double> values,
+         const BeamSearch& search, bool eager)
+      : f_(pattern), x_(std::move(angles)), v_(std::move(values)), search_(search) {
+    for (std::size_t i = 0; i < v_.size(); ++i)
+      if (eager || !std::isnan(v_[i])) noteSample(i);
   }
-  double at(double angle) const { return pattern_(angle); }
-  const Pattern& function() const { return pattern_; }
-  const BeamSearch& search() const { return search_; }
 
-  bool signChange(std::size_t i) const {  // between samples i - 1 and i
-    return (values_[i - 1] < 0 && values_[i] > 0) || (values_[i - 1] > 0 && values_[i] < 0);
+  BeamFigures figures() {
+    BeamFigures out;
+    if (!(peak_ > 0) || !std::isfinite(peak_)) return out;
+    if (const auto angle = halfPowerAngle()) out.halfPowerWidthDeg = 2 * *angle;
+    collectMinima();
+    if (minima_.empty()) return out;
+    const Minimum& first = minima_.front();
+    out.firstMinimumDeg = first.angle;
+    if (!first.null) out.firstMinimumDb = 20 * std::log10(first.magnitude);
+    for (const Minimum& m : minima_)
+      if (m.null) {
+        out.firstNullDeg = m.angle;
+        break;
+      }
+    sidelobe(out);
+    return out;
   }
 
  private:
-  const Pattern& pattern_;
-  std::vector<double> angles_;
-  std::vector<double> values_;
-  BeamSearch search_;
-};
-
-std::optional<double> halfPowerAngle(const Scan& scan) {
-  for (std::size_t i = 1; i <= scan.last(); ++i) {
-    if (scan.magnitude(i - 1) >= kHalfPower && scan.magnitude(i) < kHalfPower) {
-      const Pattern g = [&](double x) { return std::fabs(scan.at(x)) - kHalfPower; };
-      return root(g, scan.angle(i - 1), scan.angle(i), scan.magnitude(i - 1) - kHalfPower,
-                  scan.magnitude(i) - kHalfPower, scan.search().angleTolerance);
-    }
+  void noteSample(std::size_t i) {
+    if (std::isnan(v_[i])) v_[i] = f_(x_[i]);
+    if (std::fabs(v_[i]) > peak_) peak_ = std::fabs(v_[i]), peakAngle_ = x_[i];
   }
-  return std::nullopt;
-}
-
-struct Null {
-  double angle;
-  std::size_t nextInterval;  // where the search for the next null starts
-};
-
-// Between the samples around a minimum of the magnitude that shows no sign
-// change, a narrow lobe may hide two: a finer scan of [a, b] finds the
-// first crossing, or narrows the minimum for Brent.
-std::optional<double> hiddenCrossing(const Scan& scan, double& a, double& b, double after) {
-  constexpr int kParts = 16;
-  double previousAngle = a, previous = scan.at(a);
-  double lowest = std::fabs(previous), lowestAngle = a;
-  std::vector<double> angles{a}, magnitudes{lowest};
-  for (int k = 1; k <= kParts; ++k) {
-    const double angle = k == kParts ? b : a + (b - a) * k / kParts;
-    const double value = scan.at(angle);
-    if (((previous < 0 && value > 0) || (previous > 0 && value < 0)) && angle > after) {
-      const double found = root(scan.function(), previousAngle, angle, previous, value,
-                                scan.search().angleTolerance);
-      if (found > after) return found;
-    }
-    if (std::fabs(value) < lowest) lowest = std::fabs(value), lowestAngle = angle;
-    previousAngle = angle, previous = value;
+  // Sample i, taken now if it was not.
+  double v(std::size_t i) {
+    if (std::isnan(v_[i])) noteSample(i);
+    return v_[i];
   }
-  const double part = (b - a) / kParts;
-  a = std::max(a, lowestAngle - part);
-  b = std::min(b, lowestAngle + part);
-  return std::nullopt;
-}
 
-// The first null at an angle above `after`, looking at the scan intervals
-// from `first` on (interval i lies between samples i - 1 and i).
-std::optional<Null> nextNull(const Scan& scan, std::size_t first, double after, double level) {
-  const double minimumGap = 1e-9 * std::max(1.0, scan.angle(scan.last()));
-  const BeamSearch& search = scan.search();
-  for (std::size_t i = std::max<std::size_t>(first, 1); i <= scan.last(); ++i) {
-    if (scan.value(i) == 0 && scan.angle(i) > after + minimumGap) return Null{scan.angle(i), i + 1};
-    if (scan.signChange(i)) {
-      const double angle = root(scan.function(), scan.angle(i - 1), scan.angle(i),
-                                scan.value(i - 1), scan.value(i), search.angleTolerance);
-      if (angle > after + minimumGap) return Null{angle, i + 1};
+  std::size_t last() const { return x_.size() - 1; }
+  double end() const { return x_.back(); }
+  double zero() const { return search_.zeroLevel * peak_; }
+
+  // A root of f in [a, b], where fa and fb have opposite signs; the bracket
+  // it ends in.
+  std::pair<double, double> rootBracket(const Pattern& g, double a, double b, double ga,
+                                        double gb) const {
+    std::uintmax_t iterations = 200;
+    const double tolerance = search_.angleTolerance;
+    auto close = [tolerance](double x, double y) { return std::fabs(y - x) <= tolerance; };
+    return boost::math::tools::toms748_solve(g, a, b, ga, gb, close, iterations);
+  }
+
+  // The smallest of g on [a, b]: Brent's method, or for a function with
+  // steps a search that samples ever narrower stretches around the best
+  // sample; kept against the ends either way.
+  Extremum smallest(const Pattern& g, double a, double b) const {
+    Extremum best{a, g(a)};
+    const double gb = g(b);
+    if (gb < best.value) best = {b, gb};
+    if (!search_.steps) {
+      std::uintmax_t iterations = 200;
+      const auto found = boost::math::tools::brent_find_minima(g, a, b, search_.bits, iterations);
+      if (found.second < best.value) best = {found.first, found.second};
+      return best;
     }
-    // A minimum of the magnitude at sample i that does not cross zero.
-    if (i < scan.last() && !scan.signChange(i + 1) && scan.magnitude(i) <= scan.magnitude(i - 1) &&
-        scan.magnitude(i) <= scan.magnitude(i + 1) &&
-        scan.magnitude(i) < std::max(scan.magnitude(i - 1), scan.magnitude(i + 1))) {
-      double a = std::max(scan.angle(i - 1), after), b = scan.angle(i + 1);
-      if (search.refineMinima) {
-        if (const auto crossing = hiddenCrossing(scan, a, b, after + minimumGap))
-          return Null{*crossing, i + 1};
+    // Golden sections: they keep a bracket of a unimodal function, a step
+    // included, where Brent's parabolas may stop beside a step.
+    constexpr double kGolden = 0.3819660112501051;
+    const double tolerance = std::max(search_.angleTolerance, 1e-300);
+    double x1 = a + kGolden * (b - a), x2 = b - kGolden * (b - a);
+    double g1 = g(x1), g2 = g(x2);
+    for (int i = 0; i < 200 && b - a > tolerance; ++i) {
+      if (g1 <= g2) {
+        b = x2, x2 = x1, g2 = g1;
+        x1 = a + kGolden * (b - a), g1 = g(x1);
+      } else {
+        a = x1, x1 = x2, g1 = g2;
+        x2 = b - kGolden * (b - a), g2 = g(x2);
       }
-      const Extremum low =
-          largest([&](double x) { return -std::fabs(scan.at(x)); }, a, b, search.bits);
-      if (-low.value <= level && low.angle > after + minimumGap) return Null{low.angle, i + 1};
     }
+    if (g1 < best.value) best = {x1, g1};
+    if (g2 < best.value) best = {x2, g2};
+    return best;
   }
-  return std::nullopt;
-}
 
-BeamFigures figuresOf(const Scan& scan, double endDeg) {
-  BeamFigures out;
-  const double largestMagnitude = scan.largestMagnitude();
-  if (!(largestMagnitude > 0) || !std::isfinite(largestMagnitude)) return out;
+  Extremum largest(const Pattern& g, double a, double b) const {
+    const Extremum low = smallest([&g](double x) { return -g(x); }, a, b);
+    return {low.angle, -low.value};
+  }
 
-  if (const auto angle = halfPowerAngle(scan)) out.halfPowerWidthDeg = 2 * *angle;
-
-  const double level = scan.search().nullLevel * largestMagnitude;
-  const auto firstNull = nextNull(scan, 1, 0.0, level);
-  if (!firstNull) return out;
-  out.firstNullDeg = firstNull->angle;
-
-  const auto secondNull = nextNull(scan, firstNull->nextInterval, firstNull->angle, level);
-  const double from = firstNull->angle;
-  const double to = secondNull ? secondNull->angle : endDeg;
-  if (!(to > from)) return out;
-  // The sample of largest magnitude inside (from, to), then Brent around it.
-  double a = from, b = to, best = -1;
-  for (std::size_t i = 0; i <= scan.last(); ++i) {
-    if (scan.angle(i) <= from || scan.angle(i) > to) continue;
-    if (scan.magnitude(i) > best) {
-      best = scan.magnitude(i);
-      a = i > 0 ? std::max(from, scan.angle(i - 1)) : from;
-      b = i < scan.last() ? std::min(to, scan.angle(i + 1)) : to;
+  std::optional<double> halfPowerAngle() {
+    for (std::size_t i = 1; i <= last(); ++i) {
+      if (std::fabs(v(i - 1)) >= kHalfPower && std::fabs(v(i)) < kHalfPower) {
+        const Pattern g = [this](double x) { return std::fabs(f_(x)) - kHalfPower; };
+        const auto bracket = rootBracket(g, x_[i - 1], x_[i], std::fabs(v(i - 1)) - kHalfPower,
+                                         std::fabs(v(i)) - kHalfPower);
+        return 0.5 * (bracket.first + bracket.second);
+      }
     }
+    return std::nullopt;
   }
-  const Extremum lobe =
-      largest([&](double x) { return std::fabs(scan.at(x)); }, a, b, scan.search().bits);
-  if (!(lobe.value > 0)) return out;
-  out.firstSidelobeDeg = lobe.angle;
-  out.firstSidelobeDb = 20 * std::log10(lobe.value);
-  return out;
-}
+
+  // The edge of a stretch where f is 0: between `outside` (f not 0) and
+  // `inside` (f exactly 0), by bisection.
+  double zeroEdge(double outside, double inside) const {
+    for (int i = 0; i < 200 && std::fabs(inside - outside) > search_.angleTolerance; ++i) {
+      const double mid = 0.5 * (outside + inside);
+      if (!(mid != outside && mid != inside)) break;
+      (f_(mid) == 0 ? inside : outside) = mid;
+    }
+    return inside;
+  }
+
+  // The middle of the stretch of zeros around x (f(x) is 0) within [a, b],
+  // where f(a) and f(b) are not 0.
+  double zeroStretchMiddle(double x, double a, double b) const {
+    return 0.5 * (zeroEdge(a, x) + zeroEdge(b, x));
+  }
+
+  // A sign change of f in [a, b] (fa, fb of opposite signs): the null, or
+  // nothing when it is a jump at a level above the jump level. The root
+  // finder's samples are kept: its bracket's values, and where it lands in a
+  // stretch of zeros, the nearest samples outside it on either side.
+  std::optional<double> crossing(double a, double b, double fa, double fb) const {
+    std::vector<std::pair<double, double>> taken{{a, fa}, {b, fb}};
+    const Pattern recorded = [this, &taken](double x) {
+      const double value = f_(x);
+      taken.emplace_back(x, value);
+      return value;
+    };
+    const auto bracket = rootBracket(recorded, a, b, fa, fb);
+    auto valueAt = [&](double x) {
+      for (const auto& [at, value] : taken)
+        if (at == x) return value;
+      return f_(x);
+    };
+    const double lo = bracket.first, hi = bracket.second;
+    const double flo = valueAt(lo), fhi = valueAt(hi);
+    if (flo == 0 || fhi == 0) {
+      const double zero = flo == 0 ? lo : hi;
+      double left = a, right = b;
+      for (const auto& [at, value] : taken) {
+        if (value == 0) continue;
+        if (at < zero) left = std::max(left, at);
+        if (at > zero) right = std::min(right, at);
+      }
+      return zeroStretchMiddle(zero, left, right);
+    }
+    const double jump = search_.jumpLevel * peak_;
+    if (std::fabs(flo) > jump || std::fabs(fhi) > jump) return std::nullopt;
+    return 0.5 * (lo + hi);
+  }
+
+  // Minima on the near side of the main lobe's peak (a main lobe off the
+  // axis, RECT with a large phase error) belong to the main lobe.
+  void addMinimum(double angle, double magnitude, bool null) {
+    if (angle > peakAngle_) minima_.push_back({angle, magnitude, null});
+  }
+
+  // A local minimum of the magnitude at sample i, the samples on both sides
+  // of one sign. A lobe narrower than the grid may hide two sign changes
+  // here: the minimum of the function taken with that sign finds them.
+  void sampleMinimum(std::size_t i, bool signedSide) {
+    const double a = x_[i - 1], b = x_[i + 1];
+    const double sign = v(i) < 0 ? -1.0 : 1.0;
+    if (signedSide) {
+      const Extremum low = smallest([this, sign](double x) { return sign * f_(x); }, a, b);
+      if (low.value == 0) return addMinimum(zeroStretchMiddle(low.angle, a, b), 0, true);
+      if (low.value < 0) {
+        const auto first = crossing(a, low.angle, f_(a), low.value * sign);
+        const auto second = crossing(low.angle, b, low.value * sign, f_(b));
+        // Two nulls around a lobe that does not rise above the zero level
+        // are one touching null, at the lobe's top.
+        if (first && second && -low.value <= zero()) return addMinimum(low.angle, 0, true);
+        if (first) addMinimum(*first, 0, true);
+        if (second) addMinimum(*second, 0, true);
+        if (first && second) lobes_.push_back({low.angle, -low.value});
+        if (first || second) return;
+      } else {
+        return addMinimum(low.angle, low.value, low.value <= zero());
+      }
+    }
+    const Extremum low = smallest([this](double x) { return std::fabs(f_(x)); }, a, b);
+    if (low.value == 0) return addMinimum(zeroStretchMiddle(low.angle, a, b), 0, true);
+    addMinimum(low.angle, low.value, low.value <= zero());
+  }
+
+  // The local minimum at sample i, if there is one there, unless a null on
+  // either side of it already is that minimum.
+  void minimumAt(std::size_t i, const std::vector<bool>& crossed) {
+    if (crossed[i] || crossed[i + 1]) return;
+    const double m = std::fabs(v(i)), before = std::fabs(v(i - 1)), after = std::fabs(v(i + 1));
+    if (m == 0 || !(m <= before && m <= after && m < std::max(before, after))) return;
+    sampleMinimum(i, !opposite(v(i - 1), v(i)) && !opposite(v(i), v(i + 1)));
+  }
+
+  // The minima past the main lobe's peak, in order; one event found twice
+  // (from both sides of a sample) is one.
+  void tidyMinima() {
+    std::sort(minima_.begin(), minima_.end(),
+              [](const Minimum& p, const Minimum& q) { return p.angle < q.angle; });
+    const double gap = std::max(search_.angleTolerance * 4, 1e-12 * end());
+    std::vector<Minimum> kept;
+    for (const Minimum& m : minima_)
+      if (m.angle > peakAngle_ && (kept.empty() || m.angle - kept.back().angle > gap))
+        kept.push_back(m);
+    minima_ = std::move(kept);
+  }
+
+  // One pass outwards over the grid, which ends once two minima lie behind.
+  void collectMinima() {
+    std::vector<bool> crossed(x_.size() + 1, false);  // interval i: between samples i - 1 and i
+    for (std::size_t i = 1; i <= last(); ++i) {
+      if (v(i) == 0) {  // a stretch of zero samples
+        std::size_t j = i;
+        while (j < last() && v(j + 1) == 0) ++j;
+        const double left = v(i - 1) == 0 ? x_[i - 1] : zeroEdge(x_[i - 1], x_[i]);
+        const double right = j < last() ? zeroEdge(x_[j + 1], x_[j]) : x_[j];
+        addMinimum(0.5 * (left + right), 0, true);
+        for (std::size_t k = i; k <= j + (j < last() ? 1 : 0); ++k) crossed[k] = true;
+        if (i >= 2) minimumAt(i - 1, crossed);
+        i = j + (j < last() ? 1 : 0);
+        continue;
+      }
+      if (opposite(v(i - 1), v(i))) {
+        if (const auto null = crossing(x_[i - 1], x_[i], v(i - 1), v(i))) {
+          addMinimum(*null, 0, true);
+          crossed[i] = true;
+        }
+      }
+      if (i >= 2) minimumAt(i - 1, crossed);
+      if (i >= 2 && minima_.size() >= 2) {
+        tidyMinima();
+        if (minima_.size() >= 2 && minima_[1].angle < x_[i - 2]) return;
+      }
+    }
+    tidyMinima();
+  }
+
+  // The largest local maximum of the magnitude between the first and the
+  // second minimum (the range's end when there is none).
+  void sidelobe(BeamFigures& out) {
+    const double from = minima_[0].angle;
+    const bool bounded = minima_.size() > 1;
+    const double to = bounded ? minima_[1].angle : end();
+    if (!(to > from)) return;
+    const Pattern magnitude = [this](double x) { return std::fabs(f_(x)); };
+    double a = from, b = to, best = -1;
+    for (std::size_t i = 0; i <= last(); ++i) {
+      if (x_[i] <= from || x_[i] >= to) continue;
+      if (std::fabs(v(i)) > best) {
+        best = std::fabs(v(i));
+        a = std::max(from, x_[i - 1]);
+        b = i < last() ? std::min(to, x_[i + 1]) : to;
+      }
+    }
+    Extremum lobe = largest(magnitude, a, b);
+    for (const Extremum& inner : lobes_)
+      if (inner.angle > from && inner.angle < to && inner.value > lobe.value) lobe = inner;
+    if (!bounded) {
+      const double atEnd = std::fabs(f_(end()));
+      if (atEnd >= lobe.value || end() - lobe.angle <= 4 * search_.angleTolerance) {
+        out.sidelobeCutOff = true;
+        return;
+      }
+    }
+    if (!(lobe.value > 0)) return;
+    out.firstSidelobeDeg = lobe.angle;
+    out.firstSidelobeDb = 20 * std::log10(lobe.value);
+  }
+
+  const Pattern& f_;
+  std::vector<double> x_;
+  std::vector<double> v_;
+  BeamSearch search_;
+  double peak_ = 0;
+  double peakAngle_ = 0;
+  std::vector<Minimum> minima_;
+  std::vector<Extremum> lobes_;  // tops of lobes between two sign changes in one bracket
+};
+
+constexpr std::size_t kMostSamples = 1000000;
 
 }  // namespace
 
+double lobeWidthDeg(double k) { return k > 0 ? 180 / k : 0.0; }  // pi / k radians
+
 BeamFigures findBeamFigures(const Pattern& pattern, double endDeg, double scanStepDeg,
-                            double nullLevel) {
+                            const BeamSearch& search) {
   if (!(endDeg > 0) || !(scanStepDeg > 0) || !std::isfinite(endDeg)) return {};
-  const auto steps =
-      static_cast<std::size_t>(std::clamp(std::ceil(endDeg / scanStepDeg), 1.0, 1e6));
-  std::vector<double> angles, values;
-  for (std::size_t i = 0; i <= steps; ++i) {
-    const double angle =
-        i == steps ? endDeg : endDeg * static_cast<double>(i) / static_cast<double>(steps);
-    angles.push_back(angle);
-    values.push_back(pattern(angle));
-  }
-  BeamSearch search;
-  search.nullLevel = nullLevel;
-  search.refineMinima = false;
-  return figuresOf(Scan(pattern, std::move(angles), std::move(values), search), endDeg);
+  const double steps =
+      std::clamp(std::ceil(endDeg / scanStepDeg), 1.0, static_cast<double>(kMostSamples));
+  BeamSearch uniform = search;
+  uniform.lobeWidthDeg = endDeg / steps * kSamplesPerLobe;
+  return findBeamFiguresOnRows(pattern, {0.0, endDeg}, {pattern(0.0), pattern(endDeg)}, uniform);
 }
 
 BeamFigures findBeamFiguresOnRows(const Pattern& pattern, const std::vector<double>& anglesDeg,
@@ -220,32 +357,29 @@ BeamFigures findBeamFiguresOnRows(const Pattern& pattern, const std::vector<doub
   if (anglesDeg.size() < 2 || values.size() != anglesDeg.size()) return {};
   const double endDeg = anglesDeg.back();
   if (!(endDeg > 0) || !std::isfinite(endDeg)) return {};
+  const double gridStep = search.lobeWidthDeg > 0 ? search.lobeWidthDeg / kSamplesPerLobe : 0.0;
+  const double budget = static_cast<double>(kMostSamples) / static_cast<double>(anglesDeg.size());
   std::vector<double> angles, samples;
-  // Too few rows to bracket the events of a lobe: four samples in each.
-  const std::size_t parts = anglesDeg.size() < kFewestRows ? 4 : 1;
   for (std::size_t i = 0; i < anglesDeg.size(); ++i) {
-    if (i > 0)
-      for (std::size_t k = 1; k < parts; ++k) {
-        const double angle = anglesDeg[i - 1] + (anglesDeg[i] - anglesDeg[i - 1]) *
-                                                    static_cast<double>(k) /
-                                                    static_cast<double>(parts);
+    if (i > 0) {
+      const double a = anglesDeg[i - 1], b = anglesDeg[i];
+      const double parts =
+          gridStep > 0 ? std::clamp(std::ceil((b - a) / gridStep), 1.0, std::max(1.0, budget))
+                       : 1.0;
+      const auto n = static_cast<std::size_t>(parts);
+      for (std::size_t k = 1; k < n; ++k) {
+        const double angle = a + (b - a) * static_cast<double>(k) / static_cast<double>(n);
         angles.push_back(angle);
-        samples.push_back(pattern(angle));
+        samples.push_back(std::numeric_limits<double>::quiet_NaN());  // taken when reached
       }
+    }
     angles.push_back(anglesDeg[i]);
     samples.push_back(values[i]);
   }
-  return figuresOf(Scan(pattern, std::move(angles), std::move(samples), search), endDeg);
-}
-
-double defaultScanStep(const std::vector<double>& chartAnglesDeg) {
-  if (chartAnglesDeg.size() < 2) return 0;
-  return chartAnglesDeg.back() / static_cast<double>(chartAnglesDeg.size() - 1) / 8;
-}
-
-BeamFigures findBeamFigures(const Pattern& pattern, const std::vector<double>& chartAnglesDeg) {
-  if (chartAnglesDeg.size() < 2) return {};
-  return findBeamFigures(pattern, chartAnglesDeg.back(), defaultScanStep(chartAnglesDeg));
+  // Fewer rows than this may miss the main lobe's peak: every sample is taken.
+  constexpr std::size_t kFewestRows = 11;
+  const bool eager = anglesDeg.size() < kFewestRows;
+  return Finder(pattern, std::move(angles), std::move(samples), search, eager).figures();
 }
 
 }  // namespace analysis

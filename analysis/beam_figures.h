@@ -1,7 +1,9 @@
 // Beam figures of a radiation pattern: half-power width, first null, first
-// sidelobe. They are found on a pattern function (any angle), not read off a
-// table: a scan on a fine grid brackets each event, a root finder or a
-// one-dimensional maximiser then places it.
+// minimum, first sidelobe. They are found on a pattern function (any angle),
+// not read off a table: a grid finer than the narrowest lobe the aperture can
+// have brackets every sign change and every local minimum of the magnitude,
+// a root finder or a one-dimensional minimiser then places each of them, so
+// that no event is skipped whatever the chart's step.
 #pragma once
 
 #include <cstddef>
@@ -14,51 +16,60 @@ namespace analysis {
 struct BeamFigures {
   std::optional<double> halfPowerWidthDeg;
   std::optional<double> firstNullDeg;
+  // The first local minimum of the magnitude (the first null where the
+  // pattern has one there; with a phase error, the filled-in null) and its
+  // level, absent when it is a null (the magnitude reaches zero).
+  std::optional<double> firstMinimumDeg;
+  std::optional<double> firstMinimumDb;
   std::optional<double> firstSidelobeDeg;
   std::optional<double> firstSidelobeDb;
+  // The magnitude still rises at the end of the range after the first
+  // minimum: the sidelobe is cut off there, and absent.
+  bool sidelobeCutOff = false;
 };
 
-// A local minimum of the magnitude counts as a null when it is at most this
-// fraction of the largest magnitude of the scan: the level the charts show
-// as -60 dB.
-inline constexpr double kNullLevel = 1e-3;
+// A local minimum of the magnitude reaches zero (is a null without a sign
+// change) when it is at most this fraction of the largest magnitude: zero
+// within the precision of a single-precision pattern (-120 dB).
+inline constexpr double kZeroLevel = 1e-6;
+// A sign change is a null only where the magnitude on both sides of it is at
+// most this fraction of the largest magnitude (the charts' -60 dB floor);
+// elsewhere it is a jump of the function, not a null.
+inline constexpr double kJumpLevel = 1e-3;
+// The grid takes at least this many samples per lobe.
+inline constexpr int kSamplesPerLobe = 16;
+
+// How the figures are searched for around the samples.
+struct BeamSearch {
+  // The angular spacing of the pattern's nulls near the axis (pi / k radians
+  // for a pattern of k sin(theta)): the grid's step is at most a
+  // kSamplesPerLobe-th of it. Not positive: the samples given are the grid.
+  double lobeWidthDeg = 0;
+  double zeroLevel = kZeroLevel;
+  double jumpLevel = kJumpLevel;
+  double angleTolerance = 1e-10;  // degrees: where the root finder stops
+  int bits = 26;                  // Brent's precision, in bits of the angle
+  // The function is piecewise constant (single precision, steps where its
+  // sums change their number of terms): extrema are located by sampling
+  // instead of by Brent's parabolas.
+  bool steps = false;
+};
+
+// The lobe width for a pattern of k sin(theta), in degrees.
+double lobeWidthDeg(double k);
 
 // The pattern takes an angle in degrees and returns the normalised value
 // (signed or a magnitude). The scan covers [0, endDeg] in equal steps no
 // larger than scanStepDeg (at most 1,000,000 of them).
 BeamFigures findBeamFigures(const std::function<double(double thetaDeg)>& pattern, double endDeg,
-                            double scanStepDeg, double nullLevel = kNullLevel);
+                            double scanStepDeg, const BeamSearch& search = {});
 
-// The scan step for a chart: an eighth of its step, the chart's angles being
-// equally spaced from 0 (the last angle over the number of steps).
-double defaultScanStep(const std::vector<double>& chartAnglesDeg);
-
-// How the figures are searched for around the samples.
-struct BeamSearch {
-  double nullLevel = kNullLevel;
-  double angleTolerance = 1e-10;  // degrees: where the root finder stops
-  int bits = 26;                  // Brent's precision, in bits of the angle
-  // At a minimum of the magnitude between samples, look for a sign change
-  // hidden between them with a finer scan of that stretch alone.
-  bool refineMinima = true;
-};
-
-// Fewer chart rows than this cannot bracket a lobe's events: the search on
-// rows then adds three samples between each two.
-inline constexpr std::size_t kFewestRows = 11;
-
-// The same figures with the chart's rows as the scan: `values` are the
+// The same figures with the chart's rows as the coarse scan: `values` are the
 // pattern at `anglesDeg` (ascending from 0, the last one the end of the
-// range), and the pattern function is evaluated only where an event is
-// bracketed (a crossing, a minimum, the sidelobe's peak).
+// range); the rows are subdivided to the search's grid step.
 BeamFigures findBeamFiguresOnRows(const std::function<double(double thetaDeg)>& pattern,
                                   const std::vector<double>& anglesDeg,
                                   const std::vector<double>& values, const BeamSearch& search = {});
-
-// findBeamFigures over the chart's range with the default scan step; all
-// figures absent when the chart has fewer than two angles.
-BeamFigures findBeamFigures(const std::function<double(double thetaDeg)>& pattern,
-                            const std::vector<double>& chartAnglesDeg);
 
 // How the figures are defined, in plain words (for the manual pages).
 extern const char* const kBeamFiguresDefinition;

@@ -42,20 +42,17 @@ void decibelFlag(const std::string& name, double program, double accurate,
 
 using Show = std::string (*)(double);
 
-// A figure that may be absent; `limit` is the largest difference let pass.
+// A figure that may be absent; `limit` is the largest difference let pass. A
+// figure that does not exist in the range on one side is no difference.
 void optionalFlag(const std::string& name, const std::optional<double>& program,
                   const std::optional<double>& accurate, double limit, Show show, const char* unit,
                   std::vector<std::string>& flags) {
-  if (!program && !accurate) return;
-  auto text = [&](const std::optional<double>& v) { return v ? show(*v) : std::string("none"); };
-  std::string sentence = name + ": program " + text(program) + ", accurate " + text(accurate);
-  if (program && accurate) {
-    const double difference = std::fabs(*program - *accurate);
-    if (!(difference > limit)) return;
-    const bool decibel = std::string(unit) == " dB";
-    sentence += " (" + format(decibel ? "%.2f" : "%.2g", difference) + unit + " apart)";
-  }
-  flags.push_back(sentence);
+  if (!program || !accurate) return;
+  const double difference = std::fabs(*program - *accurate);
+  if (!(difference > limit)) return;
+  const bool decibel = std::string(unit) == " dB";
+  flags.push_back(name + ": program " + show(*program) + ", accurate " + show(*accurate) + " (" +
+                  format(decibel ? "%.2f" : "%.2g", difference) + unit + " apart)");
 }
 
 }  // namespace
@@ -71,6 +68,8 @@ void beamFlags(const BeamFigures& program, const BeamFigures& accurate, const st
                angleLimit(accurate.halfPowerWidthDeg), degrees, " deg", flags);
   optionalFlag(prefix + "first null", program.firstNullDeg, accurate.firstNullDeg,
                angleLimit(accurate.firstNullDeg), degrees, " deg", flags);
+  optionalFlag(prefix + "first minimum", program.firstMinimumDeg, accurate.firstMinimumDeg,
+               angleLimit(accurate.firstMinimumDeg), degrees, " deg", flags);
   optionalFlag(prefix + "first sidelobe angle", program.firstSidelobeDeg, accurate.firstSidelobeDeg,
                angleLimit(accurate.firstSidelobeDeg), degrees, " deg", flags);
   optionalFlag(prefix + "first sidelobe level", program.firstSidelobeDb, accurate.firstSidelobeDb,

@@ -4,14 +4,13 @@
 // Limits: efficiencies and spill-over 1 % of the accurate value; directivity
 // and sidelobe level 0.1 dB; beam angles 1 % of the accurate half-power
 // width (of the accurate angle itself when the accurate pattern has no
-// half-power width). A figure present in one and absent in the other is
-// flagged too.
+// half-power width). A figure that does not exist in the range of one of
+// the two (a null past the end) is not flagged.
 //
 // Sentences, for example:
 //   spill-over: program 0.7812, accurate 0.8284 (5.7 % apart)
 //   directivity: program 35.02 dB, accurate 34.91 dB (0.11 dB apart)
 //   first null: program 4.213 deg, accurate 4.198 deg (0.015 deg apart)
-//   first sidelobe level: program none, accurate -17.57 dB
 //   E plane, half-power width: program 5.12 deg, accurate 5.08 deg (0.04 deg apart)
 #pragma once
 

@@ -1,6 +1,10 @@
-// Adaptive quadrature shared by the accurate figures: Boost.Math's 21-point
-// Gauss-Kronrod rule on each piece, pieces split where the error is largest
-// until the summed error estimate is below a fraction of the integral of |f|.
+// Adaptive quadrature shared by the accurate figures: a global adaptive
+// driver in the manner of QUADPACK's QAG, with an L1 criterion. Boost.Math's
+// 21-point Gauss-Kronrod rule on each piece; the piece with the largest error
+// estimate is halved until the summed estimate is at most
+// max(valueRelTol |Q|, relTol L1), L1 being the integral of |f|, or the
+// piece budget is spent (then `converged` is false and the caller must not
+// pass the value off as accurate).
 //
 // Boost's own recursive driver compares each half with the first estimate of
 // the whole interval; near a null of a pattern that estimate is almost 0 and
@@ -29,6 +33,7 @@ struct Quadrature {
   T value{};
   double error = 0;
   double l1 = 0;
+  bool converged = true;
   std::vector<Interval> pieces;  // the final pieces, in order
 };
 
@@ -86,29 +91,40 @@ inline std::vector<double> subdivide(const std::vector<double>& points, double m
 // Integrates f over the breakpoints' span (points sorted, at least two).
 template <class T, class F>
 Quadrature<T> integrate(const F& f, const std::vector<double>& points, double relTol = 1e-12,
-                        std::size_t maxPieces = 200000) {
+                        std::size_t maxPieces = 200000, double valueRelTol = 0) {
   std::vector<Piece<T>> pieces;
   for (std::size_t i = 1; i < points.size(); ++i)
     if (points[i] > points[i - 1]) pieces.push_back(kronrodPiece<T>(f, points[i - 1], points[i]));
   auto byError = [](const Piece<T>& x, const Piece<T>& y) { return x.error < y.error; };
   double error = 0, l1 = 0;
-  for (const auto& p : pieces) error += p.error, l1 += p.l1;
+  T value{};
+  for (const auto& p : pieces) error += p.error, l1 += p.l1, value += p.value;
+  auto tolerance = [&] { return std::max(relTol * l1, valueRelTol * std::abs(value)); };
+  bool converged = true;
+  double unsplit = 0;  // the error estimates of pieces too short to halve
   std::make_heap(pieces.begin(), pieces.end(), byError);
-  while (!pieces.empty() && error > relTol * l1 && pieces.size() < maxPieces) {
+  while (!pieces.empty() && error > tolerance()) {
+    if (pieces.size() >= maxPieces) {
+      converged = false;
+      break;
+    }
     std::pop_heap(pieces.begin(), pieces.end(), byError);
     Piece<T> worst = pieces.back();
     pieces.pop_back();
     const double mid = 0.5 * (worst.a + worst.b);
-    error -= worst.error, l1 -= worst.l1;
+    error -= worst.error, l1 -= worst.l1, value -= worst.value;
     if (!(mid > worst.a && mid < worst.b)) {  // cannot be split any more: accept it
+      converged = false;
+      unsplit += worst.error;
       worst.error = 0;
+      value += worst.value;
       pieces.push_back(worst);
       std::push_heap(pieces.begin(), pieces.end(), byError);
       l1 += worst.l1;
       continue;
     }
     for (const auto& half : {kronrodPiece<T>(f, worst.a, mid), kronrodPiece<T>(f, mid, worst.b)}) {
-      error += half.error, l1 += half.l1;
+      error += half.error, l1 += half.l1, value += half.value;
       pieces.push_back(half);
       std::push_heap(pieces.begin(), pieces.end(), byError);
     }
@@ -116,6 +132,8 @@ Quadrature<T> integrate(const F& f, const std::vector<double>& points, double re
   std::sort(pieces.begin(), pieces.end(),
             [](const Piece<T>& x, const Piece<T>& y) { return x.a < y.a; });
   Quadrature<T> out;
+  out.converged = converged;
+  out.error = unsplit;
   for (const auto& p : pieces) {
     out.value += p.value;
     out.error += p.error;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   modes::DialogueSinks sinks;
   std::optional<modes::VariantOutputs<modes::ReflProgram>> refl;
   std::optional<modes::VariantOutputs<modes::RectProgram>> rect;
-  modes::Application application{antenna::antennaIdentity(), modes::Offer::contents, {}, {}, {}};
+  modes::Application application(antenna::antennaIdentity(), modes::Offer::contents);
   application.dialogue = [&](const modes::CommandLine& line,
                              const modes::DialogueRunner& dialogue) {
     report.setTitle(line.title);

@@ -1,10 +1,15 @@
 #include "chart.h"
 
 #include <cmath>
-
 #include "number_text.h"
+#include "numeric_prompt.h"
 
 namespace chart {
+
+float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p,
+                   const dialogue::HelpTopic* help) {
+  return dialogue::promptNumber(screen, current, p.lower, p.upper, help);
+}
 
 std::vector<float> angleGrid(float step, float end) {
   std::vector<float> grid;

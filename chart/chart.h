@@ -10,9 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "parameter_spec.h"
 #include "text_screen.h"
 
 namespace chart {
+
+// The prompt for a parameter within its bounds; F1 shows the help screen
+// of `help`.
+float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p,
+                   const dialogue::HelpTopic* help = nullptr);
 
 inline constexpr int kPageRows = 23;
 

@@ -11,7 +11,7 @@ function(add_antenna_program name)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
   add_library(${name}_core STATIC ${sources})
   target_include_directories(${name}_core PUBLIC ${dir})
-  target_link_libraries(${name}_core PUBLIC dialogue_console chart)
+  target_link_libraries(${name}_core PUBLIC numeric dialogue_console chart)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_core dialogue_launch)

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -29,6 +30,16 @@ int informationStatus(const std::string& program) {
   return dialogue::kExitFatal;
 }
 
+// The option wins over ANTENNA_LANGUAGE; the locale never chooses.
+std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error) {
+  if (line.language) return line.language;
+  const char* named = std::getenv("ANTENNA_LANGUAGE");
+  if (!named || !*named) return dialogue::Language::russian;
+  if (const auto language = dialogue::languageNamed(named)) return language;
+  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int applicationMain(int argc, char** argv, const Application& application) {
@@ -39,15 +50,23 @@ int applicationMain(int argc, char** argv, const Application& application) {
     printUsageError(program, application.offer, parsed.error);
     return results::kExitUsage;
   }
-  const CommandLine& line = parsed.line;
+  CommandLine line = parsed.line;
   if (line.help) {
-    std::fputs(helpText(program, identity.summary, application.offer).c_str(), stdout);
+    const std::string parameters =
+        application.parameters ? parameterHelp(*application.parameters) : std::string();
+    std::fputs(helpText(program, identity.summary, application.offer, parameters).c_str(), stdout);
     return informationStatus(program);
   }
   if (line.version) {
     std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
                 identity.version.data());
     return informationStatus(program);
+  }
+  std::string languageError;
+  line.language = runLanguage(line, languageError);
+  if (!line.language) {
+    printUsageError(program, application.offer, languageError);
+    return results::kExitUsage;
   }
   // A printer command or a reader of standard output that has gone away
   // shows up as a write error, not as a signal.
@@ -57,7 +76,7 @@ int applicationMain(int argc, char** argv, const Application& application) {
   dialogue::PrinterSetup setup = application.printer;
   setup.program = program;
   const DialogueRunner dialogue = [&](const dialogue::ProgramBody& body) {
-    return dialogue::runDialogue(identity, line.printer, setup, line.strict, body);
+    return dialogue::runDialogue(identity, line.printer, setup, line.strict, *line.language, body);
   };
   return application.dialogue(line, dialogue);
 }
@@ -90,9 +109,9 @@ bool openWriter(const char* program, const std::optional<std::string>& dir,
   return true;
 }
 
-pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots) {
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language) {
   pictures::PlotPage page;
-  for (const plots::NamedPlot& p : plots) page.plots.push_back(p.plot);
+  for (const plots::NamedPlot& p : plots) page.plots.push_back(plots::inLanguage(p.plot, language));
   return page;
 }
 

@@ -16,6 +16,7 @@
 #include "options.h"
 #include "parameters.h"
 #include "plot.h"
+#include "plot_texts.h"
 #include "program_main.h"
 #include "records.h"
 #include "refl_plots.h"
@@ -37,8 +38,11 @@ using DialogueRunner = std::function<int(const dialogue::ProgramBody& body)>;
 // What an application is: its identity, what it offers (a program, or the
 // table of contents), and its modes.
 struct Application {
+  explicit Application(const dialogue::ProgramIdentity& id, Offer offered = Offer::program)
+      : identity(id), offer(offered) {}
+
   const dialogue::ProgramIdentity& identity;
-  Offer offer = Offer::program;
+  Offer offer;
   // `--compute`: the whole run without a dialogue; returns the exit status.
   std::function<int(const CommandLine&)> compute;
   // The dialogue: checks what it needs before anything is shown (an
@@ -46,6 +50,8 @@ struct Application {
   // runs `dialogue` with its body, reports what failed once the run has
   // ended and returns the final status.
   std::function<int(const CommandLine&, const DialogueRunner& dialogue)> dialogue;
+  // The parameters of --set, for --help (compute mode only).
+  const results::ParameterTable* parameters = nullptr;
   // How the printer is chosen: the document writer for .pdf reports (and
   // the default printer's device, for tests); its program name is filled in.
   dialogue::PrinterSetup printer;
@@ -86,7 +92,8 @@ class ReportPages {
   std::optional<std::string> title_;
 };
 
-pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots);
+// The plots on one page, labelled in `language`.
+pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language);
 
 // The largest variant number N of the files PROGRAM-N.* and PROGRAM-N-* in
 // DIR (0: none, or no DIR), so that a new export writes after the runs
@@ -128,7 +135,10 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
 
   // A new run of the program's dialogue: its variants follow those of the
   // runs before it.
-  void startRun() { base_ = last_; }
+  void startRun(dialogue::Language language) {
+    base_ = last_;
+    language_ = language;
+  }
   // A new session: the variants count from 1 again.
   void restart() {
     base_ = last_ = first_;
@@ -185,8 +195,9 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
         patternInputs_ && sameVariant(*patternInputs_, inputs) ? *patternInputs_ : inputs;
     record(printed, true);
     const std::shared_ptr<Run> run = current_;
-    sinks_.report->remember(std::string(P::name) + "-" + std::to_string(number),
-                            [run] { return pageOf(P::allPlots(*run)); });
+    sinks_.report->remember(
+        std::string(P::name) + "-" + std::to_string(number),
+        [run, language = language_] { return pageOf(P::allPlots(*run), language); });
   }
 
  private:
@@ -231,13 +242,15 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
                                results::jsonLine(results::recordJson(P::fields(), run, shown_)));
   }
 
-  void writePlot(int number, plots::NamedPlot plot) {
-    titled(plot.plot, sinks_.title);
+  void writePlot(int number, const plots::NamedPlot& plot) {
+    pictures::Plot drawn = plots::inLanguage(plot.plot, language_);
+    titled(drawn, sinks_.title);
     sinks_.plotWriter->write(plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
-                             pictures::renderPlot(plot.plot, sinks_.plotFormat));
+                             pictures::renderPlot(drawn, sinks_.plotFormat));
   }
 
   VariantSinks sinks_;
+  dialogue::Language language_ = dialogue::Language::russian;  // the labels of the plots
   int first_ = 0;
   int base_ = 0, last_ = 0, variantNumber_ = 0;
   results::Planes shown_ = results::kNoPlane;
@@ -255,10 +268,11 @@ results::Json runJson(const typename P::Run& run, results::Planes shown = result
 // Every plot of a run as variant N (safe from several threads at once).
 template <class P>
 void writePlots(results::ExportWriter& writer, int number, const typename P::Run& run,
-                pictures::Format format) {
+                pictures::Format format,
+                dialogue::Language language = dialogue::Language::russian) {
   for (const plots::NamedPlot& plot : P::allPlots(run))
     writer.write(plotFileName(P::name, number, plot.kind, format),
-                 pictures::renderPlot(plot.plot, format));
+                 pictures::renderPlot(plots::inLanguage(plot.plot, language), format));
 }
 
 // A run of compute mode at one point of the sweep, figured.
@@ -296,7 +310,7 @@ class DialogueSinks {
 template <class P>
 dialogue::ProgramBody dialogueBody(VariantOutputs<P>& outputs) {
   return [&outputs](dialogue::Session& session) {
-    outputs.startRun();
+    outputs.startRun(session.screen().language());
     P::dialogue(session, &outputs);
   };
 }
@@ -334,7 +348,8 @@ int programMain(int argc, char** argv) {
   ReportedDialogue<P> plain;
   DialogueSinks sinks;
   std::optional<VariantOutputs<P>> outputs;
-  Application application{P::identity(), Offer::program, computeMode<P>, {}, {}};
+  Application application(P::identity());
+  application.compute = computeMode<P>;
   application.dialogue = [&](const CommandLine& line, const DialogueRunner& dialogue) {
     plain.report().setTitle(line.title);
     if (!line.exportDir && !line.plotDir) return dialogue(plain.body());
@@ -344,6 +359,7 @@ int programMain(int argc, char** argv) {
   };
   // A .pdf printer, and the default printer without a parallel port.
   application.printer.writeReport = plain.writer();
+  application.parameters = &P::parameters();
   return applicationMain(argc, argv, application);
 }
 

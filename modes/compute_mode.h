@@ -17,6 +17,7 @@
 #include "application.h"
 #include "csv_style.h"
 #include "maximum.h"
+#include "plot_texts.h"
 #include "progress.h"
 #include "sweep_plots.h"
 
@@ -96,7 +97,8 @@ class ComputeMode {
       : line_(line),
         style_(*results::csvStyleNamed(line.csvLocale)),
         view_(patternView(line)),
-        format_(pictureFormat(line.plotFormat)) {}
+        format_(pictureFormat(line.plotFormat)),
+        language_(line.language.value_or(dialogue::Language::russian)) {}
 
   int operator()() {
     if (!openWriter(P::name, line_.plotDir, plotWriter_)) return results::kExitUsage;
@@ -119,7 +121,7 @@ class ComputeMode {
     for (std::size_t i = 0; i < table.size(); ++i) {
       if (table[i].standsFor.empty()) continue;
       for (const ComputeRuns::Part& part : runs_.parts)
-        if (results::given(part.sweep.at(0).values()[i])) {
+        if (part.sweep.at(0).values()[i].given) {
           engineer_.push_back(i);
           break;
         }
@@ -185,10 +187,11 @@ class ComputeMode {
     }
     const Run run = computedRun<P>(point);
     if (plotWriter_) {
-      for (plots::NamedPlot& plot : P::allPlots(run, view_)) {
-        titled(plot.plot, line_.title);
+      for (const plots::NamedPlot& plot : P::allPlots(run, view_)) {
+        pictures::Plot drawn = plots::inLanguage(plot.plot, language_);
+        titled(drawn, line_.title);
         plotWriter_->write(plotFileName(P::name, static_cast<int>(index) + 1, plot.kind, format_),
-                           pictures::renderPlot(plot.plot, format_));
+                           pictures::renderPlot(drawn, format_));
       }
       if (!sweepValues_.empty()) sweepValues_[index] = figureValues(run);
       if (!overlays_.empty()) overlays_[index] = P::overlays(run, view_);
@@ -204,7 +207,7 @@ class ComputeMode {
     // The engineer's forms given, beside the program's inputs they became.
     auto engineerValue = [&](std::size_t i) {
       const results::Value& v = point.values()[i];
-      return results::given(v) ? results::Json(v.number) : results::Json(nullptr);
+      return v.given ? results::Json(v.number) : results::Json(nullptr);
     };
     if (csv()) {
       std::vector<std::string> row = part.carried;
@@ -350,15 +353,16 @@ class ComputeMode {
     return false;
   }
 
-  void writeNamed(plots::NamedPlot& plot) {
+  void writeNamed(const plots::NamedPlot& plot) {
     plotWriter_->write(std::string(P::name) + "-" + plot.kind + "." + pictures::extension(format_),
-                       pictures::renderPlot(plot.plot, format_));
+                       pictures::renderPlot(plots::inLanguage(plot.plot, language_), format_));
   }
 
   const CommandLine& line_;
   const results::CsvStyle style_;
   const pictures::PatternView view_;
   const pictures::Format format_;
+  const dialogue::Language language_;  // the labels of the plots
   std::optional<results::ExportWriter> plotWriter_;
   ComputeRuns runs_;
   const results::Field<Run>* figure_ = nullptr;

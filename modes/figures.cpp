@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include "parameters.h"
 
 namespace modes {
 
 analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values) {
+                                  const std::vector<float>& values, double k) {
   const std::vector<double> angles(anglesDeg.begin(), anglesDeg.end());
   const std::vector<double> samples(values.begin(), values.end());
   analysis::BeamSearch search;
@@ -15,7 +18,8 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
   // float can hold, or more bits than its values carry, buys nothing.
   const double end = angles.empty() ? 1.0 : std::max(angles.back(), 1e-30);
   search.angleTolerance = 1e-7 * end;
-  search.bits = 20;
+  search.steps = true;
+  search.lobeWidthDeg = analysis::lobeWidthDeg(k);
   return analysis::findBeamFiguresOnRows(
       [&pattern](double thetaDeg) {
         return static_cast<double>(pattern(static_cast<float>(thetaDeg)));
@@ -23,7 +27,17 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
       angles, samples, search);
 }
 
+double decimal(float value) { return std::strtod(results::shortest(value).c_str(), nullptr); }
+
+std::vector<double> decimals(const std::vector<float>& values) {
+  std::vector<double> out;
+  out.reserve(values.size());
+  for (float v : values) out.push_back(decimal(v));
+  return out;
+}
+
 results::Json BeamFigure::value(const analysis::BeamFigures& beam) const {
+  if (mark) return results::Json(beam.*mark);
   const std::optional<double>& figure = beam.*member;
   return figure ? results::Json(static_cast<float>(*figure)) : results::Json(nullptr);
 }
@@ -32,9 +46,25 @@ const std::vector<BeamFigure>& beamFigures() {
   static const std::vector<BeamFigure> figures = {
       {"half_power_width_deg", &analysis::BeamFigures::halfPowerWidthDeg},
       {"first_null_deg", &analysis::BeamFigures::firstNullDeg},
+      {"first_minimum_deg", &analysis::BeamFigures::firstMinimumDeg},
+      {"first_minimum_db", &analysis::BeamFigures::firstMinimumDb},
       {"first_sidelobe_deg", &analysis::BeamFigures::firstSidelobeDeg},
-      {"first_sidelobe_db", &analysis::BeamFigures::firstSidelobeDb}};
+      {"first_sidelobe_db", &analysis::BeamFigures::firstSidelobeDb},
+      {"first_sidelobe_cut_off", nullptr, &analysis::BeamFigures::sidelobeCutOff}};
   return figures;
+}
+
+results::Parameter parameterOf(const numeric::ParameterSpec& spec) {
+  std::string meaning(spec.meaning);
+  if (!spec.unit.empty()) meaning += ", in " + std::string(spec.unit);
+  return {std::string(spec.name),
+          results::Kind::number,
+          spec.lower,
+          spec.upper,
+          spec.startUp,
+          "",
+          {},
+          meaning};
 }
 
 results::Json stepJson(float step) {

@@ -1,5 +1,5 @@
 // What both programs' records share: beam figures on a program's own
-// pattern function, the four beam figures as fields, the pattern step as
+// pattern function, the beam figures as fields, the pattern step as
 // written, and a pattern's CSV table.
 #pragma once
 
@@ -10,23 +10,38 @@
 
 #include "beam_figures.h"
 #include "output.h"
+#include "parameter_spec.h"
+#include "parameters.h"
 
 namespace modes {
 
 // The beam figures of a program's pattern function (float angles, float
-// values), the chart's rows as the scan.
+// values), the chart's rows as the scan, for a pattern of k sin(theta).
 analysis::BeamFigures programBeam(const std::function<float(float thetaDeg)>& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values);
+                                  const std::vector<float>& values, double k);
 
-// One of the four beam figures: its name ("half_power_width_deg", ...) and
-// its value, null where it does not exist.
+// A value as the user typed it or the screen shows it: the shortest decimal
+// that reads back as the program's float (0.969f is 0.969, not
+// 0.96899998). The accurate companion computes with these.
+double decimal(float value);
+std::vector<double> decimals(const std::vector<float>& values);
+
+// One of the beam figures: its name ("half_power_width_deg", ...) and its
+// value, null where it does not exist; or the mark
+// "first_sidelobe_cut_off", true where the range's end cuts off the lobe
+// after the first minimum.
 struct BeamFigure {
   const char* name;
-  std::optional<double> analysis::BeamFigures::*member;
+  std::optional<double> analysis::BeamFigures::*member = nullptr;
+  bool analysis::BeamFigures::*mark = nullptr;
   results::Json value(const analysis::BeamFigures& beam) const;
 };
 const std::vector<BeamFigure>& beamFigures();
+
+// A parameter of compute mode with the name, bounds and start-up value of
+// the model's description (a number; the caller sets another kind).
+results::Parameter parameterOf(const numeric::ParameterSpec& spec);
 
 // "auto", or the step as given.
 results::Json stepJson(float step);

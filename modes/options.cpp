@@ -59,6 +59,12 @@ Taken takeCsvLocale(CommandLine& line, const std::string& value) {
   return std::nullopt;
 }
 
+Taken takeLanguage(CommandLine& line, const std::string& value) {
+  line.language = dialogue::languageNamed(value);
+  if (!line.language) return "--language " + value + ": ru or en is asked for";
+  return std::nullopt;
+}
+
 Taken takeJobs(CommandLine& line, const std::string& value) {
   unsigned jobs = 0;
   const char* begin = value.data();
@@ -149,6 +155,10 @@ const std::vector<OptionDefinition> kOptions = {
        line.strict = true;
        return std::nullopt;
      }},
+    {"--language", "ru|en", "language", kDialogueUse | kComputeUse, "", "",
+     "the language of the screens, reports and plots (default\n"
+     "ru, or the environment variable ANTENNA_LANGUAGE)",
+     takeLanguage},
     {"--compute", "", "", kComputeUse, "", "",
      "no dialogue: compute from the start-up values and the\n"
      "--set values, one JSON object (or CSV row) per run",
@@ -269,7 +279,7 @@ std::string wrapped(std::string start, const std::vector<std::string>& words,
   std::string text;
   std::string line = std::move(start);
   for (const std::string& word : words) {
-    if (line.size() + 1 + word.size() > 80 && line.size() > indent.size()) {
+    if (line.size() + 1 + word.size() > 80 && line.size() > indent.size() + 1) {
       text += line + "\n";
       line = indent + word;
     } else {
@@ -374,7 +384,8 @@ std::string usageText(std::string_view program, Offer offer) {
   return text + "       " + p + " --help | --version\n";
 }
 
-std::string helpText(std::string_view program, std::string_view summary, Offer offer) {
+std::string helpText(std::string_view program, std::string_view summary, Offer offer,
+                     std::string_view parameters) {
   const std::string p(program);
   std::string options;
   for (const OptionDefinition* option : acceptedOptions(offer)) {
@@ -400,7 +411,7 @@ std::string helpText(std::string_view program, std::string_view summary, Offer o
          "\n"
          "\n"
          "Options:\n" +
-         options +
+         options + (parameters.empty() ? "" : "\n" + std::string(parameters)) +
          "\n"
          "At a terminal of 80x24 or more the program runs full screen; Ctrl+Z\n"
          "suspends it. Without a terminal it runs as a scripted console: keys are\n"
@@ -410,7 +421,7 @@ std::string helpText(std::string_view program, std::string_view summary, Offer o
          "Keys: Enter alone keeps the value shown. Left, Right, Home, End,\n"
          "Ctrl+Left and Ctrl+Right (by words), Backspace, Delete, Ctrl+End (erase\n"
          "to the end), Esc (erase the line), Insert (insert or overwrite), Tab.\n"
-         "Ctrl+C ends the program.\n"
+         "F1 shows the help screen of a question or pause. Ctrl+C ends the program.\n"
          "\n"
          "Exit status: 0 after the farewell, 1 after a fatal stop or a failed\n"
          "write (standard output, a report), 2 for a usage error or a terminal\n"
@@ -419,6 +430,34 @@ std::string helpText(std::string_view program, std::string_view summary, Offer o
          "\n"
          "See " +
          p + "(1).\n";
+}
+
+std::string parameterHelp(const results::ParameterTable& table) {
+  std::string text = "Parameters of --set, with what they allow and their start-up values:\n";
+  const std::string column(18, ' ');
+  for (const results::Parameter& p : table) {
+    std::string start = results::shortest(p.startUp);
+    if (p.kind == results::Kind::step && p.startUp == 0) start = "auto";
+    if (p.kind == results::Kind::table) start = "no file";
+    const std::string allows = results::allowed(p).substr(p.name.size() + 4);  // after "NAME is "
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : allows + "; start-up " + start + " ") {
+      if (c != ' ') {
+        word += c;
+      } else if (!word.empty()) {
+        words.push_back(word);
+        word.clear();
+      }
+    }
+    text += p.name.size() <= 14
+                ? "  " + p.name + std::string(16 - p.name.size(), ' ') + p.meaning + "\n"
+                : "  " + p.name + "\n" + column + p.meaning + "\n";
+    const std::string first = column + words.front();
+    words.erase(words.begin());
+    text += wrapped(first, words, column);
+  }
+  return text;
 }
 
 std::string_view formatName(PlotFormat format) {

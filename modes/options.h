@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
+#include "parameters.h"
+
 namespace modes {
 
 enum class PlotFormat { svg, png, pdf };
@@ -22,6 +25,9 @@ struct CommandLine {
   std::optional<std::string> plotDir;    // --plot DIR
   PlotFormat plotFormat = PlotFormat::svg;
   bool strict = false;
+  // --language ru|en; the application puts ANTENNA_LANGUAGE in its place
+  // when the option is not given.
+  std::optional<dialogue::Language> language;
   bool compute = false;
   std::vector<std::string> sets;  // each --set NAME=VALUE, in the order given
   OutputFormat format = OutputFormat::json;
@@ -94,8 +100,13 @@ inline constexpr unsigned kMostJobs = 1024;
 // The usage lines (ending in LF) and the whole --help text; `program` is the
 // lower-case name, `summary` the line that says what the program does.
 std::string usageText(std::string_view program, Offer offer = Offer::program);
+// `parameters`: the lines of the parameters of --set (parameterHelp), or empty.
 std::string helpText(std::string_view program, std::string_view summary,
-                     Offer offer = Offer::program);
+                     Offer offer = Offer::program, std::string_view parameters = {});
+
+// The parameters of --set for --help: each with its meaning, what it
+// allows and its start-up value.
+std::string parameterHelp(const results::ParameterTable& table);
 
 std::string_view formatName(PlotFormat format);
 std::string_view formatName(OutputFormat format);

@@ -1,9 +1,11 @@
 #include "rect_traits.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "figures.h"
 #include "flags.h"
+#include "rect_parameters.h"
 #include "rect_program.h"
 
 namespace modes {
@@ -59,16 +61,19 @@ RectPlaneRun planeRun(const rect::RectResult& r, int p, const rect::RectPlaneInp
   }
   RectPlaneRun run;
   const bool eField = p == 0;
-  run.beam = programBeam(
-      [&r, eField](float theta) { return rect::rectPatternAt(r, eField, theta); }, angles, values);
+  run.beam = programBeam(rect::rectPatternFunction(r, eField), angles, values,
+                         std::numbers::pi * in.sizeToWavelength);
   analysis::RectPlaneInputs accurate;
   accurate.sizeToWavelength = in.sizeToWavelength;
   accurate.kind = static_cast<int>(rect::distributionKindOf(in.distributionKind));
   accurate.pedestal = in.pedestal;
   accurate.exponent = in.distributionExponent;
   accurate.table = plane.distributionTable;
-  accurate.edgePhaseRad = plane.edgePhaseError;
-  accurate.chartAnglesDeg.assign(angles.begin(), angles.end());
+  // The phase as typed, in degrees, turned into radians here: the program's
+  // own radians are a float, 0.002 rad off at 999999 degrees.
+  accurate.edgePhaseRad =
+      static_cast<double>(decimal(in.edgePhaseErrorDeg) * (std::numbers::pi_v<long double> / 180));
+  accurate.chartAnglesDeg = decimals(angles);
   run.accurate = analysis::accurateRectPlane(accurate);
   return run;
 }
@@ -161,40 +166,35 @@ void RectProgram::dialogue(dialogue::Session& session, chart::VariantObserver<In
 const results::ParameterTable& RectProgram::parameters() {
   static const results::ParameterTable table = [] {
     using results::Kind;
-    const rect::RectPlaneInputs start;
     results::ParameterTable t;
     for (int p = 0; p < planes; ++p) {
-      t.push_back({planeName(p, "size"), Kind::number, 0.1f, 500, start.sizeToWavelength, "", {}});
-      t.push_back({planeName(p, "kind"),
-                   Kind::whole,
-                   1,
-                   3,
-                   start.distributionKind,
-                   "1 (1-(1-DELTA)*R^M), 2 (DELTA+(1-DELTA)*COS(PI/2*R)^M) or 3 (a table)",
-                   {}});
-      t.push_back({planeName(p, "delta"), Kind::number, 0, 1, start.pedestal, "", {}});
-      t.push_back({planeName(p, "m"), Kind::number, 1, 5, start.distributionExponent, "", {}});
-      results::Parameter typed{planeName(p, "table"), Kind::table, 0, 999999, 0, "", {}};
-      typed.allows =
-          "a file of 11 numbers from 0 to 999999, F(R) at R = 0, 0.1, ..., 1, one a line "
-          "(# comments and blank lines allowed)";
-      const std::string kind = planeName(p, "kind");
-      typed.tableCount = [kind](const results::Point& point) -> std::size_t {
-        return rect::distributionKindOf(point.number(kind)) == rect::DistributionKind::table
-                   ? rect::kTablePoints
-                   : 0;
-      };
-      t.push_back(std::move(typed));
-      t.push_back(
-          {planeName(p, "phase"), Kind::number, -999999, 999999, start.edgePhaseErrorDeg, "", {}});
-      t.push_back({planeName(p, "step"),
-                   Kind::step,
-                   0.01f,
-                   4.5f,
-                   0,
-                   "auto or a number from the forced lower bound (6/size to the nearest "
-                   "hundredth, at most 2.7) to twice it (at most 4.5)",
-                   {}});
+      for (const numeric::ParameterSpec& spec : rect::kPlaneParameters) {
+        results::Parameter parameter = parameterOf(spec);
+        parameter.name = planeName(p, parameter.name.c_str());
+        if (spec.name == rect::kKind.name) {
+          parameter.kind = Kind::whole;
+          parameter.allows =
+              "1 (1-(1-DELTA)*R^M), 2 (DELTA+(1-DELTA)*COS(PI/2*R)^M) or 3 (a table)";
+        } else if (spec.name == rect::kTableValue.name) {
+          parameter.kind = Kind::table;
+          parameter.startUp = 0;
+          parameter.allows =
+              "a file of 11 numbers from 0 to 999999, F(R) at R = 0, 0.1, ..., 1, one a line "
+              "(# comments and blank lines allowed)";
+          const std::string kind = planeName(p, rect::kKind.name.data());
+          parameter.tableCount = [kind](const results::Point& point) -> std::size_t {
+            return rect::distributionKindOf(point.number(kind)) == rect::DistributionKind::table
+                       ? rect::kTablePoints
+                       : 0;
+          };
+        } else if (spec.name == rect::kPatternStep.name) {
+          parameter.kind = Kind::step;
+          parameter.allows =
+              "auto or a number from the forced lower bound (6/size to the nearest hundredth, at "
+              "most 2.7) to twice it (at most 4.5)";
+        }
+        t.push_back(std::move(parameter));
+      }
     }
     return t;
   }();
@@ -261,7 +261,12 @@ std::vector<std::string> RectProgram::flags(const Run& run, results::Planes show
   const analysis::RectFigures exact{run.accurate.efficiency, run.accurate.inPhaseEfficiency,
                                     e ? run.e.accurate.beam : analysis::BeamFigures{},
                                     h ? run.h.accurate.beam : analysis::BeamFigures{}};
-  return analysis::rectFlags(program, exact);
+  std::vector<std::string> flags = analysis::rectFlags(program, exact);
+  for (int p = 0; p < 2; ++p)
+    if (shown & planeBit(p))
+      for (const std::string& problem : run.plane(p).accurate.problems)
+        flags.push_back(std::string(p == 0 ? "E plane, " : "H plane, ") + problem);
+  return flags;
 }
 
 const results::FieldList<RectRun>& RectProgram::fields() {

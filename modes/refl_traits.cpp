@@ -1,12 +1,15 @@
 #include "refl_traits.h"
 
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <thread>
 
 #include "extended.h"
 #include "figures.h"
 #include "flags.h"
 #include "parallel.h"
+#include "refl_parameters.h"
 #include "reflector.h"
 
 namespace modes {
@@ -118,60 +121,62 @@ void ReflProgram::dialogue(dialogue::Session& session, chart::VariantObserver<In
 const results::ParameterTable& ReflProgram::parameters() {
   static const results::ParameterTable table = [] {
     using results::Kind;
-    const refl::ReflInputs start;
     results::ParameterTable t;
-    t.push_back({"r0_lambda", Kind::number, 0.1f, 500, start.radiusToWavelength, "", {}});
-    t.push_back({"r0_f", Kind::number, 0.1f, 4, start.radiusToFocus, "", {}});
-    t.push_back({"blockage", Kind::number, 0, 0.5f, start.blockageRatio, "", {}});
-    t.push_back({"feed",
-                 Kind::whole,
-                 1,
-                 3,
-                 start.feedKind,
-                 "1 (COS(TETA/2)^M), 2 (COS(TETA)^M) or 3 (a table)",
-                 {}});
-    t.push_back({"m",
-                 Kind::number,
-                 1,
-                 1844,
-                 start.feedExponent,
-                 "a number from 1 to the limit of the geometry (13 at r0_f=1.3, 1844 at r0_f=0.1)",
-                 {}});
-    // A typed table starts at every degree out to 180 degrees: the whole
-    // feed half-space unless the run says otherwise.
-    t.push_back({"feed_step", Kind::number, 1, 10, 1, "", {}});
-    t.push_back({"feed_end", Kind::number, 10, 180, 180, "", {}});
-    results::Parameter feedTable{"feed_table", Kind::table, 0, 999999, 0, "", {}};
-    feedTable.allows =
-        "a file of numbers from 0 to 999999, one a line (# comments and blank lines allowed), "
-        "one for each angle 0, feed_step, 2 feed_step, ... up to feed_end";
-    feedTable.tableCount = [](const results::Point& p) -> std::size_t {
-      if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) return 0;
-      return static_cast<std::size_t>(
-          std::floor(static_cast<Extended>(p.number("feed_end")) / p.number("feed_step")) + 1);
-    };
-    t.push_back(std::move(feedTable));
-    t.push_back({"step",
-                 Kind::step,
-                 0.004f,
-                 5,
-                 0,
-                 "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is "
-                 "below 2)",
-                 {}});
+    for (const numeric::ParameterSpec& spec : refl::kParameters) t.push_back(parameterOf(spec));
+    for (results::Parameter& p : t) {
+      if (p.name == refl::kFeedKind.name) {
+        p.kind = Kind::whole;
+        p.allows = "1 (COS(TETA/2)^M), 2 (COS(TETA)^M) or 3 (a table)";
+      } else if (p.name == refl::kFeedExponent.name) {
+        p.allows =
+            "a number from 1 to the limit of the geometry (13 at r0_f=1.3, 1844 at r0_f=0.1)";
+      } else if (p.name == refl::kFeedTableStep.name || p.name == refl::kFeedTableEnd.name) {
+        // A typed table starts at every degree out to 180 degrees: the
+        // whole feed half-space unless the run says otherwise.
+        p.startUp = p.name == refl::kFeedTableStep.name ? 1 : 180;
+      } else if (p.name == refl::kFeedTableValue.name) {
+        p.kind = Kind::table;
+        p.startUp = 0;
+        p.allows =
+            "a file of numbers from 0 to 999999, one a line (# comments and blank lines allowed), "
+            "one for each angle 0, feed_step, 2 feed_step, ... up to feed_end";
+        p.tableCount = [](const results::Point& point) -> std::size_t {
+          if (refl::feedKindOf(point.number("feed")) != refl::FeedKind::table) return 0;
+          return static_cast<std::size_t>(
+              std::floor(static_cast<Extended>(point.number("feed_end")) /
+                         point.number("feed_step")) +
+              1);
+        };
+      } else if (p.name == refl::kPatternStep.name) {
+        p.kind = Kind::step;
+        p.allows =
+            "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is below 2)";
+      }
+    }
     // The engineer's forms: F/D for R0/F, D/lambda for R0/lambda, and the
     // edge taper (the feed at the mirror edge with the space attenuation,
-    // dB) from which M is found.
-    const float none = std::nanf("");
-    t.push_back({"f_d", Kind::number, 0.125f, 5, none, "", {}, "r0_f"});
-    t.push_back({"d_lambda", Kind::number, 0.2f, 1000, none, "", {}, "r0_lambda"});
+    // dB) from which M is found. Their start-up values stand for the
+    // program's; they are used only where given.
+    t.push_back(
+        {"f_d", Kind::number, 0.125f, 5, 1 / 2.6f, "", {}, "F/D, R0/F = 1/(2 F/D)", "r0_f"});
+    t.push_back({"d_lambda",
+                 Kind::number,
+                 0.2f,
+                 1000,
+                 20,
+                 "",
+                 {},
+                 "D/lambda, R0/lambda = (D/lambda)/2",
+                 "r0_lambda"});
     t.push_back({"edge_taper_db",
                  Kind::number,
                  -100,
                  0,
-                 none,
+                 -12,
                  "a level in dB from -100 to 0 at the mirror edge, for the feeds 1 and 2",
                  {},
+                 "the field at the mirror edge in dB (the feed with the space attenuation), "
+                 "from which M is found",
                  "m"});
     return t;
   }();
@@ -193,13 +198,13 @@ results::Point resolved(const results::Point& p, std::string* fault) {
     return i;
   };
   const results::Value& fd = p.value("f_d");
-  if (results::given(fd))
+  if (fd.given)
     values[place("r0_f")].number = static_cast<float>(1 / (2 * dialogue::wide(fd.number)));
   const results::Value& dl = p.value("d_lambda");
-  if (results::given(dl))
+  if (dl.given)
     values[place("r0_lambda")].number = static_cast<float>(dialogue::wide(dl.number) / 2);
   const results::Value& taper = p.value("edge_taper_db");
-  if (results::given(taper)) {
+  if (taper.given) {
     const refl::FeedKind kind = refl::feedKindOf(p.number("feed"));
     const refl::ReflectorState s =
         geometry(values[place("r0_lambda")].number, values[place("r0_f")].number);
@@ -218,26 +223,57 @@ results::Point resolved(const results::Point& p, std::string* fault) {
   return results::Point(table, std::move(values));
 }
 
+// The geometry of the last point checked on this thread, made again only
+// where R0/F or R0/lambda changes: a sweep checks every one of up to a
+// million points before its first run, and a whole state record per point
+// was most of that time.
+struct Geometry {
+  refl::ReflectorState state;
+  float exponentLimit;  // of R0/F alone
+};
+
+const Geometry& geometryAt(float radiusToWavelength, float radiusToFocus) {
+  thread_local std::optional<Geometry> last;
+  if (!last || !(last->state.radiusToFocus == radiusToFocus)) {
+    last.emplace();
+    last->state = geometry(radiusToWavelength, radiusToFocus);
+    last->exponentLimit = refl::feedExponentLimit(last->state);
+  } else if (!(last->state.radiusToWavelength == radiusToWavelength)) {
+    last->state.radiusToWavelength = radiusToWavelength;
+    refl::computeElectricalRadius(last->state);
+  }
+  return *last;
+}
+
 }  // namespace
 
 std::optional<std::string> ReflProgram::check(const results::Point& given) {
   std::string fault;
   const results::Point p = resolved(given, &fault);
   if (!fault.empty()) return fault;
-  const refl::ReflectorState s = geometry(p.number("r0_lambda"), p.number("r0_f"));
-  const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+  const Geometry& g = geometryAt(p.number("r0_lambda"), p.number("r0_f"));
+  const refl::ReflectorState& s = g.state;
   if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) {
-    const float limit = refl::feedExponentLimit(s);
+    const float limit = g.exponentLimit;
     const float m = p.number("m");
+    const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+    const bool tapered = given.value("edge_taper_db").given;
     const std::string from =
-        results::given(given.value("edge_taper_db"))
-            ? "--set edge_taper_db=" + results::shortest(given.number("edge_taper_db")) +
-                  ": gives m=" + results::shortest(m) + ", "
-            : "--set m=" + results::shortest(m) + ": ";
-    if (m > limit)
+        tapered ? "--set edge_taper_db=" + results::shortest(given.number("edge_taper_db")) +
+                      ": gives m=" + results::shortest(m) + ", "
+                : "--set m=" + results::shortest(m) + ": ";
+    if (m > limit) {
+      if (!tapered && !p.value("m").given)
+        return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
+               results::shortest(limit) + " of the geometry" + at +
+               "; give --set m= with a number from 1 to " + results::shortest(limit);
       return from + "above the limit of the geometry" + at + "; m is a number from 1 to " +
              results::shortest(limit) + at;
+    }
     if (m < 1) return from + "below 1; m is a number from 1 to " + results::shortest(limit) + at;
+  } else if (!p.value("feed_table").table) {
+    return "--set feed=3: a typed feed table needs --set feed_table=FILE, a file of its values "
+           "for the angles 0, feed_step, 2 feed_step, ... up to feed_end";
   }
   const results::Value& step = p.value("step");
   if (!step.automatic) {
@@ -276,8 +312,8 @@ ReflRun ReflProgram::model(const Inputs& inputs) {
 }
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
-  return programBeam([&r](float theta) { return refl::reflPatternAt(r, theta); }, angleList(r),
-                     valueList(r));
+  return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
+                     2 * std::numbers::pi * r.record.radiusToWavelength);
 }
 
 void ReflProgram::figure(Run& run, bool curve) {
@@ -299,7 +335,7 @@ void ReflProgram::figure(Run& run, bool curve) {
   if (refl::feedKindOf(run.inputs.feedKind) == refl::FeedKind::table)
     accurate.tableValues.assign(r.feedTable.begin() + 1, r.feedTable.end());
   const std::vector<float> angles = angleList(r);
-  accurate.chartAnglesDeg.assign(angles.begin(), angles.end());
+  accurate.chartAnglesDeg = decimals(angles);
   run.accurate = analysis::accurateRefl(accurate);
 
   const analysis::ReflFigures program{r.spilloverFactor, r.apertureEfficiency,
@@ -308,6 +344,7 @@ void ReflProgram::figure(Run& run, bool curve) {
                                     run.accurate.resultingEfficiency, run.accurate.directivityDb,
                                     run.accurate.beam};
   run.flags = analysis::reflFlags(program, exact);
+  for (const std::string& problem : run.accurate.problems) run.flags.push_back(problem);
   if (sampling.joinable()) sampling.join();
   run.figured = true;
 }

@@ -85,6 +85,8 @@ py::list parameters(const std::string& program) {
     item["lower"] = decimal(row.lower);
     item["upper"] = decimal(row.upper);
     item["start_up"] = row.startUp ? py::cast(decimal(*row.startUp)) : py::none();
+    item["unit"] = row.unit.empty() ? py::none() : py::cast(row.unit);
+    item["meaning"] = row.meaning;
     item["allows"] = row.allows;
     rows.append(std::move(item));
   }

@@ -2,37 +2,60 @@
 
 #include <cmath>
 
+#include "application.h"
 #include "export_writer.h"
-#include "plot_files.h"
+#include "rect_parameters.h"
+#include "refl_parameters.h"
 #include "runner.h"
 
 namespace seam {
 
+// compute mode's sweep, its points formed on demand; or the points of
+// listed values, formed as they were checked.
 class Points {
  public:
   Program program;
-  std::vector<results::Point> points;
+  std::optional<results::Sweep> sweep;
+  std::vector<results::Point> listed;
+
+  std::size_t size() const { return sweep ? sweep->size() : listed.size(); }
+  results::Point at(std::size_t index) const { return sweep ? sweep->at(index) : listed[index]; }
 };
 
 namespace {
 
-const results::ParameterTable& tableOf(Program program) {
-  return program == Program::refl ? modes::reflParameters() : modes::rectParameters();
+// `act` with the traits of the program (modes::ReflProgram or
+// modes::RectProgram).
+template <class Act>
+decltype(auto) withTraits(Program program, Act&& act) {
+  if (program == Program::refl) return act(modes::ReflProgram{});
+  return act(modes::RectProgram{});
 }
 
-const results::PointCheck& checkOf(Program program) {
-  static const results::PointCheck refl = modes::reflCheck;
-  static const results::PointCheck rect = modes::rectCheck;
-  return program == Program::refl ? refl : rect;
+// `act` with the traits and the run record of the run.
+template <class Act>
+decltype(auto) withRecord(const Run& run, Act&& act) {
+  if (const auto* refl = std::get_if<modes::ReflRun>(&run.record))
+    return act(modes::ReflProgram{}, *refl);
+  return act(modes::RectProgram{}, std::get<modes::RectRun>(run.record));
 }
 
 // compute mode's settings, checked as compute mode checks them.
 results::Sweep parse(Program program, const std::vector<std::string>& sets) {
-  try {
-    return results::parseSettings(tableOf(program), sets, checkOf(program));
-  } catch (const results::UsageError& error) {
-    throw BadInput(std::string(nameOf(program)) + ": " + error.what());
-  }
+  return withTraits(program, [&](auto traits) {
+    using P = decltype(traits);
+    try {
+      return results::parseSettings(P::parameters(), sets, P::check);
+    } catch (const results::UsageError& error) {
+      throw BadInput(std::string(P::name) + ": " + error.what());
+    }
+  });
+}
+
+const results::ParameterTable& tableOf(Program program) {
+  return withTraits(program, [](auto traits) -> const results::ParameterTable& {
+    return decltype(traits)::parameters();
+  });
 }
 
 std::string setting(const std::string& name, const std::string& text) { return name + "=" + text; }
@@ -82,17 +105,10 @@ BadInput oneValue(Program program, const std::string& name) {
 }
 
 Run runAt(Program program, const results::Point& point) {
-  if (program == Program::refl) return {program, point, modes::runRefl(modes::reflInputsAt(point))};
-  return {program, point, modes::runRect(modes::rectInputsAt(point))};
-}
-
-const modes::RectPlaneRun& planeOf(const modes::RectRun& run, char plane) {
-  if (plane != 'e' && plane != 'h') throw std::invalid_argument("the plane is 'e' or 'h'");
-  return plane == 'e' ? run.e : run.h;
-}
-
-void noPlane(char plane) {
-  if (plane != 0) throw std::invalid_argument("REFL has one pattern: no plane is given");
+  return withTraits(program, [&](auto traits) {
+    using P = decltype(traits);
+    return Run{program, modes::computedRun<P>(point)};
+  });
 }
 
 // The programs' pattern functions are defined from the axis out to 180
@@ -108,11 +124,33 @@ void within(Program program, const std::vector<Number>& thetaDeg) {
                                       : "rect: an angle is a number from -180 to 180 degrees");
 }
 
+// REFL's one pattern takes no plane; RECT's planes are 'e' (0) and 'h' (1).
+int planeIndex(Program program, char plane) {
+  if (program == Program::refl) {
+    if (plane != 0) throw std::invalid_argument("REFL has one pattern: no plane is given");
+    return 0;
+  }
+  if (plane != 'e' && plane != 'h') throw std::invalid_argument("the plane is 'e' or 'h'");
+  return plane == 'e' ? 0 : 1;
+}
+
 pictures::Format formatNamed(const std::string& format) {
   if (format == "svg") return pictures::Format::svg;
   if (format == "png") return pictures::Format::png;
   if (format == "pdf") return pictures::Format::pdf;
   throw std::invalid_argument("format " + format + ": svg, png or pdf is asked for");
+}
+
+// The model's description of a parameter of compute mode's table (RECT's
+// "e.size" is its plane's "size").
+const numeric::ParameterSpec& specOf(Program program, std::string_view name) {
+  const auto find = [](const auto& specs, std::string_view wanted) -> const auto& {
+    for (const numeric::ParameterSpec& spec : specs)
+      if (spec.name == wanted) return spec;
+    throw std::logic_error("no description of the parameter " + std::string(wanted));
+  };
+  if (program == Program::refl) return find(refl::kParameters, name);
+  return find(rect::kPlaneParameters, name.substr(name.find('.') + 1));
 }
 
 const char* kindName(results::Kind kind) {
@@ -133,7 +171,9 @@ Program programNamed(const std::string& name) {
   throw std::invalid_argument("program " + name + ": 'refl' or 'rect' is asked for");
 }
 
-const char* nameOf(Program program) { return program == Program::refl ? "refl" : "rect"; }
+const char* nameOf(Program program) {
+  return withTraits(program, [](auto traits) { return decltype(traits)::name; });
+}
 
 std::shared_ptr<const Points> pointsOf(Program program, const std::vector<Setting>& settings) {
   auto points = std::make_shared<Points>();
@@ -141,18 +181,16 @@ std::shared_ptr<const Points> pointsOf(Program program, const std::vector<Settin
   bool listed = false;
   for (const Setting& s : settings) listed = listed || s.listed;
   if (listed) {
-    points->points = listedPoints(program, settings);
+    points->listed = listedPoints(program, settings);
     return points;
   }
   std::vector<std::string> sets;
   for (const Setting& s : settings) sets.push_back(setting(s.name, s.texts.front()));
-  const results::Sweep sweep = parse(program, sets);
-  points->points.reserve(sweep.size());
-  for (std::size_t i = 0; i < sweep.size(); ++i) points->points.push_back(sweep.at(i));
+  points->sweep.emplace(parse(program, sets));
   return points;
 }
 
-std::size_t sizeOf(const Points& points) { return points.points.size(); }
+std::size_t sizeOf(const Points& points) { return points.size(); }
 
 std::shared_ptr<Run> runOne(Program program, const std::vector<Setting>& settings) {
   std::vector<std::string> sets;
@@ -168,13 +206,13 @@ std::shared_ptr<Run> runOne(Program program, const std::vector<Setting>& setting
 
 std::optional<std::vector<std::shared_ptr<Run>>> runAll(const Points& points, unsigned jobs,
                                                         const std::function<bool()>& interrupted) {
-  std::vector<std::shared_ptr<Run>> runs(points.points.size());
+  std::vector<std::shared_ptr<Run>> runs(points.size());
   results::RunnerOptions options;
   options.jobs = jobs;
   // Each run leaves its record in its own slot; the text handed on is one
   // byte, so that the runner asks the sink between runs.
   const results::RunText run = [&](std::size_t index) {
-    runs[index] = std::make_shared<Run>(runAt(points.program, points.points[index]));
+    runs[index] = std::make_shared<Run>(runAt(points.program, points.at(index)));
     return std::string(1, '\n');
   };
   bool stopped = false;
@@ -194,48 +232,46 @@ std::optional<std::vector<std::shared_ptr<Run>>> runAll(const Points& points, un
 Program programOf(const Run& run) { return run.program; }
 
 std::string jsonText(const Run& run) {
-  if (const auto* refl = std::get_if<modes::ReflRun>(&run.record))
-    return results::jsonLine(modes::reflJson(*refl));
-  return results::jsonLine(modes::rectJson(std::get<modes::RectRun>(run.record)));
+  return withRecord(run, [](auto traits, const auto& record) {
+    return results::jsonLine(modes::runJson<decltype(traits)>(record));
+  });
 }
 
 std::string csvHeader(Program program) {
-  return results::csvLine(program == Program::refl ? modes::reflCsvHeader()
-                                                   : modes::rectCsvHeader());
+  return withTraits(program, [](auto traits) {
+    return results::csvLine(results::csvHeader(decltype(traits)::fields()));
+  });
 }
 
 std::string csvRow(const Run& run) {
-  if (const auto* refl = std::get_if<modes::ReflRun>(&run.record))
-    return results::csvLine(modes::reflCsvRow(run.point, *refl));
-  return results::csvLine(modes::rectCsvRow(run.point, std::get<modes::RectRun>(run.record)));
+  return withRecord(run, [](auto traits, const auto& record) {
+    return results::csvLine(results::csvRow(decltype(traits)::fields(), record));
+  });
 }
 
 std::vector<float> patternAt(const Run& run, char plane, const std::vector<float>& thetaDeg) {
+  const int index = planeIndex(run.program, plane);
   within(run.program, thetaDeg);
   std::vector<float> values;
   values.reserve(thetaDeg.size());
   if (const auto* refl = std::get_if<modes::ReflRun>(&run.record)) {
-    noPlane(plane);
     for (const float theta : thetaDeg) values.push_back(refl::reflPatternAt(refl->result, theta));
-    return values;
+  } else {
+    const auto& rect = std::get<modes::RectRun>(run.record);
+    for (const float theta : thetaDeg)
+      values.push_back(rect::rectPatternAt(rect.result, index == 0, theta));
   }
-  const auto& rect = std::get<modes::RectRun>(run.record);
-  planeOf(rect, plane);
-  for (const float theta : thetaDeg)
-    values.push_back(rect::rectPatternAt(rect.result, plane == 'e', theta));
   return values;
 }
 
 std::vector<double> accuratePatternAt(const Run& run, char plane,
                                       const std::vector<double>& thetaDeg) {
-  std::function<double(double)> pattern;
-  if (const auto* refl = std::get_if<modes::ReflRun>(&run.record)) {
-    noPlane(plane);
-    pattern = refl->accurate.pattern;
-  } else {
-    pattern = planeOf(std::get<modes::RectRun>(run.record), plane).accurate.pattern;
-  }
+  const int index = planeIndex(run.program, plane);
   within(run.program, thetaDeg);
+  const std::function<double(double)>& pattern =
+      run.program == Program::refl
+          ? std::get<modes::ReflRun>(run.record).accurate.pattern
+          : std::get<modes::RectRun>(run.record).plane(index).accurate.pattern;
   std::vector<double> values;
   values.reserve(thetaDeg.size());
   for (const double theta : thetaDeg) values.push_back(pattern(theta));
@@ -249,17 +285,17 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
   std::optional<results::ExportWriter> writer = results::ExportWriter::open(dir, error);
   if (!writer) throw WriteFailure(error);
   std::vector<std::vector<std::string>> names(runs.size());
+  // compute mode's --plot: every plot of run N, in the order the program
+  // lists them.
   const results::RunText draw = [&](std::size_t index) {
-    const Run& run = *runs[index];
     const int number = first + static_cast<int>(index);
-    const bool isRefl = run.program == Program::refl;
-    const std::vector<plots::NamedPlot> drawn =
-        isRefl ? modes::reflPlotsOf(std::get<modes::ReflRun>(run.record))
-               : modes::rectPlotsOf(std::get<modes::RectRun>(run.record));
-    for (const plots::NamedPlot& p : drawn) {
-      names[index].push_back(modes::plotFileName(nameOf(run.program), number, p.kind, format));
-      writer->write(names[index].back(), pictures::renderPlot(p.plot, format));
-    }
+    withRecord(*runs[index], [&](auto traits, const auto& record) {
+      using P = decltype(traits);
+      for (const plots::NamedPlot& p : P::allPlots(record)) {
+        names[index].push_back(modes::plotFileName(P::name, number, p.kind, format));
+        writer->write(names[index].back(), pictures::renderPlot(p.plot, format));
+      }
+    });
     return std::string();
   };
   if (results::runInOrder(
@@ -276,7 +312,15 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
 std::vector<ParameterRow> parameterRows(Program program) {
   std::vector<ParameterRow> rows;
   for (const results::Parameter& p : tableOf(program)) {
-    ParameterRow row{p.name, kindName(p.kind), p.lower, p.upper, std::nullopt, results::allowed(p)};
+    const numeric::ParameterSpec& spec = specOf(program, p.name);
+    ParameterRow row{p.name,
+                     kindName(p.kind),
+                     p.lower,
+                     p.upper,
+                     std::nullopt,
+                     std::string(spec.unit),
+                     std::string(spec.meaning),
+                     results::allowed(p)};
     if (p.kind == results::Kind::number || p.kind == results::Kind::whole) row.startUp = p.startUp;
     rows.push_back(std::move(row));
   }

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "parameters.h"
-#include "rect_mode.h"
-#include "refl_mode.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 namespace seam {
 
@@ -54,11 +54,10 @@ class Points;
 std::shared_ptr<const Points> pointsOf(Program program, const std::vector<Setting>& settings);
 std::size_t sizeOf(const Points& points);
 
-// One computed run: its point of the sweep, and compute mode's record of
-// it (inputs, result, beam figures, companion and flags).
+// One computed run: compute mode's run record (inputs, result, beam
+// figures, companion, flags and the table files named).
 struct Run {
   Program program;
-  results::Point point;
   std::variant<modes::ReflRun, modes::RectRun> record;
 };
 
@@ -100,6 +99,8 @@ struct ParameterRow {
   float lower = 0;
   float upper = 0;
   std::optional<float> startUp;  // none for a step (auto) and a table (no file)
+  std::string unit;              // "degrees", or empty
+  std::string meaning;           // one line, as the model describes it
   std::string allows;            // what compute mode's messages say it allows
 };
 std::vector<ParameterRow> parameterRows(Program program);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "constants.h"
+#include "rect_parameters.h"
 
 namespace rect {
 
@@ -29,11 +30,11 @@ inline DistributionKind distributionKindOf(float answer) {
 
 // Everything of one plane. Table entry i (from 1) is element i - 1 here.
 struct PlaneSet {
-  float sizeToWavelength = 10;
-  float distributionKind = 1;      // 1, 2 or 3, told apart by 1.5 and 2.5
-  float pedestal = 1;              // DELTA
-  float distributionExponent = 1;  // M
-  float edgePhaseError = 0;        // radians; entered and shown in degrees
+  float sizeToWavelength = kSize.startUp;
+  float distributionKind = kKind.startUp;          // 1, 2 or 3: distributionKindOf
+  float pedestal = kPedestal.startUp;              // DELTA
+  float distributionExponent = kExponent.startUp;  // M
+  float edgePhaseError = 0;                        // radians; entered and shown in degrees
   // F(R) at R = (i - 1) / 10.
   std::array<float, kTablePoints> distributionTable = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   float stepMode = 1;        // 1 automatic, 2 forced

@@ -15,8 +15,6 @@ using dialogue::wide;
 
 // 0.1: the step of R over the aperture, R = (i - 1) * 0.1.
 inline constexpr float kRStep = 0.1f;
-// 0.1: the smallest aperture size accepted, in wavelengths.
-inline constexpr float kSmallestSize = 0.1f;
 // 1.5708: the quarter turn of the cosine distribution, cos(R * 1.5708).
 inline constexpr float kQuarterTurn = 1.5708f;
 // 0.000001: a divisor or maximum below this is replaced before dividing.

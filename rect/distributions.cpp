@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "constants.h"
-#include "cp866.h"
+#include "rect_texts.h"
 #include "screen_lines.h"
 
 namespace rect {
@@ -55,13 +55,13 @@ void showDistributions(const ApertureState& state, dialogue::TextScreen& screen)
   printDotLine(screen);
   screen.endLine();
   screen.moveToColumn(10);
-  screen.printText("PACПPEДEЛEHИE "_cp);
-  screen.printText("AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true);
+  screen.printText(text(screen, Text::distribution1));
+  screen.printText(text(screen, Text::distribution2), true);
   screen.endLine();
   screen.moveToColumn(17);
-  screen.printText("ПЛOCKOCTЬ <E>"_cp);
+  screen.printText(text(screen, Text::planeE));
   screen.moveToColumn(55);
-  screen.printText("ПЛOCKOCTЬ <H>"_cp, true);
+  screen.printText(text(screen, Text::planeH), true);
   screen.printText("  R   F(R)  0--------0.5--------1->  "_cp);
   screen.printText("  R   F(R)  0--------0.5--------1->"_cp, true);
   for (int i = 1; i <= kTablePoints; ++i) {

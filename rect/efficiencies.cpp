@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "constants.h"
-#include "cp866.h"
+#include "rect_texts.h"
 #include "screen_lines.h"
 
 namespace rect {
@@ -61,15 +61,15 @@ void computeEfficiencyValues(ApertureState& state) {
 
 void computeEfficiencies(ApertureState& state, dialogue::TextScreen& screen) {
   screen.endLine();
-  screen.printText("ЖДИTE. PACCЧИTЫBAЮ KИП."_cp, true);
+  screen.printText(text(screen, Text::computingEfficiency), true);
   computeEfficiencyValues(state);
   blankLineAbove(screen);
   screen.moveToColumn(16);
-  screen.printText("AПEPTУPHЫЙ KИП = "_cp);
+  screen.printText(text(screen, Text::apertureEfficiency));
   screen.printNumber(state.apertureEfficiency, true);
   if (std::fabs(wide(state.ePlane.edgePhaseError)) + std::fabs(wide(state.hPlane.edgePhaseError)) >=
       kInPhaseThreshold) {
-    screen.printText("ПPИ CИHФAЗHOM BOЗБУЖДEHИИ KИП = "_cp);
+    screen.printText(text(screen, Text::inPhaseEfficiency));
     screen.printNumber(state.inPhaseEfficiency, true);
   }
 }

@@ -4,10 +4,10 @@
 
 #include "chart.h"
 #include "constants.h"
-#include "cp866.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
+#include "rect_texts.h"
 #include "screen_lines.h"
 
 namespace rect {
@@ -47,7 +47,7 @@ namespace {
 void normalisedPass(ApertureState& state, const PlanePattern& pattern, float& maximum,
                     dialogue::TextScreen& screen) {
   screen.endLine();
-  screen.printText("HOPMИPOBAHHAЯ Д.H. B ПЛOCKOCTИ "_cp);
+  screen.printText(text(screen, Text::normalisedIn));
   screen.printText(state.planeLabel);
   screen.moveToColumn(50);
   screen.printText("E.MAX="_cp);
@@ -59,7 +59,7 @@ void normalisedPass(ApertureState& state, const PlanePattern& pattern, float& ma
     patternRow(screen, pattern.angles[n - 1], e, patternLevel(std::fabs(e)));
   };
   chart::pagedChart(screen, state.patternHeader, pattern.shownRows, drawRow,
-                    "ДЛЯ ПPOДOЛЖEHИЯ Д.H. HAЖMИTE <BK>."_cp, &state.pauseText);
+                    text(screen, Text::patternMore), &state.pauseText);
 }
 
 }  // namespace
@@ -69,9 +69,10 @@ PatternOutcome showNormalisedPattern(ApertureState& state, const PlanePattern& p
   float maximum = pattern.maximum;
   for (;;) {
     normalisedPass(state, pattern, maximum, screen);
-    screen.printText("ПPOДOЛЖИTЬ PAБOTУ- 1, ПOBTOPИTЬ BЫBOД Д.H.- 2, "_cp);
-    screen.printText("KOHEЦ- 3. "_cp);
-    state.chartMenuChoice = dialogue::promptNumber(screen, state.chartMenuChoice, 1, 3);
+    screen.printText(text(screen, Text::chartMenu1));
+    screen.printText(text(screen, Text::chartMenu2));
+    state.chartMenuChoice =
+        dialogue::promptNumber(screen, state.chartMenuChoice, 1, 3, help(screen, Help::chartMenu));
     if (state.chartMenuChoice < 1.5f) return PatternOutcome::continueWork;
     if (state.chartMenuChoice >= 2.5f) return PatternOutcome::endProgram;
   }

@@ -4,8 +4,8 @@
 
 #include "chart.h"
 #include "constants.h"
-#include "cp866.h"
 #include "numeric_prompt.h"
+#include "rect_texts.h"
 #include "screen_lines.h"
 
 namespace rect {
@@ -102,28 +102,30 @@ PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::T
   screen.endLine();
   printDotLine(screen);
   screen.endLine();
-  screen.printText("HAЧИHAEM PACЧET ДИAГPAMMЫ "_cp);
-  screen.printText("HAПPABЛEHHOCTИ B ПЛOCKOCTИ "_cp);
+  screen.printText(text(screen, Text::startingPattern1));
+  screen.printText(text(screen, Text::startingPattern2));
   screen.printText(state.planeLabel);
   screen.printText("."_cp, true);
   screen.endLine();
-  screen.printText("BЫБOP ШAГA ПO УГЛУ: "_cp, true);
-  screen.printText("ABTOMATИЧECKИЙ- 1, ПPИHУДИTEЛЬHЫЙ- 2.   "_cp);
-  plane.stepMode = dialogue::promptNumber(screen, plane.stepMode, 1, 2);
+  screen.printText(text(screen, Text::stepChoice), true);
+  screen.printText(text(screen, Text::automaticForced));
+  plane.stepMode =
+      dialogue::promptNumber(screen, plane.stepMode, 1, 2, help(screen, Help::stepMode));
   if (plane.stepMode < 1.5f) {
     plane.patternStep = static_cast<float>(10 / wide(plane.sizeToWavelength));
   } else {
     const StepRange range = forcedStepRange(plane.sizeToWavelength);
     screen.endLine();
-    screen.printFormatted("ШAГ ПO УГЛУ ( OT #.## ДО #.##"_cp, {range.low, range.high});
-    screen.printText(" ГР. ) = "_cp);
-    plane.patternStep = dialogue::promptNumber(screen, plane.patternStep, range.low, range.high);
+    screen.printFormatted(text(screen, Text::forcedStep1), {range.low, range.high});
+    screen.printText(text(screen, Text::forcedStep2));
+    plane.patternStep = dialogue::promptNumber(screen, plane.patternStep, range.low, range.high,
+                                               help(screen, Help::forcedStep));
   }
   plane.patternStep = roundedStep(plane.patternStep);
   const PlanePattern pattern = computePlanePattern(state, plane);
 
   screen.endLine();
-  screen.printText("PACCЧИTЫBAЮ Д.H. БEЗ HOPMИPOBKИ."_cp, true);
+  screen.printText(text(screen, Text::unnormalised), true);
   screen.endLine();
   screen.printText(state.patternHeader, true);
   for (std::size_t i = 0; i < pattern.values.size(); ++i)

@@ -1,9 +1,11 @@
 #include "plane_dialogue.h"
 
+#include "chart.h"
 #include "constants.h"
-#include "cp866.h"
 #include "distributions.h"
 #include "numeric_prompt.h"
+#include "rect_parameters.h"
+#include "rect_texts.h"
 #include "screen_lines.h"
 
 namespace rect {
@@ -14,14 +16,14 @@ namespace {
 
 void askDistributionTable(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen) {
   screen.endLine();
-  screen.printText("BBEДИTE ЗHAЧEHИЯ  F(R)  B ПЛ."_cp);
+  screen.printText(text(screen, Text::tableOf));
   screen.printText(state.planeLabel);
   screen.printText(":"_cp, true);
   for (int i = 1; i <= kTablePoints; ++i) {
     const float r = coordinateOf(i);
     screen.printFormatted("F( R =##.# ) = "_cp, {r});
     float& entry = plane.distributionTable[i - 1];
-    entry = dialogue::promptNumber(screen, entry, 0, 999999);
+    entry = chart::askParameter(screen, entry, kTableValue, help(screen, Help::tableValue));
   }
   normaliseDistributionTable(plane);
 }
@@ -31,50 +33,54 @@ void askDistributionTable(ApertureState& state, PlaneSet& plane, dialogue::TextS
 void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen) {
   printDotLine(screen);
   screen.endLine();
-  screen.printText("ПЛOCKOCTЬ "_cp);
+  screen.printText(text(screen, Text::plane));
   screen.printText(state.planeLabel, true);
   screen.printText("============="_cp, true);
-  screen.printText("OTHOШEHИE PAЗMEPA PACKPЫBA"_cp, true);
-  screen.printText("K ДЛИHE BOЛHЫ ( OT 0.1 ДO 500 ) = "_cp);
+  screen.printText(text(screen, Text::sizeRatio), true);
+  screen.printText(text(screen, Text::toWavelength));
   plane.sizeToWavelength =
-      dialogue::promptNumber(screen, plane.sizeToWavelength, kSmallestSize, 500);
+      chart::askParameter(screen, plane.sizeToWavelength, kSize, help(screen, Help::size));
 
   screen.endLine();
-  screen.printText("OБOЗHAЧИM: R - HOPMИPOBAHHAЯ "_cp);
-  screen.printText("KOOPДИHATA, OTCЧИTЫBAEMAЯ OT ЦEHTPA PACKPЫBA."_cp);
+  screen.printText(text(screen, Text::letR1));
+  screen.printText(text(screen, Text::letR2));
   screen.moveToColumn(15);
-  screen.printText("B ЦEHTPE ПOBEPXHOCTИ R=0, HA KPAЮ- R=1."_cp, true);
+  screen.printText(text(screen, Text::letR3), true);
 
   screen.endLine();
-  screen.printText("ПPEДЛAГAЮ TPИ BИДA AMПЛИTУДHOГO "_cp);
-  screen.printText("PACПPEДEЛEHИЯ  F(R)  B ПЛ."_cp);
+  screen.printText(text(screen, Text::kinds1));
+  screen.printText(text(screen, Text::kinds2));
   screen.printText(state.planeLabel);
   screen.printText(":"_cp, true);
   screen.printText(" 1. F(R) = 1 - (1-DELTA)*R^M"_cp, true);
   screen.printText(" 2. F(R) = DELTA + (1-DELTA)*COS(PI/2*R)^M"_cp, true);
-  screen.printText(" 3. F(R)   ЗAДAETCЯ ЧИCЛEHHO ПPИ R=0 0.1 0.2 ... 1"_cp, true);
-  screen.printText("BAШE PACПPEДEЛEHИE ( 1, 2 ИЛИ 3 ):   "_cp);
-  plane.distributionKind = dialogue::promptNumber(screen, plane.distributionKind, 1, 3);
+  screen.printText(text(screen, Text::kind3), true);
+  screen.printText(text(screen, Text::kindChoice));
+  plane.distributionKind =
+      chart::askParameter(screen, plane.distributionKind, kKind, help(screen, Help::kind));
 
   if (plane.distributionKind <= 2.5f) {
     screen.endLine();
-    screen.printText("ПЬEДECTAЛ  DELTA  ( OT 0 ДO 1 ) = "_cp);
-    plane.pedestal = dialogue::promptNumber(screen, plane.pedestal, 0, 1);
+    screen.printText(text(screen, Text::pedestal));
+    plane.pedestal =
+        chart::askParameter(screen, plane.pedestal, kPedestal, help(screen, Help::pedestal));
     screen.endLine();
-    screen.printText("CTEПEHЬ  M  ( OT 1 ДO 5 ) = "_cp);
-    plane.distributionExponent = dialogue::promptNumber(screen, plane.distributionExponent, 1, 5);
+    screen.printText(text(screen, Text::exponent));
+    plane.distributionExponent = chart::askParameter(screen, plane.distributionExponent, kExponent,
+                                                     help(screen, Help::exponent));
     buildDistributionTable(plane);
   } else {
     askDistributionTable(state, plane, screen);
   }
 
   screen.endLine();
-  screen.printText("ЗHAЧEHИE KBAДPATИЧHOЙ ФAЗOBOЙ OШИБKИ"_cp, true);
-  screen.printText("HA KPAЮ PACKPЫBA ( B ГPAДУCAX ) = "_cp);
+  screen.printText(text(screen, Text::phaseError1), true);
+  screen.printText(text(screen, Text::phaseError2));
   // Held in radians, offered in degrees: the quotient is rounded when it is
   // offered, the answer times degToRad when it is stored.
   const float offeredDegrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
-  const float degrees = dialogue::promptNumber(screen, offeredDegrees, -999999, 999999);
+  const float degrees =
+      chart::askParameter(screen, offeredDegrees, kEdgePhase, help(screen, Help::phase));
   plane.edgePhaseError = static_cast<float>(wide(degrees) * state.degToRad);
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "constants.h"
-#include "cp866.h"
 #include "distributions.h"
 #include "numeric_prompt.h"
 #include "pattern_chart.h"
+#include "rect_texts.h"
 
 namespace rect {
 
@@ -26,31 +26,32 @@ constexpr ChartRowPlaces kChartRow{chartStep(25), chartStep(27), chartStep(29), 
 
 }  // namespace
 
-void planePage(const ApertureState& state, const PlaneSet& plane,
-               dialogue::PrinterChannel& printer) {
+void planePage(const ApertureState& state, const PlaneSet& plane, dialogue::PrinterChannel& printer,
+               dialogue::Language language) {
   printer.endLine(step(17));
   printer.endLine(step(18));
   printer.endLine(step(19));
-  printer.printText("П P Я M O У Г O Л Ь H Ы Й     P A C K P Ы B"_cp, true, step(20));
-  printer.printText("ПЛOCKOCTЬ "_cp, false, step(21));
+  printer.printText(text(language, Text::reportTitle), true, step(20));
+  printer.printText(text(language, Text::plane), false, step(21));
   printer.printText(state.planeLabel, true, step(22));
   printer.printText("============="_cp, true, step(23));
-  printer.printText("OTHOШEHИE PAЗMEPA PACKPЫBA K ДЛИHE BOЛHЫ ="_cp, false, step(24));
+  printer.printText(text(language, Text::reportSize), false, step(24));
   printer.printFormatted("###.###"_cp, {plane.sizeToWavelength}, true, step(25));
-  printer.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ"_cp, true, step(26));
+  printer.printText(text(language, Text::reportDistribution), true, step(26));
   printer.printText(state.planeLabel == "<H>"_cp ? "2X/A"_cp : "2Y/B"_cp, false, step(27));
-  printer.printText("  AMПЛ. 0--------0.5--------1->"_cp, true, step(28));
+  printer.printText(text(language, Text::reportAmplitudeHead), true, step(28));
   for (int i = 1; i <= kTablePoints; ++i) {
     const float r = coordinateOf(i);
     const float f = plane.distributionTable[i - 1];
     printer.printFormatted("##.# ##.### &  "_cp, {r, f, amplitudeBar(state, f)}, true, step(32));
   }
-  printer.printText("ЗHAЧEHИE KBAДPATИЧHOЙ ФAЗOBOЙ OШИБKИ "_cp, false, step(34));
+  printer.printText(text(language, Text::reportPhase1), false, step(34));
   const float degrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
-  printer.printFormatted("HA KPAЮ PACKPЫBA =####.# ГР"_cp, {degrees}, true, step(37));
-  printer.printFormatted("AПEPTУPHЫЙ KИП =##.###"_cp, {state.apertureEfficiency}, true, step(38));
+  printer.printFormatted(text(language, Text::reportPhase2), {degrees}, true, step(37));
+  printer.printFormatted(text(language, Text::reportEfficiency), {state.apertureEfficiency}, true,
+                         step(38));
   printer.endLine(step(39));
-  printer.printText("ДИAГPAMMA HAПPABЛEHHOCTИ"_cp, true, step(40));
+  printer.printText(text(language, Text::reportPattern), true, step(40));
   printer.printText(state.patternHeader, true, step(41));
 
   float theta = -plane.patternStep;
@@ -65,11 +66,11 @@ bool printReport(ApertureState& state, dialogue::Session& session) {
   dialogue::TextScreen& screen = session.screen();
   dialogue::PrinterChannel& printer = session.printer();
   screen.clearScreen();
-  screen.printText("ДЛЯ ПEЧATИ PEЗУЛЬTATOB PACЧETA"_cp, true);
-  screen.printText("HEOБXOДИMO PAЗPEШEHИE OПEPATOPA ЭBM."_cp, true);
+  screen.printText(text(screen, Text::toPrint), true);
+  screen.printText(text(screen, Text::permission), true);
   screen.endLine();
-  screen.printText("ECTЬ- 1, HET- 2.   "_cp);
-  const float permission = dialogue::promptNumber(screen, 1, 1, 2);
+  screen.printText(text(screen, Text::yesNo));
+  const float permission = dialogue::promptNumber(screen, 1, 1, 2, help(screen, Help::permission));
   screen.endLine();
   if (permission != 1) return false;
 
@@ -78,23 +79,23 @@ bool printReport(ApertureState& state, dialogue::Session& session) {
   printer.printText(state.pauseText, true, step(65));
   printer.endLine(step(66));
   state.planeLabel = "<E>"_cp;
-  planePage(state, state.ePlane, printer);
+  planePage(state, state.ePlane, printer, screen.language());
   printer.endSheet();
 
   screen.printText(state.starLine, true);
   screen.endLine();
-  screen.printText("ВСТАВЬТЕ НОВЫЙ ЛИСТ БУМАГИ."_cp, true);
-  screen.printText("ГОТОВО- 1, ОТКАЗ ОТ ПЕЧАТИ- 2.   "_cp);
-  if (dialogue::promptNumber(screen, 1, 1, 2) != 1) return true;
+  screen.printText(text(screen, Text::newSheet), true);
+  screen.printText(text(screen, Text::readyRefuse));
+  if (dialogue::promptNumber(screen, 1, 1, 2, help(screen, Help::newSheet)) != 1) return true;
 
   state.planeLabel = "<H>"_cp;
-  planePage(state, state.hPlane, printer);
+  planePage(state, state.hPlane, printer, screen.language());
   printer.endLine(step(78));
   printer.printText(state.starLine, true, step(79));
   printer.endSheet();  // the H page with the closing lines
 
   screen.clearScreen();
-  screen.printText("ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."_cp, true);
+  screen.printText(text(screen, Text::printed), true);
   screen.endLine();
   return true;
 }

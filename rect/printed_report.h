@@ -13,7 +13,7 @@ namespace rect {
 bool printReport(ApertureState& state, dialogue::Session& session);
 
 // The page of one plane (state.planeLabel names it), from its stored values.
-void planePage(const ApertureState& state, const PlaneSet& plane,
-               dialogue::PrinterChannel& printer);
+void planePage(const ApertureState& state, const PlaneSet& plane, dialogue::PrinterChannel& printer,
+               dialogue::Language language);
 
 }  // namespace rect

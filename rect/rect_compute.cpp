@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "distributions.h"
@@ -118,6 +119,24 @@ float rectPatternAt(const RectResult& result, bool eField, float theta) {
   const PlaneSet& plane = eField ? result.record.ePlane : result.record.hPlane;
   const RectPlaneResult& r = eField ? result.ePlane : result.hPlane;
   return normalisedPlanePatternAt(result.record, plane, r.normaliser, theta);
+}
+
+std::function<float(float)> rectPatternFunction(const RectResult& result, bool eField) {
+  const PlaneSet& plane = eField ? result.record.ePlane : result.record.hPlane;
+  struct Prepared {
+    ApertureState state;
+    PatternTerms terms;
+    float k;
+    float normaliser;
+  };
+  auto prepared = std::make_shared<Prepared>(
+      Prepared{result.record, distributionTerms(result.record, plane),
+               static_cast<float>(wide(result.record.pi) * plane.sizeToWavelength),
+               (eField ? result.ePlane : result.hPlane).normaliser});
+  return [prepared](float theta) {
+    const Prepared& p = *prepared;
+    return static_cast<float>(wide(patternPoint(p.state, p.terms, p.k, theta)) / p.normaliser);
+  };
 }
 
 }  // namespace rect

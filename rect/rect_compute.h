@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The stage header, so that a user of the computation (compute mode, in a
@@ -15,14 +16,15 @@
 namespace rect {
 
 struct RectPlaneInputs {
-  float sizeToWavelength = 10;     // 0.1 to 500
-  float distributionKind = 1;      // 1 1-(1-DELTA)R^M, 2 DELTA+(1-DELTA)COS(PI/2 R)^M, 3 typed
-  float pedestal = 1;              // DELTA, 0 to 1
-  float distributionExponent = 1;  // M, 1 to 5
+  // The start-up values and the bounds are those of rect_parameters.h.
+  float sizeToWavelength = kSize.startUp;
+  float distributionKind = kKind.startUp;  // distributionKindOf
+  float pedestal = kPedestal.startUp;      // DELTA
+  float distributionExponent = kExponent.startUp;
   // Kind 3: F(R) at R = 0, 0.1, ..., 1, normalised by the computation.
   std::array<float, kTablePoints> typedDistribution = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  float edgePhaseErrorDeg = 0;  // degrees, as the dialogue asks for it
-  float patternStep = 0;        // degrees; 0 chooses the automatic step 10 / size
+  float edgePhaseErrorDeg = kEdgePhase.startUp;  // degrees, as the dialogue asks for it
+  float patternStep = 0;                         // degrees; 0 chooses the automatic step 10 / size
 
   bool operator==(const RectPlaneInputs&) const = default;
 };
@@ -71,5 +73,8 @@ RectInputs inputsOf(const ApertureState& state);
 // The normalised pattern of the E (eField true) or the H plane at any
 // angle in degrees: the same point formula as a chart row, the same divisor.
 float rectPatternAt(const RectResult& result, bool eField, float theta);
+// The same values at many angles, the plane's terms prepared once (the
+// function holds a copy of what it needs).
+std::function<float(float theta)> rectPatternFunction(const RectResult& result, bool eField);
 
 }  // namespace rect

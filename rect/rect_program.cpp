@@ -1,12 +1,12 @@
 #include "rect_program.h"
 
-#include "cp866.h"
 #include "distributions.h"
 #include "efficiencies.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
 #include "plane_dialogue.h"
 #include "printed_report.h"
+#include "rect_texts.h"
 #include "rect_variants.h"
 
 namespace rect {
@@ -31,22 +31,22 @@ void titlePage(const ApertureState& state, dialogue::TextScreen& screen) {
   screen.printText(state.starLine, true);
   screen.endLine();
   screen.moveToColumn(13);
-  screen.printText("BУЗ.   KAФEДPA  ЭЛC И П."_cp, true);
+  screen.printText(text(screen, Text::university), true);
   screen.moveToColumn(16);
-  screen.printText("ДOЦ. ABTOPOB A.A."_cp, true);
+  screen.printText(text(screen, Text::author), true);
   screen.moveToColumn(18);
-  screen.printText("ПPOГPAMMA RECT"_cp, true);
-  screen.printText("         PACЧET ДИAГPAMMЫ HAПPABЛEHHOCTИ "_cp, true);
-  screen.printText("        ПЛOCKOГO ПPЯMOУГOЛЬHOГO PACKPЫBA,"_cp, true);
-  screen.printText("  BOЗБУЖДEHHOГO C KBAДPATИЧHOЙ ФAЗOBOЙ OШИБKOЙ."_cp, true);
+  screen.printText(text(screen, Text::program), true);
+  screen.printText(text(screen, Text::purpose1), true);
+  screen.printText(text(screen, Text::purpose2), true);
+  screen.printText(text(screen, Text::purpose3), true);
   screen.moveToColumn(16);
-  screen.printText("И H C T P У K Ц И Я"_cp, true);
-  screen.printText(" 1. ИCXOДHЫE ДAHHЫE BBOДЯTCЯ ПO ЗAПPOCУ ПPOГPAMMЫ."_cp, true);
-  screen.printText(" 2. KAЖДOE ЧИCЛO HAБИPAETCЯ HA ЭKPAHE "_cp);
-  screen.printText("C ПOMOЩЬЮ KЛABИATУPЫ ДИCПЛEЯ."_cp, true);
-  screen.printText(" 3. BBOД ДAHHЫX B ЭBM OCУЩECTBЛЯETCЯ HAЖATИEM KЛABИШИ <BK>."_cp, true);
-  screen.printText(" 4. HAЖATИE <BK> БEЗ HAБOPA ЧИCЛA "_cp);
-  screen.printText("COXPAHЯET ПPEЖHEE ЗHAЧEHИE ПAPAMETPA."_cp, true);
+  screen.printText(text(screen, Text::instructions), true);
+  screen.printText(text(screen, Text::instruction1), true);
+  screen.printText(text(screen, Text::instruction2a));
+  screen.printText(text(screen, Text::instruction2b), true);
+  screen.printText(text(screen, Text::instruction3), true);
+  screen.printText(text(screen, Text::instruction4a));
+  screen.printText(text(screen, Text::instruction4b), true);
 }
 
 // What the run tells its observers: each input pass that reaches the
@@ -78,7 +78,7 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& var
   screen.endLine();
   screen.printText(state.starLine, true);
   screen.endLine();
-  screen.printText("ПPИCTУПAEM K BBOДУ ИCXOДHЫX ДAHHЫX."_cp, true);
+  screen.printText(text(screen, Text::inputData), true);
   screen.endLine();
   state.planeLabel = "<E>"_cp;
   planeDialogue(state, state.ePlane, screen);
@@ -88,8 +88,9 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& var
   computeEfficiencies(state, screen);
   variants.efficienciesShown(state);
   screen.endLine();
-  screen.printText("PACЧET Д.H.- 1, HOBЫЙ BAPИAHT- 2.   "_cp);
-  state.resultMenuChoice = dialogue::promptNumber(screen, state.resultMenuChoice, 1, 2);
+  screen.printText(text(screen, Text::resultMenu));
+  state.resultMenuChoice =
+      dialogue::promptNumber(screen, state.resultMenuChoice, 1, 2, help(screen, Help::resultMenu));
   return state.resultMenuChoice <= 1.5f;
 }
 
@@ -108,20 +109,20 @@ bool computeBothPlanes(ApertureState& state, dialogue::TextScreen& screen, Varia
 
 float decisionMenu(dialogue::TextScreen& screen) {
   screen.endLine();
-  screen.printText("ПPEДЛAГAЮ:"_cp, true);
-  screen.printText(" 1. ИЗMEHИTЬ ИCXOДHЫE ДAHHЫE"_cp, true);
-  screen.printText(" 2. HAПEЧATATЬ PEЗУЛЬTATЫ PACЧETA"_cp, true);
-  screen.printText(" 3. ЗAKOHЧИTЬ PAБOTУ"_cp, true);
-  screen.printText("BAШE PEШEHИE ( 1, 2 ИЛИ 3 ):   "_cp);
-  return dialogue::promptNumber(screen, 1, 1, 3);
+  screen.printText(text(screen, Text::offers), true);
+  screen.printText(text(screen, Text::changeInput), true);
+  screen.printText(text(screen, Text::printResults), true);
+  screen.printText(text(screen, Text::endWork), true);
+  screen.printText(text(screen, Text::choice3));
+  return dialogue::promptNumber(screen, 1, 1, 3, help(screen, Help::decisionMenu));
 }
 
 void farewell(const ApertureState& state, dialogue::TextScreen& screen) {
   screen.endLine();
   screen.printText(state.starLine, true);
   screen.endLine();
-  screen.printText("      PAБOTA C ЭTOЙ ПPOГPAMMOЙ ЗAKOHЧEHA."_cp, true);
-  screen.printText("ЖДИTE ПOЯBЛEHИЯ HA ЭKPAHE OГЛABЛEHИЯ БИБЛИOTEKИ."_cp, true);
+  screen.printText(text(screen, Text::workEnded), true);
+  screen.printText(text(screen, Text::waitForContents), true);
   screen.endLine();
   screen.printText(state.starLine, true);
   screen.endLine();
@@ -153,6 +154,8 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
   screen.setColours(15, 1);
   screen.clearScreen();
   buildHeaderAndWeights(state);
+  state.patternHeader =
+      std::string(text(screen, Text::patternHead)) + std::string("--0.5--+---+---+---+---1->"_cp);
 
   bool showTitle = true;
   for (;;) {

@@ -6,7 +6,7 @@
 
 #include "aperture_distribution.h"
 #include "constants.h"
-#include "cp866.h"
+#include "refl_texts.h"
 #include "reflector.h"
 
 namespace refl {
@@ -113,14 +113,14 @@ void computeApertureDistribution(ReflectorState& s) {
 }
 
 void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) {
-  screen.printText("ЖДИTE. PACCЧИTЫBAЮ PACПPEДEЛEHИE "_cp);
-  screen.printText("AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ."_cp, true);
+  screen.printText(text(screen, Text::computingAperture1));
+  screen.printText(text(screen, Text::computingAperture2), true);
   computeApertureDistribution(s);
   screen.moveCursor(screen.cursorRow() - 1, 1);
   screen.printText(std::string(79, ' '), true);
 
-  screen.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true);
-  screen.printText("R/R0  AMПЛ. 0--------0.5--------1->"_cp, true);
+  screen.printText(text(screen, Text::apertureTitle), true);
+  screen.printText(text(screen, Text::apertureHead), true);
   for (int i = 1; i <= kApertureTableSize; ++i) {
     const float radiusFraction = apertureRadius(i);
     const float chartValue = s.apertureAmplitude[i];
@@ -129,7 +129,7 @@ void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) 
                           {radiusFraction, chartValue, std::string_view(barText)}, true);
   }
   screen.printText(""_cp, true);
-  continuationPause(s, screen, "ДЛЯ PACЧETA KИП HAЖMИTE <BK>."_cp);
+  continuationPause(s, screen, text(screen, Text::toEfficiency));
   screen.printText(std::string(79, ' '), true);
   screen.moveCursor(screen.cursorRow() - 1, 1);
 }

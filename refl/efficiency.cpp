@@ -5,9 +5,9 @@
 
 #include "aperture_distribution.h"
 #include "constants.h"
-#include "cp866.h"
 #include "efficiency.h"
 #include "number_text.h"
+#include "refl_texts.h"
 
 namespace refl {
 
@@ -69,16 +69,15 @@ void computeEfficiency(ReflectorState& s) {
 }
 
 void efficiencyStage(ReflectorState& s, dialogue::TextScreen& screen) {
-  screen.printText("ЖДИTE. PACCЧИTЫBAЮ KИП."_cp, true);
+  screen.printText(text(screen, Text::computingEfficiency), true);
   computeEfficiency(s);
   screen.moveCursor(screen.cursorRow() - 1, 1);
   screen.printText(std::string(79, ' '), true);
-  screen.printFormatted("AПEPTУPHЫЙ KИП=##.####"_cp, {s.apertureEfficiency}, true);
-  screen.printFormatted("KOЭФФИЦИEHT ПEPEXBATA=##.####"_cp, {s.spilloverFactor}, true);
-  screen.printFormatted("PEЗУЛЬTИPУЮЩИЙ KИП ( C УЧETOM ЗATEHEHИЯ )=##.####"_cp,
-                        {s.resultingEfficiency}, true);
-  screen.printFormatted("KHД B OCEBOM HAПPABЛEHИИ =######.###"_cp, {s.directivity});
-  screen.printFormatted("  ( ###.### ДБ )"_cp, {s.directivityDb}, true);
+  screen.printFormatted(text(screen, Text::apertureEfficiency), {s.apertureEfficiency}, true);
+  screen.printFormatted(text(screen, Text::spillover), {s.spilloverFactor}, true);
+  screen.printFormatted(text(screen, Text::resultingEfficiency), {s.resultingEfficiency}, true);
+  screen.printFormatted(text(screen, Text::directivity), {s.directivity});
+  screen.printFormatted(text(screen, Text::directivityDb), {s.directivityDb}, true);
   screen.printText(""_cp, true);
 }
 

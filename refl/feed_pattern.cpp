@@ -3,11 +3,14 @@
 // of the mirror edge.
 #include <cmath>
 
+#include "chart.h"
 #include "constants.h"
 #include "cp866.h"
 #include "feed_pattern.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
+#include "refl_parameters.h"
+#include "refl_texts.h"
 #include "reflector.h"
 
 namespace refl {
@@ -65,17 +68,20 @@ namespace {
 void enterAnalyticFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   const float exponentLimit = feedExponentLimit(s);
-  screen.printFormatted("CTEПEHЬ  M  ( OT 1 ДO #### ) = "_cp, {exponentLimit});
-  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, 1, exponentLimit);
+  screen.printFormatted(text(screen, Text::exponent), {exponentLimit});
+  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, kFeedExponent.lower,
+                                          exponentLimit, help(screen, Help::exponent));
   fillAnalyticFeedTable(s);
 }
 
 void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
-  screen.printText("ШAГ ПO УГЛУ TETA ( OT 1 ДO 10 ГP. )="_cp);
-  s.feedTableStep = dialogue::promptNumber(screen, s.feedTableStep, 1, 10);
-  screen.printText("KOHEЧHOE ЗHAЧEHИE УГЛA TETA ( OT 10 ДO 180 ГP. )="_cp);
-  s.feedTableEnd = dialogue::promptNumber(screen, s.feedTableEnd, 10, 180);
+  screen.printText(text(screen, Text::tableStep));
+  s.feedTableStep =
+      chart::askParameter(screen, s.feedTableStep, kFeedTableStep, help(screen, Help::tableStep));
+  screen.printText(text(screen, Text::tableEnd));
+  s.feedTableEnd =
+      chart::askParameter(screen, s.feedTableEnd, kFeedTableEnd, help(screen, Help::tableEnd));
   // The last angle is the largest multiple of the step not above the end.
   s.feedTableCount =
       static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
@@ -83,8 +89,9 @@ void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
   const int count = static_cast<int>(s.feedTableCount);
   for (int i = 1; i <= count; ++i) {
     const float thetaDeg = static_cast<float>((i - 1) * wide(s.feedTableStep));
-    screen.printFormatted("ПPИ TETA =###.## ГP   F(TETA)="_cp, {thetaDeg});
-    s.feedTable[i] = dialogue::promptNumber(screen, s.feedTable[i], 0, 999999);
+    screen.printFormatted(text(screen, Text::tableValue), {thetaDeg});
+    s.feedTable[i] = chart::askParameter(screen, s.feedTable[i], kFeedTableValue,
+                                         help(screen, Help::tableValue));
     if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
   }
   normaliseNumericFeedTable(s, normalisingMax);
@@ -99,7 +106,7 @@ void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen) {
     enterAnalyticFeed(s, screen);
   clearFeedTableTail(s);
   showFeedChart(s, screen);
-  continuationPause(s, screen, "ДЛЯ ПPOДOЛЖEHИЯ PAБOTЫ HAЖMИTE <BK>."_cp);
+  continuationPause(s, screen, text(screen, Text::goOn));
 }
 
 // The chart spans the whole table, and at least up to the mirror edge, in
@@ -126,7 +133,8 @@ FeedChartRow feedChartRow(const ReflectorState& s, float chartStep, int row) {
 
 // The "*" stands in column INT(value * 40 + 17.5), the ":" of the zero in
 // column 17 (the "*" alone in column 17 for a value near 0).
-void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at) {
+void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at,
+             dialogue::Language language) {
   device.printFormatted("###.### ##.###  "_cp, {row.thetaDeg, row.chartValue}, false, at.numbers);
   const int barColumn = static_cast<int>(std::floor(wide(row.chartValue) * 40 + 17.5L));
   if (barColumn == 17) {
@@ -136,18 +144,18 @@ void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRo
     device.moveToColumn(barColumn, at.move);
     device.printText("*"_cp, false, at.star);
   }
-  if (row.atEdge) device.printText(" <-- KPAЙ ЗEPKAЛA"_cp, false, at.edge);
+  if (row.atEdge) device.printText(text(language, Text::mirrorEdge), false, at.edge);
   device.endLine(at.end);
 }
 
 void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
-  screen.printText("ДИAГPAMMA HAПPABЛEHHOCTИ OБЛУЧATEЛЯ AHTEHHЫ"_cp, true);
+  screen.printText(text(screen, Text::feedChartTitle), true);
   const float chartStep = feedChartStep(s);
-  screen.printText("  УГOЛ   Д.H.   0---+---+"_cp);
+  screen.printText(text(screen, Text::feedChartHead));
   screen.printText("---+---+--0.5--+---+---+---+---1->"_cp, true);
   for (int row = 1; row <= kFeedChartRows; ++row)
-    feedRow(screen, feedChartRow(s, chartStep, row), {});
+    feedRow(screen, feedChartRow(s, chartStep, row), {}, screen.language());
 }
 
 }  // namespace refl

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "language.h"
 #include "line_device.h"
 #include "reflector_state.h"
 #include "text_screen.h"
@@ -38,6 +39,7 @@ struct FeedRowPlaces {
 };
 // A row of the feed chart: angle and value, the ":" of the zero in column
 // 17 and the "*" of the value, and the mark of the mirror edge.
-void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at);
+void feedRow(dialogue::LineDevice& device, const FeedChartRow& row, const FeedRowPlaces& at,
+             dialogue::Language language);
 
 }  // namespace refl

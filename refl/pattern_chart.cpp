@@ -10,6 +10,7 @@
 #include "cp866.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
+#include "refl_texts.h"
 #include "reflector.h"
 
 namespace refl {
@@ -56,8 +57,8 @@ void patternRun(ReflectorState& s, dialogue::TextScreen& screen) {
     patternRow(screen, angles[n - 1], chartValue, {});
   };
   chart::pagedChart(screen, s.patternChartHeader, angles.size(), drawRow,
-                    "ДЛЯ ПPOДOЛЖEHИЯ Д.H. HAЖMИTE <BK>."_cp, &s.pauseText);
-  continuationPause(s, screen, "ДЛЯ ПPOДOЛЖEHИЯ PAБOTЫ HAЖMИTE <BK>."_cp);
+                    text(screen, Text::patternMore), &s.pauseText);
+  continuationPause(s, screen, text(screen, Text::goOn));
   screen.printText(std::string(79, ' '), true);
 }
 

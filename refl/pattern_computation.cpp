@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
+#include "refl_texts.h"
 
 namespace refl {
 
@@ -38,11 +39,12 @@ void roundPatternStep(ReflectorState& s) {
 void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue) {
   bool forced = true;
   if (fullDialogue) {
-    screen.printText("HAЧИHAEM PACЧET Д.H. AHTEHHЫ."_cp, true);
+    screen.printText(text(screen, Text::startingPattern), true);
     screen.printText(""_cp, true);
-    screen.printText("BЫБOP ШAГA ПO УГЛУ:"_cp, true);
-    screen.printText("ABTOMATИЧECKИЙ- 1, ПPИHУДИTEЛЬHЫЙ- 2.   "_cp);
-    s.stepModeChoice = dialogue::promptNumber(screen, s.stepModeChoice, 1, 2);
+    screen.printText(text(screen, Text::stepChoice), true);
+    screen.printText(text(screen, Text::automaticForced));
+    s.stepModeChoice =
+        dialogue::promptNumber(screen, s.stepModeChoice, 1, 2, help(screen, Help::stepMode));
     if (s.stepModeChoice < 1.5f) {
       automaticPatternStep(s);
       forced = false;
@@ -50,9 +52,9 @@ void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool ful
   }
   if (forced) {
     const ForcedStepBounds bounds = forcedStepBounds(s);
-    screen.printFormatted("ШAГ ПO УГЛУ ( OT #.### ДO #.### ГР ) = "_cp,
-                          {bounds.lower, bounds.upper});
-    s.patternStep = dialogue::promptNumber(screen, s.patternStep, bounds.lower, bounds.upper);
+    screen.printFormatted(text(screen, Text::forcedStep), {bounds.lower, bounds.upper});
+    s.patternStep = dialogue::promptNumber(screen, s.patternStep, bounds.lower, bounds.upper,
+                                           help(screen, Help::forcedStep));
   }
   roundPatternStep(s);
 }

@@ -12,6 +12,7 @@
 #include "pattern_chart.h"
 #include "pattern_computation.h"
 #include "printed_report.h"
+#include "refl_texts.h"
 
 namespace refl {
 
@@ -26,20 +27,21 @@ constexpr dialogue::Where step(unsigned number) { return {"printed_report.cpp", 
 
 void blank(dialogue::LineDevice& device) { device.printText(""_cp, true, step(18)); }
 
-void printFeedDescription(const ReflectorState& s, dialogue::PrinterChannel& p) {
-  p.printText("Д.H. OБЛУЧATEЛЯ AHTEHHЫ "_cp, false, step(21));
+void printFeedDescription(const ReflectorState& s, dialogue::PrinterChannel& p,
+                          dialogue::Language language) {
+  p.printText(text(language, Text::feedPatternOf), false, step(21));
   if (s.feedKind > 2.5f) {
-    p.printText("ЗAДAHA ЧИCЛEHHO"_cp, true, step(23));
+    p.printText(text(language, Text::typedIn), true, step(23));
   } else if (s.feedKind < 1.5f) {
-    p.printText("BИДA   COS(TETA"_cp, false, step(25));
-    p.printText("/2) B CTEПEHИ"_cp, false, step(26));
+    p.printText(text(language, Text::ofKindCos), false, step(25));
+    p.printText(text(language, Text::halfToPower), false, step(26));
     p.printNumber(s.feedExponent, true, step(27));
   } else {
-    p.printText("BИДA   COS(TETA"_cp, false, step(29));
-    p.printText(") B CTEПEHИ"_cp, false, step(30));
+    p.printText(text(language, Text::ofKindCos), false, step(29));
+    p.printText(text(language, Text::toPower), false, step(30));
     p.printNumber(s.feedExponent, true, step(31));
     p.moveToColumn(31, step(32));
-    p.printText("B ПEPEДHEM ПOЛУПPOCTPAHCTBE"_cp, true, step(33));
+    p.printText(text(language, Text::forwardHalfSpace), true, step(33));
   }
 }
 
@@ -49,36 +51,38 @@ constexpr PatternRowPlaces kPatternRow{step(109), step(112), step(113), step(115
                                        step(116), step(117), step(118), step(120),
                                        step(121), step(122), step(123)};
 
-void printFeedChart(const ReflectorState& s, dialogue::PrinterChannel& p) {
+void printFeedChart(const ReflectorState& s, dialogue::PrinterChannel& p,
+                    dialogue::Language language) {
   const float chartStep = feedChartStep(s);
-  p.printText("  УГOЛ   Д.H.   0---+---+"_cp, false, step(40));
+  p.printText(text(language, Text::feedChartHead), false, step(40));
   p.printText("---+---+--0.5--+---+---+---+---1->"_cp, true, step(41));
   for (int rowIndex = 1; rowIndex <= 21; ++rowIndex)
-    feedRow(p, feedChartRow(s, chartStep, rowIndex), kFeedRow);
+    feedRow(p, feedChartRow(s, chartStep, rowIndex), kFeedRow, language);
 }
 
-void printFirstSheet(const ReflectorState& s, dialogue::PrinterChannel& p) {
+void printFirstSheet(const ReflectorState& s, dialogue::PrinterChannel& p,
+                     dialogue::Language language) {
   p.printText(s.starLine, true, step(59));
   blank(p);
   p.printText(s.pauseText, true, step(61));
   blank(p);
-  p.printText("П A P A Б O Л И Ч E C K A Я    A H T E H H A"_cp, true, step(63));
+  p.printText(text(language, Text::reportTitle), true, step(63));
   for (int i = 0; i < 3; ++i) blank(p);
-  p.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA K ДЛИHE BOЛHЫ ="_cp, false, step(65));
+  p.printText(text(language, Text::reportWavelength), false, step(65));
   p.printFormatted("####.###"_cp, {s.radiusToWavelength}, true, step(66));
-  p.printText("OTHOШEHИE PAДИУCA ПAPAБOЛOИДA "_cp, false, step(67));
-  p.printFormatted("K ФOKУCHOMУ PACCTOЯHИЮ =####.###"_cp, {s.radiusToFocus}, true, step(68));
-  p.printText("OTHOШEHИE PAДИУCA ЗATEHEHИЯ "_cp, false, step(69));
-  p.printFormatted("K PAДИУCУ ПAPAБOЛOИДA =#.###"_cp, {s.blockageRatio}, true, step(70));
+  p.printText(text(language, Text::reportRadius), false, step(67));
+  p.printFormatted(text(language, Text::reportFocus), {s.radiusToFocus}, true, step(68));
+  p.printText(text(language, Text::reportBlockage), false, step(69));
+  p.printFormatted(text(language, Text::reportOverRadius), {s.blockageRatio}, true, step(70));
   blank(p);
-  p.printFormatted("ПOЛOBИHA УГЛA PACKPЫBA ЗEPKAЛA =###.# ГР"_cp, {s.halfAngleDeg}, true, step(72));
+  p.printFormatted(text(language, Text::reportHalfAngle), {s.halfAngleDeg}, true, step(72));
   blank(p);
-  printFeedDescription(s, p);
-  printFeedChart(s, p);
+  printFeedDescription(s, p, language);
+  printFeedChart(s, p, language);
   for (int i = 0; i < 3; ++i) blank(p);
 
-  p.printText("PACПPEДEЛEHИE AMПЛИTУДЫ ПOЛЯ ПO PACKPЫBУ AHTEHHЫ:"_cp, true, step(78));
-  p.printText("  R/R0   AMПЛ.  0--------0.5--------1->"_cp, true, step(79));
+  p.printText(text(language, Text::apertureTitle), true, step(78));
+  p.printText(text(language, Text::reportApertureHead), true, step(79));
   for (int i = 1; i <= kApertureTableSize; ++i) {
     const float radiusFraction = apertureRadius(i);
     const float chartValue = s.apertureAmplitude[i];
@@ -88,18 +92,19 @@ void printFirstSheet(const ReflectorState& s, dialogue::PrinterChannel& p) {
   }
   for (int i = 0; i < 3; ++i) blank(p);
 
-  p.printFormatted("AПEPTУPHЫЙ KИП =##.###"_cp, {s.apertureEfficiency}, true, step(89));
-  p.printFormatted("KOЭФФИЦИEHT ПEPEXBATA =##.###"_cp, {s.spilloverFactor}, true, step(90));
-  p.printText("PEЗУЛЬTИPУЮЩИЙ KИП ( C УЧETOM ЗATEHEHИЯ ) ="_cp, false, step(91));
+  p.printFormatted(text(language, Text::reportAperture), {s.apertureEfficiency}, true, step(89));
+  p.printFormatted(text(language, Text::reportSpillover), {s.spilloverFactor}, true, step(90));
+  p.printText(text(language, Text::reportResulting), false, step(91));
   p.printFormatted("##.###"_cp, {s.resultingEfficiency}, true, step(92));
-  p.printFormatted("KHД B OCEBOM HAПPABЛEHИИ =###.# (###.# ДБ)"_cp,
-                   {s.directivity, s.directivityDb}, true, step(93));
+  p.printFormatted(text(language, Text::reportDirectivity), {s.directivity, s.directivityDb}, true,
+                   step(93));
 }
 
 // The pattern rows on the same grid as the screen chart: the angle by
 // repeated float addition of the step.
-void printSecondSheet(const ReflectorState& s, dialogue::PrinterChannel& p) {
-  p.printText("ДИAГPAMMA HAПPABЛEHHOCTИ ПAPAБOЛИЧECKOЙ AHTEHHЫ"_cp, true, step(100));
+void printSecondSheet(const ReflectorState& s, dialogue::PrinterChannel& p,
+                      dialogue::Language language) {
+  p.printText(text(language, Text::reportPatternTitle), true, step(100));
   float thetaDeg = -s.patternStep;
   blank(p);
   p.printText(s.patternChartHeader, true, step(103));
@@ -118,22 +123,23 @@ void printSecondSheet(const ReflectorState& s, dialogue::PrinterChannel& p) {
 void printReflReport(ReflectorState& s, dialogue::Session& session) {
   dialogue::TextScreen& screen = session.screen();
   dialogue::PrinterChannel& printer = session.printer();
-  printFirstSheet(s, printer);
+  const dialogue::Language language = screen.language();
+  printFirstSheet(s, printer, language);
   printer.endSheet();
 
   screen.printText(s.starLine, true);
   blank(screen);
-  screen.printText("ДЛЯ ПЕЧАТИ Д.Н. АНТЕННЫ "_cp);
-  screen.printText("ВСТАВЬТЕ НОВЫЙ ЛИСТ БУМАГИ."_cp, true);
+  screen.printText(text(language, Text::newSheet1));
+  screen.printText(text(language, Text::newSheet2), true);
   blank(screen);
-  screen.printText("ГОТОВО- 1, ОТКАЗ ОТ ПЕЧАТИ- 2.   "_cp);
-  const float ready = dialogue::promptNumber(screen, 1, 1, 2);
+  screen.printText(text(language, Text::readyRefuse));
+  const float ready = dialogue::promptNumber(screen, 1, 1, 2, help(screen, Help::newSheet));
   if (ready != 1) return;
 
-  printSecondSheet(s, printer);
+  printSecondSheet(s, printer, language);
   printer.endSheet();
   screen.clearScreen();
-  screen.printText("ПEЧATЬ PEЗУЛЬTATOB PACЧETA ЗAKOHЧEHA."_cp, true);
+  screen.printText(text(language, Text::printed), true);
   blank(screen);
 }
 

@@ -1,6 +1,7 @@
 #include "refl_compute.h"
 
 #include <cmath>
+#include <memory>
 
 #include "aperture_distribution.h"
 #include "chart.h"
@@ -105,6 +106,20 @@ ReflInputs inputsOf(const ReflectorState& s) {
 
 float reflPatternAt(const ReflResult& result, float thetaDeg) {
   return normalisedPatternAt(result.record, result.patternNormaliser, thetaDeg);
+}
+
+std::function<float(float)> reflPatternFunction(const ReflResult& result) {
+  struct Prepared {
+    ReflectorState record;
+    float normaliser;
+    BesselNodes nodes;
+  };
+  auto prepared = std::make_shared<Prepared>(
+      Prepared{result.record, result.patternNormaliser, BesselNodes(result.record.halfPi)});
+  return [prepared](float thetaDeg) {
+    const float raw = patternRawValue(prepared->record, prepared->nodes, thetaDeg);
+    return static_cast<float>(wide(raw) / wide(prepared->normaliser));
+  };
 }
 
 }  // namespace refl

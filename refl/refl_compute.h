@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The stage headers, so that a user of the computation (compute mode, in a
@@ -18,13 +19,14 @@
 namespace refl {
 
 struct ReflInputs {
-  float radiusToWavelength = 10;  // R0/lambda, 0.1 to 500
-  float radiusToFocus = 1.3f;     // R0/F, 0.1 to 4
-  float blockageRatio = 0;        // 0 to 0.5
-  float feedKind = 1;             // 1 COS(TETA/2)^M, 2 COS(TETA)^M, 3 a typed table
-  float feedExponent = 6;         // M of kinds 1 and 2 (1 to the limit of the result)
-  float feedTableStep = 5;        // kind 3: degrees between entries, 1 to 10
-  float feedTableEnd = 90;        // kind 3: the last angle, 10 to 180
+  // The start-up values and the bounds are those of refl_parameters.h.
+  float radiusToWavelength = kRadiusToWavelength.startUp;
+  float radiusToFocus = kRadiusToFocus.startUp;
+  float blockageRatio = kBlockage.startUp;
+  float feedKind = kFeedKind.startUp;  // feedKindOf
+  float feedExponent = kFeedExponent.startUp;
+  float feedTableStep = kFeedTableStep.startUp;
+  float feedTableEnd = kFeedTableEnd.startUp;
   // Kind 3: F at 0, step, 2 step, ...; entries not given keep their start-up 1.
   std::vector<float> typedFeedValues{};
   float patternStep = 0;  // degrees; 0 chooses the automatic step 5 / (R0/lambda)
@@ -81,5 +83,9 @@ ReflInputs inputsOf(const ReflectorState& s);
 // The chart's value at any angle in degrees: the same integral and rules as
 // a chart row, divided by the same normaliser.
 float reflPatternAt(const ReflResult& result, float thetaDeg);
+// The same values at many angles, the node tables of the J0 sums prepared
+// once and kept between calls (the function holds a copy of what it needs;
+// one thread at a time).
+std::function<float(float thetaDeg)> reflPatternFunction(const ReflResult& result);
 
 }  // namespace refl

@@ -6,7 +6,6 @@
 
 #include "aperture_distribution.h"
 #include "constants.h"
-#include "cp866.h"
 #include "efficiency.h"
 #include "feed_pattern.h"
 #include "mirror_parameters.h"
@@ -14,6 +13,7 @@
 #include "pattern_chart.h"
 #include "pattern_computation.h"
 #include "printed_report.h"
+#include "refl_texts.h"
 #include "refl_variants.h"
 #include "reflector.h"
 
@@ -56,35 +56,36 @@ void showTitle(const ReflectorState& s, dialogue::TextScreen& screen) {
   line(screen, s.starLine);
   blank(screen);
   screen.moveToColumn(13);
-  line(screen, "BУЗ.   KAФEДPA  ЭЛC И П."_cp);
+  line(screen, text(screen, Text::university));
   screen.moveToColumn(17);
-  line(screen, "ДOЦ. ABTOPOB A.A."_cp);
+  line(screen, text(screen, Text::author));
   screen.moveToColumn(18);
-  line(screen, "ПPOГPAMMA  REFL."_cp);
+  line(screen, text(screen, Text::program));
   blank(screen);
-  line(screen, "PACЧET HAПPABЛEHHЫX CBOЙCTB ПAPAБOЛИЧECKOЙ AHTEHHЫ,"_cp);
-  line(screen, "PACKPЫB KOTOPOЙ BOЗБУЖДEH CИHФAЗHO И OCECИMMETPИЧHO."_cp);
+  line(screen, text(screen, Text::purpose1));
+  line(screen, text(screen, Text::purpose2));
   blank(screen);
   blank(screen);
   screen.moveToColumn(16);
-  line(screen, "И H C T P У K Ц И Я"_cp);
-  line(screen, " 1. ИCXOДHЫE ДAHHЫE BBOДЯTCЯ ПO ЗAПPOCУ ПPOГPAMMЫ."_cp);
-  screen.printText(" 2. KAЖДOE ЧИCЛO HAБИPAETCЯ HA ЭKPAHE "_cp);
-  line(screen, "C ПOMOЩЬЮ KЛABИATУPЫ ДИCПЛEЯ."_cp);
-  line(screen, " 3. BBOД ДAHHЫX B ЭBM OCУЩECTBЛЯETCЯ HAЖATИEM KЛABИШИ <BK>."_cp);
-  screen.printText(" 4. HAЖATИE <BK> БEЗ HAБOPA ЧИCЛA COXPAHЯET "_cp);
-  line(screen, "ПPEЖHEE ЗHAЧEHИE ПAPAMETPA."_cp);
+  line(screen, text(screen, Text::instructions));
+  line(screen, text(screen, Text::instruction1));
+  screen.printText(text(screen, Text::instruction2a));
+  line(screen, text(screen, Text::instruction2b));
+  line(screen, text(screen, Text::instruction3));
+  screen.printText(text(screen, Text::instruction4a));
+  line(screen, text(screen, Text::instruction4b));
 }
 
 enum class Next { dataEntry, fullPatternRun, mainMenu, farewell };
 
 Next efficiencyMenu(ReflectorState& s, dialogue::TextScreen& screen) {
-  line(screen, "B ЗABИCИMOCTИ OT BAШEЙ OЦEHKИ ЗHAЧEHИЙ KИП И KHД MOЖHO:"_cp);
-  line(screen, " 1. PACCЧИTATЬ Д.H. AHTEHHЫ"_cp);
-  line(screen, " 2. ИЗMEHИTЬ ИCXOДHЫE ДAHHЫE"_cp);
-  line(screen, " 3. ЗAKOHЧИTЬ PAБOTУ"_cp);
-  screen.printText("BAШE PEШEHИE ( 1, 2 ИЛИ 3 ):   "_cp);
-  s.efficiencyMenuChoice = dialogue::promptNumber(screen, s.efficiencyMenuChoice, 1, 3);
+  line(screen, text(screen, Text::efficiencyMenu));
+  line(screen, text(screen, Text::computePattern));
+  line(screen, text(screen, Text::changeInput2));
+  line(screen, text(screen, Text::endWork3));
+  screen.printText(text(screen, Text::choice3));
+  s.efficiencyMenuChoice = dialogue::promptNumber(screen, s.efficiencyMenuChoice, 1, 3,
+                                                  help(screen, Help::efficiencyMenu));
   if (s.efficiencyMenuChoice > 2.5f) return Next::farewell;
   if (s.efficiencyMenuChoice > 1.5f) return Next::dataEntry;
   return Next::fullPatternRun;
@@ -93,14 +94,15 @@ Next efficiencyMenu(ReflectorState& s, dialogue::TextScreen& screen) {
 // Answers 1 to 5 of the main menu, rounded to the nearest whole number.
 float mainMenu(ReflectorState& s, dialogue::TextScreen& screen) {
   blank(screen);
-  line(screen, "ПPEДЛAГAЮ:"_cp);
-  line(screen, " 1. ИЗMEHИTЬ ИCXOДHЫE ДAHHЫE"_cp);
-  line(screen, " 2. ИЗMEHИTЬ ШAГ ПO УГЛУ ПPИ PACЧETE Д.H."_cp);
-  line(screen, " 3. ПOBTOPИTЬ BЫBOД Д.H. AHTEHHЫ"_cp);
-  line(screen, " 4. HAПEЧATATЬ PEЗУЛЬTATЫ PACЧETA"_cp);
-  line(screen, " 5. ЗAKOHЧИTЬ PAБOTУ"_cp);
-  screen.printText("BAШE PEШEHИE ( 1, 2, 3, 4 ИЛИ 5 ):   "_cp);
-  const float answer = dialogue::promptNumber(screen, s.mainMenuChoice, 1, 5);
+  line(screen, text(screen, Text::offers));
+  line(screen, text(screen, Text::changeInput1));
+  line(screen, text(screen, Text::changeStep));
+  line(screen, text(screen, Text::repeatPattern));
+  line(screen, text(screen, Text::printResults));
+  line(screen, text(screen, Text::endWork5));
+  screen.printText(text(screen, Text::choice5));
+  const float answer =
+      dialogue::promptNumber(screen, s.mainMenuChoice, 1, 5, help(screen, Help::mainMenu));
   s.mainMenuChoice = static_cast<float>(std::floor(wide(answer) + 0.5L));
   return s.mainMenuChoice;
 }
@@ -108,11 +110,11 @@ float mainMenu(ReflectorState& s, dialogue::TextScreen& screen) {
 // True when the operator allows printing (an answer of exactly 1).
 bool printPermission(dialogue::TextScreen& screen) {
   screen.clearScreen();
-  line(screen, "ДЛЯ ПEЧATИ PEЗУЛЬTATOB PACЧETA"_cp);
-  line(screen, "HEOБXOДИMO PAЗPEШEHИE OПEPATOPA ЭBM."_cp);
+  line(screen, text(screen, Text::toPrint));
+  line(screen, text(screen, Text::permission));
   blank(screen);
-  screen.printText("ECTЬ- 1, HET- 2.   "_cp);
-  const float answer = dialogue::promptNumber(screen, 1, 1, 2);
+  screen.printText(text(screen, Text::yesNo));
+  const float answer = dialogue::promptNumber(screen, 1, 1, 2, help(screen, Help::permission));
   blank(screen);
   return answer == 1;
 }
@@ -121,8 +123,8 @@ void farewell(const ReflectorState& s, dialogue::TextScreen& screen) {
   blank(screen);
   line(screen, s.starLine);
   blank(screen);
-  line(screen, "      PAБOTA C ЭTOЙ ПPOГPAMMOЙ ЗAKOHЧEHA."_cp);
-  line(screen, "ЖДИTE ПOЯBЛEHИЯ HA ЭKPAHE OГЛABЛEHИЯ БИБЛИOTEKИ."_cp);
+  line(screen, text(screen, Text::workEnded));
+  line(screen, text(screen, Text::waitForContents));
   blank(screen);
   line(screen, s.starLine);
   blank(screen);
@@ -183,6 +185,8 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
   dialogue::TextScreen& screen = session.screen();
   Variants variants{observer};
   startUp(s);
+  s.patternChartHeader = std::string(text(screen, Text::patternHead1)) +
+                         std::string("---+---+--0.5--+---+---+---+---1->"_cp);
   screen.setTextMode();
   screen.setColours(15, 1);
   screen.clearScreen();

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "refl_parameters.h"
+
 namespace refl {
 
 inline constexpr int kFeedTableSize = 361;
@@ -34,20 +36,20 @@ inline FeedKind feedKindOf(float answer) {
 
 struct ReflectorState {
   // Mirror parameters and geometry.
-  float radiusToWavelength = 10;  // R0/lambda
-  float radiusToFocus = 1.3f;     // R0/F
-  float blockageRatio = 0;
-  float feedKind = 1;          // 1, 2 or 3; compared against 1.5 and 2.5
-  float electricalRadius = 0;  // 2 pi R0/lambda
-  float halfAngle = 0;         // psi0, radians
-  float halfAngleDeg = 0;      // psi0, degrees
+  float radiusToWavelength = kRadiusToWavelength.startUp;  // R0/lambda
+  float radiusToFocus = kRadiusToFocus.startUp;            // R0/F
+  float blockageRatio = kBlockage.startUp;
+  float feedKind = kFeedKind.startUp;  // 1, 2 or 3: feedKindOf
+  float electricalRadius = 0;          // 2 pi R0/lambda
+  float halfAngle = 0;                 // psi0, radians
+  float halfAngleDeg = 0;              // psi0, degrees
   float blockageComplement = 0;
 
   // Feed pattern.
-  float feedExponent = 6;    // M of kinds 1 and 2
-  float feedTableStep = 5;   // degrees between entries
-  float feedTableEnd = 90;   // last angle of a kind 3 table, degrees
-  float feedTableCount = 0;  // index of the last filled entry
+  float feedExponent = kFeedExponent.startUp;    // M of kinds 1 and 2
+  float feedTableStep = kFeedTableStep.startUp;  // degrees between entries
+  float feedTableEnd = kFeedTableEnd.startUp;    // last angle of a kind 3 table, degrees
+  float feedTableCount = 0;                      // index of the last filled entry
   std::array<float, kFeedTableSize + 1> feedTable{};
 
   // Aperture distribution and figures of merit.

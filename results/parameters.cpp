@@ -1,5 +1,6 @@
 #include "parameters.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace results {
 
@@ -156,6 +158,54 @@ Point Sweep::at(std::size_t index) const {
   return Point(*table_, std::move(values));
 }
 
+namespace {
+
+// The fault of one point: a typed table of the wrong length, or what
+// `check` finds; nothing when the point is sound.
+std::optional<std::string> pointFault(const ParameterTable& table, const Sweep& sweep,
+                                      std::size_t run, const PointCheck& check) {
+  const Point point = sweep.at(run);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Parameter& parameter = table[i];
+    const Value& value = point.values()[i];
+    if (parameter.kind != Kind::table || !parameter.tableCount || !value.table) continue;
+    const std::size_t count = parameter.tableCount(point);
+    if (count != 0 && count != value.table->size())
+      return "--set " + parameter.name + "=" + value.path + ": " + value.path + " holds " +
+             std::to_string(value.table->size()) + " values where " + std::to_string(count) +
+             " are asked for" + (sweep.size() > 1 ? " (run " + std::to_string(run + 1) + ")" : "") +
+             "; " + allowed(parameter);
+  }
+  if (check) return check(point);
+  return std::nullopt;
+}
+
+// The fault of the first faulty point in sweep order. A long sweep is
+// checked in consecutive stretches on every core, so that its first run
+// starts soon; the earliest stretch with a fault decides.
+std::optional<std::string> firstFault(const ParameterTable& table, const Sweep& sweep,
+                                      const PointCheck& check) {
+  constexpr std::size_t kPointsPerThread = 20000;
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t parts = std::clamp<std::size_t>(sweep.size() / kPointsPerThread, 1, cores);
+  std::vector<std::optional<std::string>> faults(parts);
+  auto scan = [&](std::size_t part) {
+    const std::size_t begin = sweep.size() * part / parts;
+    const std::size_t end = sweep.size() * (part + 1) / parts;
+    for (std::size_t run = begin; run < end && !faults[part]; ++run)
+      faults[part] = pointFault(table, sweep, run, check);
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(scan, part);
+  scan(0);
+  for (std::thread& thread : threads) thread.join();
+  for (auto& fault : faults)
+    if (fault) return fault;
+  return std::nullopt;
+}
+
+}  // namespace
+
 Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>& sets,
                     const PointCheck& check, PointFaults faults) {
   std::vector<Value> fixed;
@@ -190,6 +240,7 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
     } else {
       fixed[index] = singleValue(parameter, setting, text);
     }
+    fixed[index].given = true;
   }
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (!set[i] || table[i].standsFor.empty()) continue;
@@ -206,32 +257,26 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
   for (std::size_t i = 0; i < table.size(); ++i)
     counted = counted || (table[i].kind == Kind::table && table[i].tableCount && set[i]);
   if (!counted && !check) return sweep;
-  const bool tolerated = faults == PointFaults::runs && sweep.size() > 1;
-  std::optional<std::string> firstFault;
-  std::size_t failing = 0;
-  for (std::size_t run = 0; run < sweep.size(); ++run) {
-    const Point point = sweep.at(run);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      const Parameter& parameter = table[i];
-      const Value& value = point.values()[i];
-      if (parameter.kind != Kind::table || !parameter.tableCount || !value.table) continue;
-      const std::size_t count = parameter.tableCount(point);
-      if (count != 0 && count != value.table->size())
-        throw UsageError("--set " + parameter.name + "=" + value.path + ": " + value.path +
-                         " holds " + std::to_string(value.table->size()) + " values where " +
-                         std::to_string(count) + " are asked for" +
-                         (sweep.size() > 1 ? " (run " + std::to_string(run + 1) + ")" : "") + "; " +
-                         allowed(parameter));
+  if (faults == PointFaults::runs && sweep.size() > 1) {
+    // A point that fails `check` alone is a run of its own; a table of the
+    // wrong length is refused, and so is a value out of its bounds at every
+    // point.
+    std::optional<std::string> first;
+    std::size_t failing = 0;
+    for (std::size_t run = 0; run < sweep.size(); ++run) {
+      if (const std::optional<std::string> fault = pointFault(table, sweep, run, {}))
+        throw UsageError(*fault);
+      if (check)
+        if (std::optional<std::string> fault = check(sweep.at(run))) {
+          ++failing;
+          if (!first) first = std::move(fault);
+        }
     }
-    if (check)
-      if (std::optional<std::string> fault = check(point)) {
-        if (!tolerated) throw UsageError(*fault);
-        ++failing;
-        if (!firstFault) firstFault = std::move(fault);
-      }
+    if (failing == sweep.size()) throw UsageError(*first);
+    return sweep;
   }
-  // Out of its bounds at every point: no point to run.
-  if (failing == sweep.size()) throw UsageError(*firstFault);
+  if (const std::optional<std::string> fault = firstFault(table, sweep, check))
+    throw UsageError(*fault);
   return sweep;
 }
 

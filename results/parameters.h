@@ -43,9 +43,9 @@ struct Parameter {
   std::string allows;
   // A table: how many values it must hold at a point (0: not used there).
   std::function<std::size_t(const Point&)> tableCount;
+  std::string meaning = {};  // one line, for --help
   // An engineer's form of another parameter (f_d of r0_f), converted to it
-  // by the program: giving both is refused. Its start-up value is NaN, "not
-  // given".
+  // by the program where it is given: giving both is refused.
   std::string standsFor = {};
 };
 
@@ -62,11 +62,8 @@ struct Value {
   // empty when no file is given.
   std::string path;
   std::shared_ptr<const std::vector<float>> table;
+  bool given = false;  // set on the command line, not the start-up value
 };
-
-// Whether a parameter's value at a point was given (an engineer's form
-// that was not given is NaN).
-inline bool given(const Value& value) { return value.number == value.number; }
 
 // The values of every parameter of the table at one run, in table order.
 class Point {

@@ -26,7 +26,10 @@ cmake --build "$build" -j"$(nproc)" --target "$program" >/dev/null
 # Without Google Benchmark the target does not exist; a target that exists
 # and fails to build is an error, and no stale binary is timed.
 rm -f "$build/$program/${program}_bench"
-if cmake --build "$build" --target help | grep -q "${program}_bench"; then
+# (The list is read whole: grep -q would end the pipe early, and with
+# pipefail the build tool's SIGPIPE would read as "no such target".)
+targets=$(cmake --build "$build" --target help)
+if [[ $targets == *"${program}_bench"* ]]; then
   cmake --build "$build" -j"$(nproc)" --target "${program}_bench" >/dev/null
 fi
 

@@ -11,7 +11,9 @@
 # injected by a preloaded shim: the printer cannot be opened, the first
 # write fails (a full disk), the last write fails, and, for the first
 # EXHAUSTIVE scripts (default 200) and the default road, every write in
-# turn fails. Prints the counts; the status is 1 when anything differed.
+# turn fails. FAULTED (default: all) limits the injected faults to the
+# first FAULTED scripts (the web build under node starts slowly). Prints
+# the counts; the status is 1 when anything differed.
 # PARTS (default "out err prn rc") names what is compared: leave err out
 # when OLD predates a change of the standard error (the refused-answer
 # reports).
@@ -22,6 +24,7 @@ new=${2:?usage: scripts/compare-builds.sh OLD NEW [COUNT]}
 count=${3:-10000}
 seed=${ROBUSTNESS_SEED:-20261222}
 exhaustive=${EXHAUSTIVE:-200}
+faulted=${FAULTED:-$count}
 jobs=${JOBS:-6}
 parts=${PARTS:-out err prn rc}
 
@@ -74,7 +77,7 @@ one() {
   both "$keys" "$dir" good
   local writes
   writes=$(cat "$dir/new.count" 2>/dev/null || echo 0)
-  if ((writes > 0)); then
+  if ((writes > 0 && index < faulted)); then
     both "$keys" "$dir" open-unavailable SHIM_OPEN_ERRNO=2
     both "$keys" "$dir" full SHIM_FAIL_WRITE=1 SHIM_WRITE_ERRNO=28
     both "$keys" "$dir" last-io SHIM_FAIL_WRITE="$writes" SHIM_WRITE_ERRNO=5
@@ -102,7 +105,7 @@ for program in refl rect; do
   # Each generated script continues with the default report.
   for f in "$scripts"/*.keys; do printf '%s' "$report" >>"$f"; done
   export -f run both one
-  export work exhaustive parts
+  export work exhaustive faulted parts
   export BINS_OLD=${bins[old]} BINS_NEW=${bins[new]}
   results="$work/$program.results"
   {

@@ -2,11 +2,12 @@
 # Installs the Debian packages that are missing:
 #   scripts/install-deps.sh build   what building the programs needs
 #   scripts/install-deps.sh test    that, and what the tests need
+#   scripts/install-deps.sh web     what building the web edition needs
 # As root it runs apt-get itself, otherwise through sudo when sudo exists;
 # without either it names the missing packages and the command that
 # installs them, and exits 1.
 set -euo pipefail
-usage() { echo "usage: scripts/install-deps.sh build|test" >&2; exit 2; }
+usage() { echo "usage: scripts/install-deps.sh build|test|web" >&2; exit 2; }
 (($# == 1)) || usage
 
 build_packages=(cmake make g++ pkg-config gzip libcairo2-dev libboost-math-dev libcli11-dev
@@ -14,9 +15,13 @@ build_packages=(cmake make g++ pkg-config gzip libcairo2-dev libboost-math-dev l
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format tmux python3
   poppler-utils lintian dpkg-dev file man-db time python3-dev pybind11-dev python3-numpy
   python3-pytest)
+# The web edition: emscripten (whose optimizer needs node-acorn), npm for
+# the terminal widget; the browser tests add Chromium.
+web_packages=(emscripten binaryen node-acorn cmake make python3)
 case $1 in
   build) packages=("${build_packages[@]}") ;;
-  test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" chromium) ;;
+  web) packages=("${web_packages[@]}") ;;
   *) usage ;;
 esac
 
@@ -50,6 +55,8 @@ install_missing() {
 }
 
 install_missing "${packages[@]}"
+# node and npm: Debian's, unless the machine has a node of its own.
+if [[ $1 != build ]] && ! command -v npm >/dev/null 2>&1; then install_missing nodejs npm; fi
 if [[ $1 == test ]]; then
   # libFuzzer and the sanitizer runtimes of the clang installed above.
   clang_major=$(clang -dumpversion | cut -d. -f1)

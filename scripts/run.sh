@@ -23,8 +23,22 @@ trap 'rm -f "$log"' EXIT
 testing=()
 dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed" ||
   testing=(-DBUILD_TESTING=OFF)
+# The build says how far it has come on standard error, on one line; its
+# whole output is kept for a failure.
+progress() {
+  local line shown=""
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    if [[ -t 2 && $line =~ ^\[\ *([0-9]+)%\] && ${BASH_REMATCH[1]} != "$shown" ]]; then
+      shown=${BASH_REMATCH[1]}
+      printf '\rrun.sh: building the programs in build/ ... %s%%' "$shown" >&2
+    fi
+  done
+  [[ -z $shown ]] || printf '\n' >&2
+}
+echo "run.sh: building the programs in build/ (the first build takes about a minute)" >&2
 if ! { cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}" &&
-  cmake --build "$repo/build" -j"$(nproc)" --target antenna refl rect; } >"$log" 2>&1; then
+  cmake --build "$repo/build" -j"$(nproc)" --target antenna refl rect; } 2>&1 | progress; then
   cat "$log" >&2
   echo "run.sh: the build failed" >&2
   exit 1

@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the formatting check; the main
 # build (RelWithDebInfo) with all its tests; gcc Release and clang Release
 # builds with their tests; the build with Debian's build flags; the Debian
-# package (lintian, and as root installed, run and removed); then every test
+# package (lintian, and as root installed, run and removed); the web edition
+# (scripts/web.sh test); then every test
 # again with the sanitizers, and the fuzz targets for a minute each
 # (scripts/robustness.sh). Warnings are errors in every build here.
 #   scripts/test.sh
@@ -38,4 +39,6 @@ cmake -S . -B build-programs -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DAN
 cmake --build build-programs -j"$jobs"
 
 scripts/package-test.sh build-release
+# The web edition against the native Release build.
+scripts/web.sh test build-release
 scripts/robustness.sh

@@ -340,19 +340,39 @@ TEST(AccurateRefl, PatternBeyondTheChartMatchesItsOwnQuadrature) {
     EXPECT_NEAR(a.pattern(in.chartAnglesDeg[i]), wide.patternValues[i], 1e-12);
 }
 
-TEST(AccurateRefl, FeedTableOfZerosGivesZerosNotNaN) {
-  ReflInputs in;
-  in.feedKind = 3;
-  in.tableStepDeg = 10;
-  in.tableValues.assign(13, 0.0f);
-  in.chartAnglesDeg = {0, 5, 10};
-  const auto a = accurateRefl(in);
-  EXPECT_EQ(a.spillOver, 1.0);
-  EXPECT_EQ(a.apertureEfficiency, 0.0);
-  EXPECT_EQ(a.resultingEfficiency, 0.0);
-  EXPECT_EQ(a.directivityDb, -100.0);
-  for (double v : a.patternValues) EXPECT_EQ(v, 0.0);
-  EXPECT_FALSE(a.beam.halfPowerWidthDeg || a.beam.firstNullDeg);
+// Degenerate runs invent no figures: 0/0 is NaN (null in the output) with a
+// sentence that says why; a true 0 stays 0.
+TEST(AccurateRefl, DegenerateRunsGiveNoFiguresAndSayWhy) {
+  ReflInputs zeros;
+  zeros.feedKind = 3;
+  zeros.tableStepDeg = 10;
+  zeros.tableValues.assign(13, 0.0f);
+  zeros.chartAnglesDeg = {0, 5, 10};
+  const auto a = accurateRefl(zeros);
+  for (double figure : {a.spillOver, a.apertureEfficiency, a.resultingEfficiency, a.directivityDb})
+    EXPECT_TRUE(std::isnan(figure));
+  for (double v : a.patternValues) EXPECT_TRUE(std::isnan(v));
+  EXPECT_FALSE(a.beam.halfPowerWidthDeg || a.beam.firstNullDeg || a.beam.firstMinimumDeg);
+  EXPECT_EQ(a.problems, (std::vector<std::string>{
+                            "accurate spill-over: the feed pattern is 0 everywhere (0/0)",
+                            "accurate efficiencies: the aperture field is 0 everywhere (0/0)",
+                            "accurate pattern: the unblocked field is 0 (0/0)"}));
+  // cos(theta)^M ends at 90 degrees, which R0/F 4 reaches at r = 0.5: a
+  // blockage of 0.5 shades the whole field. The blocked efficiency is a true
+  // 0; the directivity has no dB level and the pattern no normalisation.
+  ReflInputs blocked;
+  blocked.radiusToFocus = 4;
+  blocked.blockage = 0.5f;
+  blocked.feedKind = 2;
+  blocked.exponent = 2;
+  blocked.chartAnglesDeg = {0, 5, 10};
+  const auto b = accurateRefl(blocked);
+  EXPECT_GT(b.apertureEfficiency, 0);
+  EXPECT_EQ(b.blockedEfficiency, 0.0);
+  EXPECT_TRUE(std::isnan(b.directivityDb));
+  EXPECT_EQ(b.problems, (std::vector<std::string>{
+                            "accurate directivity: the unblocked field is 0 (no dB level)",
+                            "accurate pattern: the unblocked field is 0 (0/0)"}));
 }
 
 TEST(AccurateRect, AgreesWithTheIndependentEvaluation) {

@@ -31,20 +31,13 @@ BENCHMARK(BM_AccurateReflWithBeam)->Unit(benchmark::kMicrosecond);
 void BM_AccurateReflBeamOnly(benchmark::State& state) {
   const auto in = startUpRefl();
   const auto accurate = analysis::accurateRefl(in);
+  analysis::BeamSearch search;
+  search.lobeWidthDeg = analysis::lobeWidthDeg(2 * 3.14159265358979 * in.radiusToWavelength);
   for (auto _ : state)
     benchmark::DoNotOptimize(analysis::findBeamFiguresOnRows(accurate.pattern, in.chartAnglesDeg,
-                                                             accurate.patternValues));
+                                                             accurate.patternValues, search));
 }
 BENCHMARK(BM_AccurateReflBeamOnly)->Unit(benchmark::kMicrosecond);
-
-// The same figures from a fine scan of the whole range (an eighth of a row).
-void BM_AccurateReflBeamFineScan(benchmark::State& state) {
-  const auto in = startUpRefl();
-  const auto accurate = analysis::accurateRefl(in);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(analysis::findBeamFigures(accurate.pattern, in.chartAnglesDeg));
-}
-BENCHMARK(BM_AccurateReflBeamFineScan)->Unit(benchmark::kMicrosecond);
 
 void BM_AccurateRectPlaneWithBeam(benchmark::State& state) {
   analysis::RectPlaneInputs in;

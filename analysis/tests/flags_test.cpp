@@ -6,7 +6,12 @@ namespace analysis {
 namespace {
 
 BeamFigures beam(double width, double null, double lobe, double lobeDb) {
-  return {width, null, lobe, lobeDb};
+  BeamFigures figures;
+  figures.halfPowerWidthDeg = width;
+  figures.firstNullDeg = figures.firstMinimumDeg = null;
+  figures.firstSidelobeDeg = lobe;
+  figures.firstSidelobeDb = lobeDb;
+  return figures;
 }
 
 TEST(Flags, ReflSentencesAndLimits) {
@@ -23,26 +28,23 @@ TEST(Flags, ReflSentencesAndLimits) {
                 "resulting efficiency: program 0.7211, accurate 0.7635 (5.6 % apart)",
                 "directivity: program 34.55 dB, accurate 34.79 dB (0.24 dB apart)",
                 "first null: program 4.3 deg, accurate 4.2 deg (0.1 deg apart)",
+                "first minimum: program 4.3 deg, accurate 4.2 deg (0.1 deg apart)",
                 "first sidelobe level: program -26.50 dB, accurate -28.00 dB (1.50 dB apart)",
             }));
 }
 
-TEST(Flags, RectNamesThePlaneAndAFigureOnlyOneSideHas) {
+TEST(Flags, RectNamesThePlaneAndNotAFigureOnlyOneSideHas) {
   RectFigures accurate{0.0012, 1.0, beam(5.1, 5.7, 8.2, -13.3), {}};
   accurate.hBeam.halfPowerWidthDeg = 40.0;
   RectFigures program = accurate;
   program.efficiency = 1.0;
-  program.hBeam.firstNullDeg = 17.5;
+  program.hBeam.firstNullDeg = 17.5;  // past the end of the accurate range
+  program.eBeam.firstSidelobeDb.reset();
+  program.eBeam.sidelobeCutOff = true;
   EXPECT_EQ(rectFlags(program, accurate),
             (std::vector<std::string>{
                 "aperture efficiency: program 1.0000, accurate 0.0012 (83233.3 % apart)",
-                "H plane, first null: program 17.5 deg, accurate none",
             }));
-  program = accurate;
-  program.eBeam.firstSidelobeDb.reset();
-  EXPECT_EQ(rectFlags(program, accurate),
-            (std::vector<std::string>{
-                "E plane, first sidelobe level: program none, accurate -13.30 dB"}));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ enum class KeyKind : std::uint8_t {
   ctrlEnd,
   escape,
   interrupt,     // Ctrl+C, Ctrl+Break, and the end of the key stream
+  help,          // F1: the help screen of the question or pause
   otherControl,  // any other key: a short beep and no change
 };
 

@@ -10,8 +10,10 @@ namespace dialogue {
 
 class LineEditor {
  public:
-  explicit LineEditor(TextScreen& screen)
+  LineEditor(TextScreen& screen, const HelpTopic* topic, const HelpBounds* bounds)
       : screen_(screen),
+        topic_(topic),
+        bounds_(bounds),
         startRow_(screen.row_),
         nextRow_(screen.row_ < kScreenRows ? screen.row_ + 1 : kScreenRows),
         startOffset_(screen.pastEnd_ ? kScreenColumns : screen.column_ - 1) {
@@ -62,6 +64,7 @@ class LineEditor {
           break;
         case KeyKind::insert: screen_.insertMode_ = !screen_.insertMode_; break;
         case KeyKind::interrupt: interrupt(); break;
+        case KeyKind::help: screen_.showHelp(topic_, bounds_); break;
         case KeyKind::up:
         case KeyKind::down:
         case KeyKind::otherControl: screen_.speaker_.beep(); break;
@@ -233,6 +236,8 @@ class LineEditor {
   static int clampRow(int row) { return row < 1 ? 1 : (row > kScreenRows ? kScreenRows : row); }
 
   TextScreen& screen_;
+  const HelpTopic* topic_;
+  const HelpBounds* bounds_;
   int startRow_;
   int nextRow_;              // the row of the second row piece
   std::size_t startOffset_;  // column of the first position minus 1; 80 past the end
@@ -240,8 +245,8 @@ class LineEditor {
   std::size_t cursor_ = 0;
 };
 
-std::string TextScreen::readLine() {
-  std::string line = LineEditor(*this).run();
+std::string TextScreen::readLine(const HelpTopic* topic, const HelpBounds* bounds) {
+  std::string line = LineEditor(*this, topic, bounds).run();
   ++linesRead_;
   return line;
 }

@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::size_t kShownDigits = 9;  // the current value is cut after 9 characters
 constexpr int kErrorBlanks = 20;
+constexpr Bilingual<std::string_view> kErrorText{" ОШИБКА ! "_cp, "  ERROR ! "_cp};
+// The places of the error path's cursor moves, as fatal-stop addresses give
+// them.
+constexpr Where kOverPrompt{"numeric_prompt.cpp", 115};
+constexpr Where kOverMessage{"numeric_prompt.cpp", 118};
+constexpr Where kBackToPrompt{"numeric_prompt.cpp", 120};
 
 // The answer as a number, or nothing when a character is refused. An answer
 // of blanks only gives `current` back through `blankOnly`.
@@ -94,7 +100,8 @@ std::optional<float> withinBounds(double value, float lower, float upper) {
 
 }  // namespace
 
-float promptNumber(TextScreen& screen, float current, float lower, float upper) {
+float promptNumber(TextScreen& screen, float current, float lower, float upper,
+                   const HelpTopic* topic) {
   for (;;) {
     const int promptColumn = screen.cursorColumn();
     screen.printText(" [");
@@ -102,7 +109,8 @@ float promptNumber(TextScreen& screen, float current, float lower, float upper) 
     if (shown.size() > kShownDigits) shown.resize(kShownDigits);
     screen.printText(shown);
     screen.printText(" ] ? ");
-    const std::string line = screen.readLine();
+    const HelpBounds bounds{lower, upper, shown};
+    const std::string line = screen.readLine(topic, &bounds);
     if (line.empty()) return current;
     const Reading reading = readAnswer(line);
     if (!reading.refused) {
@@ -112,12 +120,12 @@ float promptNumber(TextScreen& screen, float current, float lower, float upper) 
     screen.answerRefused(line, lower, upper);
     // The error path: the message over the prompt, the tone, then blanks
     // over the message and the prompt again in the same place.
-    screen.moveCursor(screen.cursorRow() - 1, promptColumn);
-    screen.printText(" ОШИБКА ! "_cp, true);
+    screen.moveCursor(screen.cursorRow() - 1, promptColumn, kOverPrompt);
+    screen.printText(kErrorText.in(screen.language()), true);
     screen.startTone(550, 10);
-    screen.moveCursor(screen.cursorRow() - 1, promptColumn);
+    screen.moveCursor(screen.cursorRow() - 1, promptColumn, kOverMessage);
     screen.printText(TextScreen::blankString(kErrorBlanks), true);
-    screen.moveCursor(screen.cursorRow() - 1, promptColumn);
+    screen.moveCursor(screen.cursorRow() - 1, promptColumn, kBackToPrompt);
   }
 }
 

@@ -10,6 +10,9 @@ namespace dialogue {
 // is not a plain decimal number, or a number outside lower..upper, is
 // refused with " ОШИБКА ! " and the tone, and the prompt is shown again over
 // the old one.
-float promptNumber(TextScreen& screen, float current, float lower, float upper);
+// F1 at the question shows the help screen of `topic` with the bounds and
+// the value in brackets.
+float promptNumber(TextScreen& screen, float current, float lower, float upper,
+                   const HelpTopic* topic = nullptr);
 
 }  // namespace dialogue

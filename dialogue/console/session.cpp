@@ -72,18 +72,6 @@ void Session::interruptKey() {
   closingSteps(1, kExitInterrupt);
 }
 
-// A bound as the prompt writes numbers, without the sign's blank, and with
-// a 0 before a leading point (".5" reads as "0.5").
-namespace {
-std::string boundText(float value) {
-  std::string text = numberText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (text.size() > digits && text[digits] == '.') text.insert(digits, 1, '0');
-  return text;
-}
-}  // namespace
-
 std::string refusalLine(std::string_view program, unsigned long answer, std::string_view typed,
                         float lower, float upper) {
   std::string line;

@@ -32,6 +32,28 @@ void TextScreen::moveCursor(int row, int column, Where where) {
   placeCursor(row, column, false);
 }
 
+void TextScreen::showHelp(const HelpTopic* topic, const HelpBounds* bounds) {
+  const auto cells = cells_;
+  const int row = row_;
+  const int column = column_;
+  const bool pastEnd = pastEnd_;
+  const bool insertMode = insertMode_;
+  clearScreen();
+  const std::string text = helpScreenText(language_, topic, bounds);
+  for (std::size_t begin = 0; begin <= text.size();) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    printText(std::string_view(text).substr(begin, end - begin), end < text.size());
+    begin = end + 1;
+  }
+  display_.present(*this);
+  if (keyboard_.readKey().kind == KeyKind::interrupt) control_.interruptKey();
+  display_.beforeClear(*this);
+  cells_ = cells;
+  insertMode_ = insertMode;
+  placeCursor(row, column, pastEnd);
+}
+
 int TextScreen::cursorRow() const {
   if (!pastEnd_) return row_;
   return row_ <= kTextWindowRows - 1 ? row_ + 1 : kTextWindowRows;

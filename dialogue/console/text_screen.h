@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "devices.h"
+#include "help_screen.h"
+#include "language.h"
 #include "line_device.h"
 
 namespace dialogue {
@@ -41,8 +43,13 @@ class TextScreen : public LineDevice {
   // character will appear (row + 1 for rows 1 to 23, else 24) and column 1.
   int cursorRow() const;
   int cursorColumn() const;
+  // The language of the run's screens, chosen before the program starts.
+  void setLanguage(Language language) { language_ = language; }
+  Language language() const { return language_; }
   // One line from the keyboard with echo and editing, without the Enter.
-  std::string readLine();
+  // F1 shows the help screen of `topic` (a pause's without one), with the
+  // bounds of a numeric question when given.
+  std::string readLine(const HelpTopic* topic = nullptr, const HelpBounds* bounds = nullptr);
   // How many lines readLine has returned since start-up.
   unsigned long linesRead() const { return linesRead_; }
   // The prompt's refused answer, passed on to the run's control.
@@ -85,6 +92,9 @@ class TextScreen : public LineDevice {
  private:
   friend class LineEditor;
   void scrollTextWindow();
+  // Clears the screen for the help screen, waits for a key, then puts back
+  // every cell, the cursor and the colours as they were.
+  void showHelp(const HelpTopic* topic, const HelpBounds* bounds);
   void placeCursor(int row, int column, bool pastEnd);
   void setCell(int row, int column, unsigned char byte);
   // Waits until the tone now sounding has ended; the interrupt key pressed
@@ -104,6 +114,7 @@ class TextScreen : public LineDevice {
   std::uint8_t background_ = 0;
   std::uint64_t scrollCount_ = 0;
   unsigned long linesRead_ = 0;
+  Language language_ = Language::russian;
 };
 
 }  // namespace dialogue

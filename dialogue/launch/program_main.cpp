@@ -39,13 +39,15 @@ std::string programName(const ProgramIdentity& identity) {
 }
 
 int runDialogue(const ProgramIdentity& identity, const std::optional<std::string>& printer,
-                const PrinterSetup& setup, bool strict, const ProgramBody& body) {
+                const PrinterSetup& setup, bool strict, Language language,
+                const ProgramBody& body) {
   const std::string program = programName(identity);
   if (::isatty(0) && ::isatty(1)) {
     std::string error;
     if (auto terminal = openTerminal(error)) {
       Session session(identity, terminal->display(), terminal->keyboard(), terminal->speaker(),
                       choosePrinter(printer, setup));
+      session.screen().setLanguage(language);
       const int status = runSession(session, body);
       writeMessages(session.closingMessages());
       return status;
@@ -61,6 +63,7 @@ int runDialogue(const ProgramIdentity& identity, const std::optional<std::string
     LineModeDisplay display(1, 0);
     SilentSpeaker speaker;
     Session session(identity, display, keyboard, speaker, choosePrinter(printer, setup));
+    session.screen().setLanguage(language);
     const int status = runSession(session, body);
     writeMessages(session.closingMessages());
     return status;
@@ -72,6 +75,7 @@ int runDialogue(const ProgramIdentity& identity, const std::optional<std::string
   TranscriptDisplay transcript(1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, choosePrinter(printer, setup));
+  session.screen().setLanguage(language);
   session.setRefusedAnswers(
       strict ? RefusedAnswers::endRun : RefusedAnswers::report,
       [](const std::string& refusal) { std::fprintf(stderr, "%s\n", refusal.c_str()); });
@@ -81,22 +85,23 @@ int runDialogue(const ProgramIdentity& identity, const std::optional<std::string
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           bool strict) {
+                           bool strict, Language language) {
   std::string printer;
   ScriptedResult run = runScripted(identity, std::move(body), keys,
-                                   std::make_unique<MemoryPrinterPort>(printer), strict);
+                                   std::make_unique<MemoryPrinterPort>(printer), strict, language);
   run.printer = std::move(printer);
   return run;
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           std::unique_ptr<PrinterPort> port, bool strict) {
+                           std::unique_ptr<PrinterPort> port, bool strict, Language language) {
   ScriptedResult result;
   StringByteSource input(keys);
   ScriptedKeyboard keyboard(input);
   TranscriptDisplay transcript(-1);
   SilentSpeaker speaker;
   Session session(identity, transcript, keyboard, speaker, std::move(port));
+  session.screen().setLanguage(language);
   session.setRefusedAnswers(strict ? RefusedAnswers::endRun : RefusedAnswers::report,
                             [&result](const std::string& line) { result.refusals += line + '\n'; });
   result.status = runSession(session, body);

@@ -21,7 +21,7 @@ std::string programName(const ProgramIdentity& identity);
 // destination of --printer (none: the default printer); a refused answer
 // of a scripted run ends it with status 3 when `strict`.
 int runDialogue(const ProgramIdentity& identity, const std::optional<std::string>& printer,
-                const PrinterSetup& setup, bool strict, const ProgramBody& body);
+                const PrinterSetup& setup, bool strict, Language language, const ProgramBody& body);
 
 // A whole scripted run in memory, for tests: the keys as the bytes of
 // standard input, the transcript as the bytes of standard output.
@@ -34,9 +34,10 @@ struct ScriptedResult {
 };
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           bool strict = false);
+                           bool strict = false, Language language = Language::russian);
 // The same with a printer port of the test's own.
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           std::unique_ptr<PrinterPort> port, bool strict = false);
+                           std::unique_ptr<PrinterPort> port, bool strict = false,
+                           Language language = Language::russian);
 
 }  // namespace dialogue

@@ -28,24 +28,28 @@ KeyKind csiKey(std::string_view body) {
       {"8~", KeyKind::end},         {"2~", KeyKind::insert},     {"3~", KeyKind::deleteKey},
       {"1;5C", KeyKind::ctrlRight}, {"1;5D", KeyKind::ctrlLeft}, {"1;5F", KeyKind::ctrlEnd},
       {"4;5~", KeyKind::ctrlEnd},   {"8;5~", KeyKind::ctrlEnd},  {"8^", KeyKind::ctrlEnd},
+      {"11~", KeyKind::help},  // F1; F2 to F4 ("12~" to "14~") are other control keys
   };
   for (const Entry& entry : kTable)
     if (entry.body == body) return entry.kind;
   return KeyKind::otherControl;
 }
 
-// The keys of "ESC O x".
-bool ss3Key(int byte, KeyKind& kind) {
+// The keys of "ESC O x", x from 0x40 to 0x7E: the application-mode cursor
+// keys, F1 ("ESC O P"); any other such x (F2 to F4 among them) is an other
+// control key.
+KeyKind ss3Key(int byte) {
   switch (byte) {
-    case 'A': kind = KeyKind::up; return true;
-    case 'B': kind = KeyKind::down; return true;
-    case 'C': kind = KeyKind::right; return true;
-    case 'D': kind = KeyKind::left; return true;
-    case 'H': kind = KeyKind::home; return true;
-    case 'F': kind = KeyKind::end; return true;
-    case 'c': kind = KeyKind::ctrlRight; return true;
-    case 'd': kind = KeyKind::ctrlLeft; return true;
-    default: return false;
+    case 'A': return KeyKind::up;
+    case 'B': return KeyKind::down;
+    case 'C': return KeyKind::right;
+    case 'D': return KeyKind::left;
+    case 'H': return KeyKind::home;
+    case 'F': return KeyKind::end;
+    case 'c': return KeyKind::ctrlRight;
+    case 'd': return KeyKind::ctrlLeft;
+    case 'P': return KeyKind::help;
+    default: return KeyKind::otherControl;
   }
 }
 
@@ -104,8 +108,7 @@ Key KeyDecoder::escapeSequence() {
   };
   if (first == 'O') {
     const int second = takeMore();
-    KeyKind kind{};
-    if (second >= 0 && ss3Key(second, kind)) return plain(kind);
+    if (second >= 0x40 && second <= 0x7E) return plain(ss3Key(second));
     if (second >= 0) taken.push_back(second);
     return lone();
   }

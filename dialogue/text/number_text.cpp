@@ -119,6 +119,14 @@ void appendExponentPower(std::string& out, int power) {
 
 }  // namespace detail
 
+std::string boundText(float value) {
+  std::string text = numberText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() > digits && text[digits] == '.') text.insert(digits, 1, '0');
+  return text;
+}
+
 std::string numberText(float value) {
   std::string text(1, value < 0 ? '-' : ' ');
   if (std::isnan(value)) return text + "NAN";

@@ -22,6 +22,10 @@ DecimalDigits decimalDigits(float value);
 // characters (" 10", " 1.3", " .5", "-2.5", " 1E-08", " 1.234568E+07").
 std::string numberText(float value);
 
+// A bound as the prompt writes numbers, without the sign's blank, and with
+// a 0 before a leading point (".5" reads as "0.5").
+std::string boundText(float value);
+
 namespace detail {
 
 // A magnitude rounded on its 16-digit expansion, halves away from zero:

@@ -4,7 +4,11 @@
 // figures, and the whole run with its JSON text.
 #include <benchmark/benchmark.h>
 
+#include <numbers>
+#include <vector>
+
 #include "application.h"
+#include "figures.h"
 #include "rect_traits.h"
 #include "refl_traits.h"
 
@@ -32,6 +36,22 @@ void BM_RectProgramWithPatterns(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rect::computeRect({}));
 }
 BENCHMARK(BM_RectProgramWithPatterns)->Unit(benchmark::kMicrosecond);
+
+// Both planes' beam figures on the program's own pattern functions.
+void BM_RectProgramBeam(benchmark::State& state) {
+  const rect::RectResult r = rect::computeRect({});
+  for (auto _ : state)
+    for (const bool e : {true, false}) {
+      const rect::RectPlaneResult& plane = e ? r.ePlane : r.hPlane;
+      std::vector<float> angles, values;
+      for (const auto& row : plane.pattern)
+        angles.push_back(row.theta), values.push_back(row.value);
+      const float size = e ? r.record.ePlane.sizeToWavelength : r.record.hPlane.sizeToWavelength;
+      benchmark::DoNotOptimize(modes::programBeam(rect::rectPatternFunction(r, e), angles, values,
+                                                  std::numbers::pi * size));
+    }
+}
+BENCHMARK(BM_RectProgramBeam)->Unit(benchmark::kMicrosecond);
 
 void BM_RectWholeRun(benchmark::State& state) {
   for (auto _ : state)

@@ -1,7 +1,10 @@
 #include "options.h"
+#include "rect_traits.h"
+#include "refl_traits.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -108,14 +111,14 @@ TEST(CommandLine, TheTableOfContentsTakesTheDialogueOptionsOnly) {
   EXPECT_TRUE(contents({"--version"}).line.version);
 }
 
-// The lines of a manual page's OPTIONS section (up to the next section).
-std::string manualOptions(const std::string& page) {
+// The lines of a manual page's section (up to the next section).
+std::string manualSection(const std::string& page, const std::string& title) {
   std::ifstream in(std::string(MANUAL_DIR) + "/" + page);
   std::string line, section;
   bool inside = false;
   while (std::getline(in, line)) {
     if (line.rfind(".SH", 0) == 0) {
-      inside = line == ".SH OPTIONS";
+      inside = line == ".SH " + title;
     } else if (inside) {
       section += line + "\n";
     }
@@ -127,7 +130,7 @@ std::string manualOptions(const std::string& page) {
 // OPTIONS section names one option, its first word.
 std::set<std::string> optionsOfManual(const std::string& page) {
   std::set<std::string> names;
-  std::istringstream section(manualOptions(page));
+  std::istringstream section(manualSection(page, "OPTIONS"));
   std::string line;
   bool tag = false;
   while (std::getline(section, line)) {
@@ -158,7 +161,7 @@ TEST(CommandLine, HelpAndManualPagesNameEveryOptionOfferedAndNoOther) {
                                        {"rect", Offer::program},
                                        {"antenna", Offer::contents}}) {
     SCOPED_TRACE(program);
-    const std::string help = helpText(program, "one line", offer);
+    const std::string help = helpText(program, "one line", offer, "");
     EXPECT_EQ(help.rfind(usageText(program, offer), 0), 0u);
     std::set<std::string> offered;
     for (const OptionDefinition* option : acceptedOptions(offer)) {
@@ -170,6 +173,37 @@ TEST(CommandLine, HelpAndManualPagesNameEveryOptionOfferedAndNoOther) {
       EXPECT_EQ(help.find(std::string(option.name) + " "), std::string::npos) << option.name;
     }
     EXPECT_EQ(optionsOfManual(std::string(program) + ".1"), offered);
+  }
+}
+
+// Each parameter of compute mode has a tagged paragraph in its manual page's
+// COMPUTE MODE section (RECT's name the E plane, the H plane is "the same
+// with h."), which gives a number's bounds as the parameter table has them.
+TEST(CommandLine, ManualPagesDescribeEveryParameterWithItsBounds) {
+  const std::pair<const char*, const results::ParameterTable*> programs[] = {
+      {"refl.1", &ReflProgram::parameters()}, {"rect.1", &RectProgram::parameters()}};
+  for (const auto& [page, table] : programs) {
+    const std::string section = manualSection(page, "COMPUTE MODE");
+    for (const results::Parameter& p : *table) {
+      if (p.name.rfind("h.", 0) == 0) continue;
+      SCOPED_TRACE(p.name);
+      // The tag names it as a word: ".B e.size", ".BR feed_step \", \" feed_end".
+      std::size_t tag = std::string::npos;
+      for (std::size_t at = section.find(".TP\n.B");
+           at != std::string::npos && tag == std::string::npos;
+           at = section.find(".TP\n.B", at + 1)) {
+        std::istringstream words(section.substr(at + 4, section.find('\n', at + 4) - at - 4));
+        for (std::string word; words >> word;)
+          if (word == p.name) tag = at;
+      }
+      const std::size_t end = section.find("\n.TP\n", tag + 1);
+      ASSERT_NE(tag, std::string::npos);
+      const std::string paragraph = section.substr(tag, end - tag);
+      if (p.kind != results::Kind::number || !p.allows.empty()) continue;
+      std::string bounds = results::shortest(p.lower) + " to " + results::shortest(p.upper);
+      if (p.lower < 0) bounds = "\\-" + bounds.substr(1);
+      EXPECT_NE(paragraph.find(bounds), std::string::npos) << paragraph;
+    }
   }
 }
 

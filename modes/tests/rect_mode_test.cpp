@@ -135,5 +135,86 @@ TEST(RectMode, OffAxisMainLobeHasAWidthFromTheAxis) {
   EXPECT_NEAR(*run.e.beam.halfPowerWidthDeg, *run.e.accurate.beam.halfPowerWidthDeg, 1.0);
 }
 
+// The program's own function near 8.5 degrees of a 13.44-wavelength plane,
+// cos^2 on a pedestal of 0.13: its cosine sum falls below the negligible
+// level, so the function is exactly 0 over a stretch, which a dense scan
+// finds; the null is the stretch's middle whatever the rows.
+TEST(RectMode, ZeroStretchOfTheProgramsFunctionIsOneNull) {
+  for (const char* step : {"h.step=auto", "h.step=0.5", "h.step=0.9"}) {
+    SCOPED_TRACE(step);
+    const RectRun run =
+        runRect(inputsOf({"h.size=13.44", "h.kind=2", "h.m=2", "h.delta=0.13", step}));
+    const auto f = [&run](double deg) {
+      return rect::rectPatternAt(run.result, false, static_cast<float>(deg));
+    };
+    double first = 0, last = 0;
+    for (int i = 0; i <= 200000; ++i) {
+      const double deg = 8.4 + 0.3 * i / 200000;
+      if (f(deg) != 0) continue;
+      if (first == 0) first = deg;
+      last = deg;
+    }
+    ASSERT_GT(last - first, 0.1);  // 8.509 to 8.630
+    ASSERT_TRUE(run.h.beam.firstNullDeg);
+    EXPECT_NEAR(*run.h.beam.firstNullDeg, 0.5 * (first + last), 1e-5);
+  }
+}
+
+// 360 degrees on a 500-wavelength plane: where the sine sum falls below the
+// negligible level the program's value takes the sign of the cosine sum and
+// jumps from +0.9 to -0.9 and back. A jump at that level is no null; the
+// magnitude never falls below 0.66, so there is a first minimum and no null.
+TEST(RectMode, SignJumpsOfTheProgramsFunctionAreNoNulls) {
+  const RectRun run = runRect(inputsOf({"e.size=500", "e.phase=360"}));
+  const auto magnitude = [&run](double deg) {
+    return std::fabs(rect::rectPatternAt(run.result, true, static_cast<float>(deg)));
+  };
+  bool jumps = false;
+  for (int i = 0; i <= 4000; ++i)
+    jumps = jumps || rect::rectPatternAt(run.result, true, static_cast<float>(0.4 * i / 4000)) < 0;
+  EXPECT_TRUE(jumps);
+  const analysis::BeamFigures& beam = run.e.beam;
+  EXPECT_FALSE(beam.firstNullDeg);
+  EXPECT_FALSE(run.e.accurate.beam.firstNullDeg);
+  // The dense scan's lowest magnitude between the main lobe's peak (0.23)
+  // and the small bump at 0.36.
+  double lowest = 0.3;
+  for (int i = 0; i <= 100000; ++i) {
+    const double deg = 0.3 + 0.05 * i / 100000;
+    if (magnitude(deg) < magnitude(lowest)) lowest = deg;
+  }
+  ASSERT_TRUE(beam.firstMinimumDeg && beam.firstMinimumDb);
+  EXPECT_NEAR(*beam.firstMinimumDeg, lowest, 1e-4);
+  EXPECT_NEAR(*beam.firstMinimumDb, 20 * std::log10(magnitude(lowest)), 1e-4);
+  for (const std::string& flag : run.flags) EXPECT_EQ(flag.find("null"), std::string::npos) << flag;
+}
+
+// A phase error fills the nulls in: at 90 degrees the first minimum is a
+// -9.56 dB shoulder, and the sidelobe lies past it.
+TEST(RectMode, FilledInNullIsReportedAsTheFirstMinimum) {
+  const RectRun run = runRect(inputsOf({"e.phase=90"}));
+  for (const analysis::BeamFigures* beam : {&run.e.beam, &run.e.accurate.beam}) {
+    EXPECT_FALSE(beam->firstNullDeg);
+    ASSERT_TRUE(beam->firstMinimumDb && beam->firstSidelobeDb);
+    EXPECT_NEAR(*beam->firstMinimumDeg, 5.744, 0.01);
+    EXPECT_NEAR(*beam->firstMinimumDb, -9.56, 0.01);
+    EXPECT_NEAR(*beam->firstSidelobeDb, -9.07, 0.01);
+  }
+}
+
+// The accurate companion takes the phase and the angles as typed and shown
+// (999999 degrees exactly, 0.24 degrees, not the floats 17453.28 rad and
+// 0.23999999). References: an independent evaluation with 30 digits.
+TEST(RectMode, AccurateFiguresTakeThePhaseAndTheAnglesAsTyped) {
+  const RectRun phased = runRect(inputsOf({"e.phase=999999"}));
+  EXPECT_NEAR(phased.e.accurate.efficiency, 4.46899245931e-5, 4.47e-5 * 1e-6);
+  const RectRun tapered = runRect(inputsOf({"e.size=286.9", "e.delta=0", "e.m=4.65"}));
+  const auto& rows = tapered.result.ePlane.pattern;
+  std::size_t i = 0;
+  while (i < rows.size() && rows[i].theta != 0.24f) ++i;
+  ASSERT_LT(i, rows.size());
+  EXPECT_NEAR(tapered.e.accurate.patternValues[i], 2.36242474568e-4, 2.36e-4 * 1e-6);
+}
+
 }  // namespace
 }  // namespace modes

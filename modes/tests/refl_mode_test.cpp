@@ -184,5 +184,51 @@ TEST(ReflMode, FlagsCatchTheSpillOverJump) {
   }
 }
 
+// The pattern's range ends 1e-4 degrees after the first null: the lobe that
+// follows is cut off, so neither figure has a sidelobe, and nothing about it
+// is flagged.
+TEST(ReflMode, SidelobeCutOffByTheRangeEndIsNoneAndNotFlagged) {
+  const ReflRun run =
+      runRefl(inputsOf({"r0_lambda=116.7", "r0_f=1.23", "blockage=0.0946", "feed=2", "m=14"}));
+  for (const analysis::BeamFigures* beam : {&run.beam, &run.accurate.beam}) {
+    EXPECT_TRUE(beam->firstNullDeg);
+    EXPECT_FALSE(beam->firstSidelobeDeg || beam->firstSidelobeDb);
+    EXPECT_TRUE(beam->sidelobeCutOff);
+  }
+  for (const std::string& flag : run.flags)
+    EXPECT_EQ(flag.find("sidelobe"), std::string::npos) << flag;
+}
+
+// The program's function has steps where its radial sum changes its number
+// of terms; the sidelobe's top sits at one (a dense scan finds -34.6569 dB at
+// 0.20068 degrees), where Brent's parabolas stopped 0.0042 dB short.
+TEST(ReflMode, SidelobeAtAStepOfTheProgramsFunction) {
+  const ReflRun run =
+      runRefl(inputsOf({"r0_lambda=284", "r0_f=0.944", "m=16.96", "step=0.0070422534"}));
+  double best = 0.19;
+  const auto f = [&run](double deg) {
+    return std::fabs(refl::reflPatternAt(run.result, static_cast<float>(deg)));
+  };
+  for (int i = 0; i <= 20000; ++i) {
+    const double deg = 0.19 + 0.02 * i / 20000;
+    if (f(deg) > f(best)) best = deg;
+  }
+  ASSERT_TRUE(run.beam.firstSidelobeDeg && run.beam.firstSidelobeDb);
+  EXPECT_NEAR(*run.beam.firstSidelobeDeg, best, 1e-4);
+  EXPECT_NEAR(*run.beam.firstSidelobeDb, 20 * std::log10(f(best)), 1e-4);
+  EXPECT_NEAR(*run.beam.firstSidelobeDb, -34.6569, 1e-4);
+}
+
+// At the chart's row 0.969 degrees the accurate value is that of the angle
+// shown, 0.969, not of the float 0.96899998 (2.8e-4 apart at -98 dB).
+// Reference: an independent evaluation with 30 digits.
+TEST(ReflMode, AccuratePatternAtTheAngleTheChartShows) {
+  const ReflRun run = runRefl(inputsOf({"r0_lambda=98.46", "r0_f=2.28", "m=2.368"}));
+  std::size_t i = 0;
+  while (i < run.result.pattern.size() && run.result.pattern[i].thetaDeg != 0.969f) ++i;
+  ASSERT_LT(i, run.result.pattern.size());
+  EXPECT_NEAR(run.accurate.patternValues[i], -1.33570433312e-5, 1.34e-5 * 1e-6);
+}
+
 }  // namespace
 }  // namespace modes

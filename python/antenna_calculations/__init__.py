@@ -18,6 +18,7 @@ a number nor a text raises TypeError.
 
 from __future__ import annotations
 
+import collections.abc as _abc
 import csv as _csv
 import functools as _functools
 import json as _json
@@ -104,8 +105,11 @@ def _settings(program, parameters, sweeping):
 
 
 def _iterable(value):
+    """A sequence of values to sweep (a mapping or a set has no order to)."""
     if _np is not None and isinstance(value, _np.ndarray):
         return value.ndim > 0
+    if isinstance(value, (_abc.Mapping, _abc.Set)):
+        return False
     try:
         iter(value)
     except TypeError:
@@ -155,7 +159,7 @@ class Record:
         return key in self._object
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         for key in (name, name.replace("_", ".", 1)):
             if key in self._object:
@@ -193,9 +197,9 @@ class Result(Record):
     """One run of REFL or RECT: the figures of compute mode's JSON object.
 
     Attributes are the object's keys (REFL: inputs, half_angle_deg,
-    m_limit, feed_table, aperture, spill_over, aperture_efficiency,
-    resulting_efficiency, directivity, directivity_db, pattern, beam,
-    accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
+    m_limit, feed_table, feed_samples, aperture, spill_over,
+    aperture_efficiency, resulting_efficiency, directivity, directivity_db,
+    pattern, beam, accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
     accurate, flags). Figures are floats whose float32 is the program's
     stored value; a figure that does not exist is None.
     """
@@ -224,7 +228,7 @@ class Result(Record):
         return key in self.to_dict()
 
     def __getattr__(self, name):
-        if name.startswith("__"):
+        if name.startswith("_"):  # no key begins with one; copy and pickle ask
             raise AttributeError(name)
         self.to_dict()
         return super().__getattr__(name)
@@ -332,7 +336,8 @@ class Results(list):
         One dict per run with the CSV header's names as keys: the
         parameters, every scalar figure, the beam figures (and those of the
         accurate companion), and `flags` (the sentences joined by "; ").
-        Numbers are floats, absent figures None. Ready for
+        Numbers are floats, yes-or-no figures bools, absent figures None.
+        Ready for
         pandas.DataFrame(records).
         """
         return to_records(self)
@@ -397,6 +402,8 @@ def _record(program, row):
             record[name] = field
         elif field == "":
             record[name] = None
+        elif field in ("true", "false"):
+            record[name] = field == "true"
         else:
             try:
                 record[name] = float(field)
@@ -436,7 +443,9 @@ def parameters(program):
 
     name (compute mode's), kind ("number", "whole", "step", "table"),
     lower and upper (the prompt's bounds), start_up (None for a step, which
-    starts as auto, and for a table), allows (what the messages say).
+    starts as auto, and for a table), unit ("degrees", or None for a ratio
+    or a choice), meaning (one line, as --help says it) and allows (what
+    compute mode's messages say it allows).
     """
     return _native.parameters(_program(program))
 

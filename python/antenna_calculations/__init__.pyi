@@ -26,8 +26,11 @@ class Record:
 class _Beam(Record):
     half_power_width_deg: float | None
     first_null_deg: float | None
+    first_minimum_deg: float | None
+    first_minimum_db: float | None
     first_sidelobe_deg: float | None
     first_sidelobe_db: float | None
+    first_sidelobe_cut_off: bool
 
 class _ReflAccurate(Record):
     spill_over: float
@@ -80,6 +83,7 @@ class _ReflResult(Result):
     half_angle_deg: float
     m_limit: float
     feed_table: _Table
+    feed_samples: _Table
     aperture: _Table
     spill_over: float
     aperture_efficiency: float

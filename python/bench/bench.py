@@ -4,7 +4,8 @@
    (`PROGRAM --compute`, every core, its JSON lines into a file): target at
    most 1.1.
 2. One ac.refl() / ac.rect() call against the run itself, the same seam
-   function timed without Python (python_run_timer): target at most 1.2.
+   function timed without Python (python_run_timer): target at most 1.2;
+   and the call with its whole JSON object read (to_dict()), beside it.
 
 Each time is the least of ROUNDS alternating rounds (the machine is shared).
     python3 bench.py BUILD_DIRECTORY
@@ -56,12 +57,14 @@ def module_sweep(program, parameters):
     return spent
 
 
-def module_call(program, parameters, repeats):
+def module_call(program, parameters, repeats, read=False):
     call = getattr(ac, program)
     call(**parameters)
     start = time.perf_counter()
     for _ in range(repeats):
-        call(**parameters)
+        result = call(**parameters)
+        if read:
+            result.to_dict()
     return (time.perf_counter() - start) / repeats
 
 
@@ -89,11 +92,12 @@ def main():
         repeats = 200 if program == "refl" else 400
         itself = least(lambda: run_itself(program, parameters, repeats))
         call = least(lambda: module_call(program, parameters, repeats))
+        read = least(lambda: module_call(program, parameters, repeats, read=True))
         ratio = call / itself
         worst["call"] = max(worst["call"], ratio)
         print(f"ac.{program}({', '.join(f'{k}={v!r}' for k, v in parameters.items())}): "
               f"the run {itself * 1e3:.3f} ms, the call {call * 1e3:.3f} ms, "
-              f"ratio {ratio:.3f} (at most 1.2)")
+              f"ratio {ratio:.3f} (at most 1.2); with to_dict() {read / itself:.3f}")
     ok = worst["sweep"] <= 1.1 and worst["call"] <= 1.2
     print("within the targets" if ok else "OVER A TARGET")
     return 0 if ok else 1

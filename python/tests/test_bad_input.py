@@ -20,6 +20,7 @@ REFUSED = [
     ("refl", {"step": 0.001}),
     ("refl", {"frobnicate": 1}),
     ("refl", {"feed_table": "/nonexistent/feed.txt", "feed": 3}),
+    ("refl", {"feed": 3}),  # a typed feed without its table
     ("rect", {"e_size": 0}),
     ("rect", {"h_step": 9, "h_size": 10}),
     ("rect", {"e_sise": 3}),
@@ -98,6 +99,8 @@ def test_other_misuse_raises_value_error(call):
         lambda: ac.rect(e_size=b"10"),
         lambda: ac.sweep("refl", r0_f=[[0.5], [1.0]]),
         lambda: ac.sweep("refl", r0_f=[0.5, object()]),
+        lambda: ac.sweep("refl", r0_f={0.5: 1}),
+        lambda: ac.sweep("refl", r0_f={0.5, 1.0}),
         lambda: ac.refl().pattern_at("1"),
         lambda: ac.refl().pattern_at([1, "2"]),
         lambda: ac.write_plots([object()], "/tmp"),

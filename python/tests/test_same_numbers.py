@@ -129,6 +129,8 @@ def test_records_are_compute_modes_csv_rows():
             value = record[name]
             if value is None:
                 assert field == ""
+            elif isinstance(value, bool):
+                assert field == str(value).lower(), name
             elif isinstance(value, float):
                 assert struct.pack("<f", value) == struct.pack("<f", float(field)), name
             else:

@@ -12,7 +12,7 @@ import numpy as np
 import pytest
 
 import antenna_calculations as ac
-from conftest import compute
+from conftest import BINARIES, compute
 
 STUBS = pathlib.Path(ac.__file__).with_name("__init__.pyi")
 
@@ -36,7 +36,10 @@ def test_the_pattern_at_the_charts_angles_is_the_chart(runs, program, plane):
     values = run.pattern_at(chart["angle_deg"], plane)
     assert values.dtype == np.float32 and f32(values) == f32(chart["value"])
     accurate = (run[plane] if plane else run).accurate.pattern_values
-    assert f32(run.accurate_pattern_at(chart["angle_deg"], plane)) == f32(accurate)
+    # The companion's chart values are at the angles as the chart shows them
+    # (the shortest decimal of each float angle).
+    shown = [float(str(angle)) for angle in chart["angle_deg"]]
+    assert f32(run.accurate_pattern_at(shown, plane)) == f32(accurate)
     # Any shape in, the same shape out; a number in, a float out.
     grid = chart["angle_deg"][:6].reshape(2, 3)
     assert run.pattern_at(grid, plane).shape == (2, 3)
@@ -78,20 +81,17 @@ def test_plots_are_compute_modes_files(tmp_path, runs):
     parameters = ["--set", "r0_lambda=14", "--set", "r0_f=0.9", "--set", "blockage=0.05"]
     compute("refl", ["--plot", str(tmp_path / "cli"), *parameters])
     written = runs["refl"].write_plots(tmp_path / "module")
-    assert [os.path.basename(p) for p in written] == sorted(os.listdir(tmp_path / "cli"),
-                                                            key=["refl-1-pattern.svg",
-                                                                 "refl-1-feed.svg",
-                                                                 "refl-1-aperture.svg"].index)
+    assert sorted(os.path.basename(p) for p in written) == sorted(os.listdir(tmp_path / "cli"))
     for path in written:
         assert pathlib.Path(path).read_bytes() == (
             tmp_path / "cli" / os.path.basename(path)).read_bytes()
     # A sweep's plots are numbered as compute mode numbers its runs.
     sweep = ac.sweep("rect", e_size=[5, 9])
     names = [os.path.basename(p) for p in sweep.write_plots(tmp_path / "sweep", "png")]
-    assert names == ["rect-1-pattern.png", "rect-1-distribution.png",
-                     "rect-2-pattern.png", "rect-2-distribution.png"]
+    assert names[0].startswith("rect-1-") and names[-1].startswith("rect-2-")
     compute("rect", ["--plot", str(tmp_path / "cli2"), "--plot-format", "png",
                      "--set", "e.size=5:9:4"])
+    assert sorted(names) == sorted(os.listdir(tmp_path / "cli2"))
     for name in names:
         assert (tmp_path / "sweep" / name).read_bytes() == (tmp_path / "cli2" / name).read_bytes()
 
@@ -105,6 +105,14 @@ def test_the_parameter_table_is_compute_modes(runs):
     assert err.rstrip().endswith(table["r0_f"]["allows"])
     rect = [row["name"] for row in ac.parameters("rect")]
     assert rect[:2] == ["e.size", "e.kind"] and len(rect) == 14
+    # Each name, meaning and unit as --help lists the parameters of --set.
+    for program in ("refl", "rect"):
+        done = subprocess.run([BINARIES[program], "--help"], capture_output=True, text=True,
+                              check=True)
+        help_text = " ".join(done.stdout.split())
+        for row in ac.parameters(program):
+            unit = f", in {row['unit']}" if row["unit"] else ""
+            assert f"{row['name']} {row['meaning']}{unit} " in help_text, row["name"]
 
 
 def test_a_sweep_runs_the_last_parameter_fastest():

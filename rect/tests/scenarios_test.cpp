@@ -45,8 +45,11 @@ class Scenario : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
   const std::string name = GetParam();
-  const dialogue::ScriptedResult result =
-      dialogue::runScripted(rectIdentity(), runRect, readFile(scenarioPath(name, ".keys")));
+  // A scenario named english_... runs in English.
+  const auto language =
+      name.starts_with("english_") ? dialogue::Language::english : dialogue::Language::russian;
+  const dialogue::ScriptedResult result = dialogue::runScripted(
+      rectIdentity(), runRect, readFile(scenarioPath(name, ".keys")), false, language);
   test_support::writeDraft("RECT_SCENARIO_OUT", name, result.transcript, result.printer);
   EXPECT_EQ(result.status, 0);
   expectSameLines(readFile(scenarioPath(name, ".transcript")), result.transcript,
@@ -57,7 +60,8 @@ TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Rect, Scenario,
                          ::testing::Values("default_road", "new_variant", "entered_tables",
                                            "phase_errors", "long_patterns", "one_full_page",
-                                           "fractional_answers"));
+                                           "fractional_answers", "help_keys",
+                                           "english_default_road", "english_help_keys"));
 
 // The program itself, driven through a pipe: the same default road.
 TEST(Program, DefaultRoadThroughStandardInputAndAPrinterFile) {

@@ -82,10 +82,15 @@ TEST(Compute, SameStoredFloatsAsTheDialogue) {
     EXPECT_EQ(r.patternStep, d.patternStep);
     ASSERT_EQ(r.pattern.size(), d.patternValues.size());
     EXPECT_EQ(static_cast<float>(r.pattern.size()), d.patternCount);
+    const auto prepared = reflPatternFunction(r);
     for (std::size_t i = 0; i < r.pattern.size(); ++i) {
       EXPECT_EQ(r.pattern[i].value, d.patternValues[i]) << i;
-      // The pattern at any angle agrees with the chart at the chart's angles.
+      // The pattern at any angle agrees with the chart at the chart's angles,
+      // and so does the function with its tables kept, between them too.
       EXPECT_EQ(reflPatternAt(r, r.pattern[i].thetaDeg), r.pattern[i].value) << i;
+      EXPECT_EQ(prepared(r.pattern[i].thetaDeg), r.pattern[i].value) << i;
+      const float between = r.pattern[i].thetaDeg + 0.37f * r.patternStep;
+      EXPECT_EQ(prepared(between), reflPatternAt(r, between)) << i;
     }
   }
 }

@@ -30,7 +30,11 @@ class Scenario : public testing::TestWithParam<const char*> {};
 TEST_P(Scenario, TranscriptAndPrinterAsExpected) {
   const std::string name = GetParam();
   const std::string keys = readFile(kScenarios / (name + ".keys"));
-  const dialogue::ScriptedResult result = dialogue::runScripted(reflIdentity(), runReflector, keys);
+  // A scenario named english_... runs in English.
+  const auto language =
+      name.starts_with("english_") ? dialogue::Language::english : dialogue::Language::russian;
+  const dialogue::ScriptedResult result =
+      dialogue::runScripted(reflIdentity(), runReflector, keys, false, language);
   test_support::writeDraft("REFL_SCENARIO_OUT", name, result.transcript, result.printer);
   EXPECT_EQ(result.status, 0);
   const std::string transcript = readFile(kScenarios / (name + ".transcript"));
@@ -52,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Refl, Scenario,
                          testing::Values("default_road", "menus", "kind2_edge", "kind3_tables",
                                          "exponent_kept", "blockage", "forced_lower_bound",
                                          "many_points", "small_and_large_apertures",
-                                         "fractional_answers"),
+                                         "fractional_answers", "help_keys", "english_default_road",
+                                         "english_help_keys"),
                          [](const testing::TestParamInfo<const char*>& scenario) {
                            return std::string(scenario.param);
                          });

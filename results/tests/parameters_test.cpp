@@ -169,6 +169,14 @@ TEST(Settings, CheckBetweenParametersNamesTheFirstFaultyPoint) {
   EXPECT_EQ(refusal({"n=1:3:1", "a=0.5:2.5:1"}, limit), "--set a: 1.5 is above n=1");
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(refusal({"n=3", "a=0.5:2.5:1"}, limit), "accepted");
+  // A sweep long enough to be checked on several threads at once: faults
+  // near its end and in its first third, the first in sweep order is named.
+  const PointCheck late = [](const Point& point) -> std::optional<std::string> {
+    const float a = point.number("a");
+    if (a > 0.9f || (a > 0.3f && a < 0.30002f)) return "--set a: " + shortest(a);
+    return std::nullopt;
+  };
+  EXPECT_EQ(refusal({"a=0.1:1.099999:0.000001"}, late), "--set a: 0.300001");
 }
 
 TEST(Settings, ShortestTextReadsBackAsTheSameFloat) {

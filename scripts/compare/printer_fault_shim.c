@@ -65,18 +65,35 @@ int openat(int dir, const char *path, int flags, ...) {
   OPEN_BODY(real(dir, path, flags, mode))
 }
 
+// Counts a write to the printer; true when this one is to fail (errno set).
+static int fails(int fd) {
+  if (fd < 0 || fd != printer_fd) return 0;
+  ++writes;
+  const int k = env_int("SHIM_FAIL_WRITE", 0);
+  if (k > 0 && writes >= k) {
+    errno = env_int("SHIM_WRITE_ERRNO", EIO);
+    return 1;
+  }
+  return 0;
+}
+
 ssize_t write(int fd, const void *buf, size_t n) {
   static ssize_t (*real)(int, const void *, size_t);
   if (!real) real = (ssize_t(*)(int, const void *, size_t))dlsym(RTLD_NEXT, "write");
-  if (fd >= 0 && fd == printer_fd) {
-    ++writes;
-    const int k = env_int("SHIM_FAIL_WRITE", 0);
-    if (k > 0 && writes >= k) {
-      errno = env_int("SHIM_WRITE_ERRNO", EIO);
-      return -1;
-    }
-  }
-  return real(fd, buf, n);
+  return fails(fd) ? -1 : real(fd, buf, n);
+}
+
+// Node (the web build run by node) writes files with pwrite.
+ssize_t pwrite(int fd, const void *buf, size_t n, off_t offset) {
+  static ssize_t (*real)(int, const void *, size_t, off_t);
+  if (!real) real = (ssize_t(*)(int, const void *, size_t, off_t))dlsym(RTLD_NEXT, "pwrite");
+  return fails(fd) ? -1 : real(fd, buf, n, offset);
+}
+
+ssize_t pwrite64(int fd, const void *buf, size_t n, off64_t offset) {
+  static ssize_t (*real)(int, const void *, size_t, off64_t);
+  if (!real) real = (ssize_t(*)(int, const void *, size_t, off64_t))dlsym(RTLD_NEXT, "pwrite64");
+  return fails(fd) ? -1 : real(fd, buf, n, offset);
 }
 
 __attribute__((destructor)) static void report(void) {

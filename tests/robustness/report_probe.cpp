@@ -11,7 +11,7 @@
 #include "reflector.h"
 
 int main(int argc, char** argv) {
-  modes::Application application{refl::reflIdentity(), modes::Offer::contents, {}, {}, {}};
+  modes::Application application(refl::reflIdentity(), modes::Offer::contents);
   application.dialogue = [](const modes::CommandLine&, const modes::DialogueRunner& dialogue) {
     return dialogue(refl::runReflector);
   };

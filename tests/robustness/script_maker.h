@@ -25,6 +25,8 @@ struct ScriptProfile {
   std::vector<Bounds> bounds;
   // Lines that lead to the farewell from the menus.
   std::vector<std::string> endings;
+  // F1 and a key that leaves its help screen, now and then before a line.
+  bool helpKeys = false;
 };
 
 inline ScriptProfile reflProfile() {
@@ -163,6 +165,16 @@ class ScriptMaker {
   }
 
   std::string line() {
+    if (profile_.helpKeys && pick(8) == 0) {
+      static const std::vector<std::string> helpKeys = {"\x1bOP", "\x1b[11~"};
+      static const std::vector<std::string> returnKeys = {"x",      " ",    "\n", "\x1b[D",
+                                                          "\x1bOP", "\x1b", "7"};
+      return oneOf(helpKeys) + oneOf(returnKeys) + plainLine();
+    }
+    return plainLine();
+  }
+
+  std::string plainLine() {
     const int k = pick(100);
     if (k < 30) return lineEnd();  // the offered value
     if (k < 33) return std::string(static_cast<std::size_t>(between(1, 10)), ' ') + lineEnd();

@@ -1,0 +1,8 @@
+// The library's table of contents in the web edition, for node.
+#include "contents.h"
+#include "node_main.h"
+
+int main(int argc, char** argv) {
+  return web::nodeMain(argc, argv, antenna::antennaIdentity(), antenna::runContents,
+                       modes::Offer::contents);
+}
