@@ -126,10 +126,8 @@ void ReportPages::remember(const std::string& variant, std::function<pictures::P
 
 std::vector<pictures::PlotPage> ReportPages::pages() const {
   std::vector<pictures::PlotPage> out;
-  for (const auto& printed : printed_) {
-    out.push_back(printed.second());
-    for (pictures::Plot& plot : out.back().plots) titled(plot, title_);
-  }
+  // The title is the page's heading, not repeated on its plots.
+  for (const auto& printed : printed_) out.push_back(printed.second());
   return out;
 }
 

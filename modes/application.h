@@ -80,7 +80,7 @@ class ReportPages {
   void remember(const std::string& variant, std::function<pictures::PlotPage()> page);
   std::vector<pictures::PlotPage> pages() const;
   void clear() { printed_.clear(); }
-  // The line of --title at the top of every page and plot.
+  // The line of --title at the top of every page.
   void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
   // The report writer: the sheets as text pages, the plot pages after them
   // (made on another thread while the sheets are drawn). The pages must

@@ -127,10 +127,12 @@ class ComputeMode {
         }
     }
     const std::size_t count = runs_.size();
-    const bool swept = !line_.variants && !line_.maximize && count > 1;
+    // A sweep (or the maxima over one) draws its figures against its
+    // fastest parameter.
+    const bool swept = !line_.variants && count > 1;
     if (plotWriter_ && swept) {
       sweepValues_.resize(count);
-      if (line_.overlay) overlays_.resize(count);
+      if (line_.overlay && !line_.maximize) overlays_.resize(count);
     }
     results::RunnerOptions options;
     options.jobs = line_.jobs;
@@ -179,7 +181,7 @@ class ComputeMode {
     std::size_t within = 0;
     const ComputeRuns::Part& part = runs_.partOf(index, within);
     const results::Point point = part.sweep.at(within);
-    if (line_.maximize) return maximumText(point, part);
+    if (line_.maximize) return maximumText(point, part, index);
     if (const std::optional<std::string> fault = P::check(point)) {
       Run run;
       run.inputs = P::inputsAt(point);
@@ -254,7 +256,8 @@ class ComputeMode {
     return value.is_number() ? value.template get<double>() : std::nan("");
   }
 
-  std::string maximumText(const results::Point& point, const ComputeRuns::Part& part) const {
+  std::string maximumText(const results::Point& point, const ComputeRuns::Part& part,
+                          std::size_t index) {
     const auto [from, to] = searchRange(over_, point, P::check);
     const std::size_t at = over_.parameter;
     const auto found = results::maximise(
@@ -276,6 +279,7 @@ class ComputeMode {
     const Run run = computedRun<P>(best);
     maximum["at"] = static_cast<float>(found->at);
     maximum["value"] = static_cast<float>(found->value);
+    if (!sweepValues_.empty()) sweepValues_[index] = figureValues(run);
     return recordText(run, best, part, {}, &maximum);
   }
 
@@ -316,7 +320,10 @@ class ComputeMode {
       const std::size_t dot = name.find('.');
       const std::string plane = dot == std::string::npos ? "" : name.substr(0, dot + 1);
       const std::string rest = name.substr(plane.size());
-      if (rest.rfind("accurate_", 0) == 0 || rest == "flags" || columnIsInput(name)) continue;
+      // The parameter --maximize varies is a figure of its maxima.
+      const bool optimum = line_.maximize && name == table[over_.parameter].name;
+      if (rest.rfind("accurate_", 0) == 0 || rest == "flags" || (columnIsInput(name) && !optimum))
+        continue;
       plots::SweptFigure figure{name, {}, {}};
       const int companion = columnOf(plane + "accurate_" + rest);
       for (const auto& values : sweepValues_) {

@@ -204,6 +204,15 @@ TEST(Study, TheMaximumOfAFigureOverAParameterForEachPointOfTheSweep) {
           << whole;
     }
   }
+  // Drawn: the best M and the figures there against R0/F.
+  const std::string dir = temporaryFolder();
+  ASSERT_EQ(shell(kRefl + " --compute --set r0_f=0.6:1.8:0.6 --maximize resulting_efficiency " +
+                  "--over m --plot " + dir)
+                .status,
+            0);
+  EXPECT_NE(fileText(dir + "/refl-sweep-01-m-r0_f=0.6..1.8.svg").find(">M в зависимости от R0/F<"),
+            std::string::npos);
+  std::filesystem::remove_all(dir);
   // A range of its own, an accurate figure; errors of the command line.
   const Shell accurate = shell(kRefl +
                                " --compute --set r0_f=1.2 --maximize accurate.spill_over"
