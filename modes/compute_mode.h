@@ -299,9 +299,20 @@ class ComputeMode {
     const results::Sweep& sweep = runs_.parts.front().sweep;
     const results::ParameterTable& table = P::parameters();
     plots::SweepPlotsInput input{P::name, {}, {}, {}};
+    // The settings that every run shares, as the legends name them.
     std::string fixed;
-    for (const std::string& set : line_.sets)
-      if (set.find(':') == std::string::npos) fixed += (fixed.empty() ? "" : ", ") + set;
+    const results::Point first = sweep.at(0);
+    for (const std::string& set : line_.sets) {
+      const std::string name = set.substr(0, set.find('='));
+      bool swept = false;
+      for (const results::Sweep::Axis& axis : sweep.axes())
+        swept = swept || table[axis.parameter].name == name;
+      if (swept) continue;
+      const results::Value& value = first.value(name);
+      const bool number = value.path.empty() && !value.automatic;
+      fixed +=
+          (fixed.empty() ? "" : ", ") + (number ? plots::settingText(name, value.number) : set);
+    }
     if (line_.title) input.fixedTitle.push_back(*line_.title);
     if (!fixed.empty()) input.fixedTitle.push_back(fixed);
     for (const results::Sweep::Axis& axis : sweep.axes())
