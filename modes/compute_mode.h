@@ -206,6 +206,7 @@ class ComputeMode {
   std::string recordText(const Run& run, const results::Point& point, const ComputeRuns::Part& part,
                          const std::string& fault, const results::Json* maximum) const {
     const results::ParameterTable& table = P::parameters();
+    if (line_.format == OutputFormat::answers) return answersText(run, point, part, fault);
     // The engineer's forms given, beside the program's inputs they became.
     auto engineerValue = [&](std::size_t i) {
       const results::Value& v = point.values()[i];
@@ -245,6 +246,29 @@ class ComputeMode {
     }
     if (maximum) object["maximum"] = *maximum;
     return results::jsonLine(object);
+  }
+
+  // One block of the answer key: a heading with the run's number, the
+  // variant's other columns and the values set, then the figures as the
+  // screens show them (or the error), and a blank line.
+  std::string answersText(const Run& run, const results::Point& point,
+                          const ComputeRuns::Part& part, const std::string& fault) const {
+    std::string heading;
+    for (std::size_t i = 0; i < runs_.carriedColumns.size(); ++i)
+      heading += (heading.empty() ? "" : ", ") + runs_.carriedColumns[i] + " " + part.carried[i];
+    const results::ParameterTable& table = P::parameters();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const results::Value& v = point.values()[i];
+      if (!v.given) continue;
+      heading += (heading.empty() ? "" : ", ") + table[i].name + "=" +
+                 (!v.path.empty() ? v.path
+                  : v.automatic   ? "auto"
+                                  : results::shortest(v.number));
+    }
+    std::string text = "== " + (heading.empty() ? std::string(P::name) : heading) + "\n";
+    if (!fault.empty()) return text + fault + "\n\n";
+    for (const std::string& line : P::answers(run, language_)) text += line + "\n";
+    return text + "\n";
   }
 
   // The value of the figure --maximize names in a run, NaN where it has none.

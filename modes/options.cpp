@@ -31,8 +31,10 @@ Taken takeFormat(CommandLine& line, const std::string& value) {
     line.format = OutputFormat::json;
   else if (value == "csv")
     line.format = OutputFormat::csv;
+  else if (value == "answers")
+    line.format = OutputFormat::answers;
   else
-    return "--format " + value + ": json or csv is asked for";
+    return "--format " + value + ": json, csv or answers is asked for";
   return std::nullopt;
 }
 
@@ -176,8 +178,10 @@ const std::vector<OptionDefinition> kOptions = {
        line.sets.push_back(value);
        return std::nullopt;
      }},
-    {"--format", "json|csv", "format", kComputeUse, "", "",
-     "with --compute: the output (default json)", takeFormat},
+    {"--format", "json|csv|answers", "format", kComputeUse, "", "",
+     "with --compute: the output (default json); answers: each\n"
+     "run's figures as the screens show them, for grading",
+     takeFormat},
     {"--csv-locale", "c|ru", "locale", kDialogueUse | kComputeUse, "", "",
      "the CSV files' form: c (default) a comma between fields\n"
      "and a decimal point, ru a semicolon and a decimal comma",
@@ -470,7 +474,12 @@ std::string_view formatName(PlotFormat format) {
 }
 
 std::string_view formatName(OutputFormat format) {
-  return format == OutputFormat::csv ? "csv" : "json";
+  switch (format) {
+    case OutputFormat::csv: return "csv";
+    case OutputFormat::answers: return "answers";
+    case OutputFormat::json: break;
+  }
+  return "json";
 }
 
 }  // namespace modes

@@ -17,7 +17,7 @@
 namespace modes {
 
 enum class PlotFormat { svg, png, pdf };
-enum class OutputFormat { json, csv };
+enum class OutputFormat { json, csv, answers };
 
 struct CommandLine {
   std::optional<std::string> printer;    // --printer DEST

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "cp866.h"
+#include "extended.h"
 #include "figures.h"
 #include "flags.h"
+#include "number_text.h"
 #include "rect_parameters.h"
 #include "rect_program.h"
+#include "rect_texts.h"
 
 namespace modes {
 
@@ -361,6 +365,24 @@ std::vector<plots::NamedPlot> RectProgram::allPlots(const Run& run,
                                                     const pictures::PatternView& view) {
   return plots::rectPlots(run.inputs, run.result, rectPlaneFigures(run, true),
                           rectPlaneFigures(run, false), view);
+}
+
+std::vector<std::string> RectProgram::answers(const Run& run, dialogue::Language language) {
+  using rect::Text;
+  const rect::RectResult& r = run.result;
+  // The screen's efficiency lines from their column 16; the in-phase one
+  // where the screen shows it.
+  const std::string indent(15, ' ');
+  std::vector<std::string> lines = {
+      dialogue::cp866ToUtf8(indent + std::string(rect::text(language, Text::apertureEfficiency)) +
+                            dialogue::numberText(r.apertureEfficiency))};
+  if (std::fabs(dialogue::wide(r.ePlane.edgePhaseError)) +
+          std::fabs(dialogue::wide(r.hPlane.edgePhaseError)) >=
+      rect::kInPhaseThreshold)
+    lines.push_back(
+        dialogue::cp866ToUtf8(std::string(rect::text(language, Text::inPhaseEfficiency)) +
+                              dialogue::numberText(r.inPhaseEfficiency)));
+  return lines;
 }
 
 std::vector<OverlayPlane> RectProgram::overlays(const Run& run, const pictures::PatternView& view) {

@@ -5,12 +5,15 @@
 #include <optional>
 #include <thread>
 
+#include "cp866.h"
 #include "extended.h"
 #include "figures.h"
 #include "flags.h"
 #include "parallel.h"
 #include "refl_parameters.h"
+#include "refl_texts.h"
 #include "reflector.h"
+#include "using_format.h"
 
 namespace modes {
 
@@ -449,6 +452,23 @@ plots::NamedPlot ReflProgram::patternPlot(const Run& run, results::Planes,
 std::vector<plots::NamedPlot> ReflProgram::allPlots(const Run& run,
                                                     const pictures::PatternView& view) {
   return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run), view);
+}
+
+std::vector<std::string> ReflProgram::answers(const Run& run, dialogue::Language language) {
+  using refl::Text;
+  const refl::ReflResult& r = run.result;
+  auto line = [](const std::string& cp866) { return dialogue::cp866ToUtf8(cp866); };
+  auto formatted = [&](Text id, float value) {
+    return dialogue::usingFormat(refl::text(language, id), {dialogue::FormatItem(value)});
+  };
+  return {line(std::string(refl::text(language, Text::halfAngle1)) +
+               std::string(refl::text(language, Text::halfAngle2)) +
+               formatted(Text::halfAngleDegrees, r.halfAngleDeg)),
+          line(formatted(Text::apertureEfficiency, r.apertureEfficiency)),
+          line(formatted(Text::spillover, r.spilloverFactor)),
+          line(formatted(Text::resultingEfficiency, r.resultingEfficiency)),
+          line(formatted(Text::directivity, r.directivity) +
+               formatted(Text::directivityDb, r.directivityDb))};
 }
 
 std::vector<OverlayPlane> ReflProgram::overlays(const Run& run, const pictures::PatternView& view) {

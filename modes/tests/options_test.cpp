@@ -36,7 +36,7 @@ TEST(CommandLine, RefusedLinesGiveTheirReason) {
       {{"--compute", "--set"}, "missing setting after --set"},
       {{"--compute", "--jobs"}, "missing number after --jobs"},
       {{"--strict=1"}, "--strict takes no value"},
-      {{"--compute", "--format", "xml"}, "--format xml: json or csv is asked for"},
+      {{"--compute", "--format", "xml"}, "--format xml: json, csv or answers is asked for"},
       {{"--plot", "p", "--plot-format", "gif"}, "--plot-format gif: svg, png or pdf is asked for"},
       {{"--plot-format", "png"}, "--plot-format goes with --plot DIR"},
       {{"--compute", "--jobs", "0"}, "--jobs 0: a whole number from 1 to 1024 is asked for"},

@@ -265,6 +265,41 @@ TEST(Study, VariantsFromAFileCarryTheirOtherColumns) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Study, TheAnswerKeyHoldsTheScreensLinesOfEachRun) {
+  struct Case {
+    std::string binary, keys, settings;
+  };
+  for (const Case& c : {Case{kRefl, REFL_SCENARIO_DIR "/default_road.keys", ""},
+                        Case{kRect, RECT_SCENARIO_DIR "/default_road.keys", ""},
+                        Case{kRect, RECT_SCENARIO_DIR "/default_road.keys", " --set h.phase=90"}}) {
+    SCOPED_TRACE(c.binary + c.settings);
+    const Shell answers = shell(c.binary + " --compute --format answers" + c.settings);
+    ASSERT_EQ(answers.status, 0) << answers.err;
+    const std::vector<std::string> block = lines(answers.out);
+    ASSERT_GE(block.size(), 3u);
+    EXPECT_EQ(block.front().substr(0, 3), "== ");
+    EXPECT_EQ(block.back(), "");
+    if (!c.settings.empty()) {
+      EXPECT_EQ(block.front(), "== h.phase=90");
+      EXPECT_EQ(block.size(), 4u);  // the in-phase efficiency too
+      continue;
+    }
+    // The default road's screens show each line as it is.
+    const std::vector<std::string> screen = lines(shell(c.binary, fileText(c.keys)).out);
+    for (std::size_t i = 1; i + 1 < block.size(); ++i)
+      EXPECT_NE(std::find(screen.begin(), screen.end(), block[i]), screen.end()) << block[i];
+  }
+  const std::string dir = temporaryFolder();
+  writeFile(dir + "/class.csv", "student,m\nИванов,4\nПетров,40\n");
+  const Shell key = shell(kRefl + " --compute --format answers --variants " + dir + "/class.csv");
+  EXPECT_EQ(key.status, 2);  // a variant out of bounds is a bad input
+  writeFile(dir + "/class.csv", "student,m\nИванов,4\n");
+  EXPECT_EQ(lines(shell(kRefl + " --compute --format answers --variants " + dir + "/class.csv").out)
+                .at(0),
+            "== student Иванов, m=4");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Study, ASpreadsheetsCsvAndASecondExportIntoTheSameDirectory) {
   const Shell ru = shell(kRefl + " --compute --format csv --csv-locale ru --set r0_f=1.25");
   ASSERT_EQ(ru.status, 0) << ru.err;
