@@ -107,9 +107,8 @@ class Finder {
     return boost::math::tools::toms748_solve(g, a, b, ga, gb, close, iterations);
   }
 
-  // The smallest of g on [a, b]: Brent's method, or for a function with
-  // steps a search that samples ever narrower stretches around the best
-  // sample; kept against the ends either way.
+  // The smallest of g on [a, b]: Brent's method, or golden sections for a
+  // function with steps; kept against the ends either way.
   Extremum smallest(const Pattern& g, double a, double b) const {
     Extremum best{a, g(a)};
     const double gb = g(b);
@@ -120,8 +119,8 @@ class Finder {
       if (found.second < best.value) best = {found.first, found.second};
       return best;
     }
-    // Golden sections: they keep a bracket of a unimodal function, a step
-    // included, where Brent's parabolas may stop beside a step.
+    // Golden sections keep a bracket of a unimodal function, a step
+    // included, where Brent's parabolas may stop beside the step.
     constexpr double kGolden = 0.3819660112501051;
     const double tolerance = std::max(search_.angleTolerance, 1e-300);
     double x1 = a + kGolden * (b - a), x2 = b - kGolden * (b - a);

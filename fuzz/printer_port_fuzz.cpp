@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "printer_system.h"
+#include "port_waits.h"
 
 namespace {
 

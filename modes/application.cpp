@@ -3,21 +3,23 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
-#include "parallel.h"
+#include "printer_ports.h"
+#include "program_main.h"
+#include "quiet_threads.h"
+#include "signal_registry.h"
 
 namespace modes {
 
 namespace {
 
-void printUsageError(const std::string& program, Offer offer, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(),
-               usageText(program, offer).c_str());
+// One line: the option and what it allows (--help shows the usage).
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
 }
 
 // After --help or --version: the text must have reached standard output
@@ -44,10 +46,13 @@ std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::stri
 
 int applicationMain(int argc, char** argv, const Application& application) {
   const dialogue::ProgramIdentity& identity = application.identity;
+  dialogue::openClosedStandardStreams();
   const std::string program = dialogue::programName(identity);
+  platform::setProgramName(program);
+  platform::signals::installEndingHandlers();
   const ParsedCommandLine parsed = parseCommandLine(argc, argv, application.offer);
   if (!parsed.error.empty()) {
-    printUsageError(program, application.offer, parsed.error);
+    printUsageError(program, parsed.error);
     return results::kExitUsage;
   }
   CommandLine line = parsed.line;
@@ -65,13 +70,18 @@ int applicationMain(int argc, char** argv, const Application& application) {
   std::string languageError;
   line.language = runLanguage(line, languageError);
   if (!line.language) {
-    printUsageError(program, application.offer, languageError);
+    printUsageError(program, languageError);
     return results::kExitUsage;
   }
-  // A printer command or a reader of standard output that has gone away
-  // shows up as a write error, not as a signal.
-  std::signal(SIGPIPE, SIG_IGN);
   if (line.compute) return application.compute(line);
+
+  if (line.printer)
+    if (const std::string refused = dialogue::reportDestinationRefusal(*line.printer);
+        !refused.empty()) {
+      std::fprintf(stderr, "%s: --printer %s: %s\n", program.c_str(), line.printer->c_str(),
+                   refused.c_str());
+      return results::kExitUsage;
+    }
 
   dialogue::PrinterSetup setup = application.printer;
   setup.program = program;
@@ -138,15 +148,15 @@ dialogue::ReportWriter ReportPages::writer() const {
     for (const auto& lines : sheets) report.push_back({lines});
     // The plots are made while the sheets are drawn.
     std::vector<pictures::PlotPage> plotPages;
-    std::thread making = plots::detail::quietThread([&] { plotPages = pages(); });
+    std::thread making = platform::quietThread([&] { plotPages = pages(); });
     const bool written = pictures::writeReportPdfLazy(
         path, report,
         [&] {
-          making.join();
+          platform::joinIfRunning(making);
           return plotPages;
         },
         error, title_.value_or(""));
-    if (making.joinable()) making.join();
+    platform::joinIfRunning(making);
     return written;
   };
 }

@@ -9,7 +9,7 @@
 #include "extended.h"
 #include "figures.h"
 #include "flags.h"
-#include "parallel.h"
+#include "quiet_threads.h"
 #include "refl_parameters.h"
 #include "refl_texts.h"
 #include "reflector.h"
@@ -325,7 +325,7 @@ void ReflProgram::figure(Run& run, bool curve) {
   // The plot's curve is taken while the figures are found.
   std::thread sampling;
   if (curve)
-    sampling = plots::detail::quietThread([&run] { run.curve = plots::patternCurve(run.result); });
+    sampling = platform::quietThread([&run] { run.curve = plots::patternCurve(run.result); });
   run.beam = reflProgramBeam(r);
 
   analysis::ReflInputs accurate;

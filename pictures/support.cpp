@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "atomic_file.h"
 #include "internal.h"
 
 namespace pictures::detail {
@@ -73,38 +74,7 @@ void fixPdfMetadata(cairo_surface_t* surface) {
 }
 
 bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string* error) {
-  auto fail = [&](const std::string& what, int code) {
-    if (error != nullptr) *error = what + ": " + std::strerror(code);
-    return false;
-  };
-  static std::atomic<unsigned> counter{0};
-  const std::string temporary =
-      path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return fail(path, errno);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int code = errno;
-      close(fd);
-      unlink(temporary.c_str());
-      return fail(path, code);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (close(fd) != 0) {
-    const int code = errno;
-    unlink(temporary.c_str());
-    return fail(path, code);
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int code = errno;
-    unlink(temporary.c_str());
-    return fail(path, code);
-  }
-  return true;
+  return platform::writeFileAtomically(path, bytes, error);
 }
 
 }  // namespace pictures::detail

@@ -1,23 +1,12 @@
 #include "parallel.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <algorithm>
 #include <thread>
 #include <utility>
 
-namespace plots::detail {
+#include "quiet_threads.h"
 
-// A thread created while every signal is blocked here inherits the mask.
-std::thread quietThread(std::function<void()> work) {
-  sigset_t all, before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &before);
-  std::thread t(std::move(work));
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  return t;
-}
+namespace plots::detail {
 
 namespace {
 
@@ -50,9 +39,9 @@ std::vector<std::vector<double>> valuesAt(const std::vector<std::function<double
   };
   std::vector<std::thread> threads;
   for (std::size_t part = 1; part < parts; ++part)
-    threads.push_back(quietThread([&run, part] { run(part); }));
+    threads.push_back(platform::quietThread([&run, part] { run(part); }));
   run(0);
-  for (std::thread& t : threads) t.join();
+  for (std::thread& t : threads) platform::joinIfRunning(t);
   return out;
 }
 

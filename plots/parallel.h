@@ -9,13 +9,11 @@
 
 namespace plots::detail {
 
-// A thread that starts with every signal blocked.
-std::thread quietThread(std::function<void()> work);
-
 // f at every x, in order. f must be safe to call from several threads at
 // once (the pattern functions read their results and change nothing). The
 // threads start with every signal blocked, so a signal of the run reaches
-// the program's own thread.
+// the program's own thread; threads that the system refuses leave their
+// share to this one.
 std::vector<double> valuesAt(const std::function<double(double)>& f, const std::vector<double>& xs);
 // Each of `fs` (empty ones skipped: their values stay empty) at every x, on
 // one set of threads.

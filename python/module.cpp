@@ -62,14 +62,15 @@ std::vector<std::shared_ptr<seam::Run>> sweep(const std::string& program,
 }
 
 std::vector<std::string> writePlots(const std::vector<std::shared_ptr<seam::Run>>& runs,
-                                    const std::string& dir, const std::string& format, int first) {
+                                    const std::string& dir, const std::string& format,
+                                    const std::string& language, int first) {
   std::vector<const seam::Run*> pointers;
   for (const auto& run : runs) {
     if (!run) throw std::invalid_argument("a result is missing");
     pointers.push_back(run.get());
   }
   py::gil_scoped_release free;
-  return seam::writePlots(pointers, dir, format, first);
+  return seam::writePlots(pointers, dir, format, language, first);
 }
 
 // A float as the double of its shortest decimal, as json.loads reads the
@@ -131,6 +132,6 @@ PYBIND11_MODULE(_native, m) {
       [](const std::string& program) { return seam::csvHeader(seam::programNamed(program)); },
       py::arg("program"));
   m.def("write_plots", &writePlots, py::arg("runs"), py::arg("directory"), py::arg("format"),
-        py::arg("first"));
+        py::arg("language"), py::arg("first"));
   m.def("parameters", &parameters, py::arg("program"));
 }

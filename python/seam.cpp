@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "export_writer.h"
+#include "plot_texts.h"
 #include "rect_parameters.h"
 #include "refl_parameters.h"
 #include "runner.h"
@@ -142,12 +143,13 @@ pictures::Format formatNamed(const std::string& format) {
 }
 
 // The model's description of a parameter of compute mode's table (RECT's
-// "e.size" is its plane's "size").
-const numeric::ParameterSpec& specOf(Program program, std::string_view name) {
-  const auto find = [](const auto& specs, std::string_view wanted) -> const auto& {
+// "e.size" is its plane's "size"), or none for a parameter of the
+// application alone.
+const numeric::ParameterSpec* specOf(Program program, std::string_view name) {
+  const auto find = [](const auto& specs, std::string_view wanted) {
     for (const numeric::ParameterSpec& spec : specs)
-      if (spec.name == wanted) return spec;
-    throw std::logic_error("no description of the parameter " + std::string(wanted));
+      if (spec.name == wanted) return &spec;
+    return static_cast<const numeric::ParameterSpec*>(nullptr);
   };
   if (program == Program::refl) return find(refl::kParameters, name);
   return find(rect::kPlaneParameters, name.substr(name.find('.') + 1));
@@ -279,8 +281,12 @@ std::vector<double> accuratePatternAt(const Run& run, char plane,
 }
 
 std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const std::string& dir,
-                                    const std::string& formatText, int first) {
+                                    const std::string& formatText, const std::string& languageText,
+                                    int first) {
   const pictures::Format format = formatNamed(formatText);
+  const std::optional<dialogue::Language> language = dialogue::languageNamed(languageText);
+  if (!language)
+    throw std::invalid_argument("language " + languageText + ": ru or en is asked for");
   std::string error;
   std::optional<results::ExportWriter> writer = results::ExportWriter::open(dir, error);
   if (!writer) throw WriteFailure(error);
@@ -293,7 +299,8 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
       using P = decltype(traits);
       for (const plots::NamedPlot& p : P::allPlots(record)) {
         names[index].push_back(modes::plotFileName(P::name, number, p.kind, format));
-        writer->write(names[index].back(), pictures::renderPlot(p.plot, format));
+        writer->write(names[index].back(),
+                      pictures::renderPlot(plots::inLanguage(p.plot, *language), format));
       }
     });
     return std::string();
@@ -312,14 +319,14 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
 std::vector<ParameterRow> parameterRows(Program program) {
   std::vector<ParameterRow> rows;
   for (const results::Parameter& p : tableOf(program)) {
-    const numeric::ParameterSpec& spec = specOf(program, p.name);
+    const numeric::ParameterSpec* spec = specOf(program, p.name);
     ParameterRow row{p.name,
                      kindName(p.kind),
                      p.lower,
                      p.upper,
                      std::nullopt,
-                     std::string(spec.unit),
-                     std::string(spec.meaning),
+                     spec ? std::string(spec->unit) : std::string(),
+                     spec ? std::string(spec->meaning) : p.meaning,
                      results::allowed(p)};
     if (p.kind == results::Kind::number || p.kind == results::Kind::whole) row.startUp = p.startUp;
     rows.push_back(std::move(row));

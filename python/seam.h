@@ -86,11 +86,14 @@ std::vector<double> accuratePatternAt(const Run& run, char plane,
                                       const std::vector<double>& thetaDeg);
 
 // The plots compute mode's `--plot DIR` draws for the runs, numbered from
-// `first`, in "svg", "png" or "pdf": the files written, in order. A
+// `first`, in "svg", "png" or "pdf", labelled in `language` ("ru", "en"):
+// the files written, in order. A
 // directory that cannot be made, or a failed write: WriteFailure with
-// compute mode's message; a format of another name: std::invalid_argument.
+// compute mode's message; a format or language of another name:
+// std::invalid_argument.
 std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const std::string& dir,
-                                    const std::string& format, int first);
+                                    const std::string& format, const std::string& language,
+                                    int first);
 
 // One row of the program's parameter table.
 struct ParameterRow {

@@ -10,35 +10,23 @@
 #include <filesystem>
 #include <system_error>
 
+#include "atomic_file.h"
+
 namespace results {
 
 namespace {
 
 std::string errorText(int number) { return std::strerror(number); }
 
-// Writes `content` to a new temporary file in `dir`, then renames it to
-// `target`. Returns the failure's text, or nothing.
+// Writes `content` as `target` through a temporary file in its directory.
+// Returns the failure's text, or nothing.
 std::optional<std::string> writeReplacing(const std::string& dir, const std::string& target,
                                           std::string_view content, unsigned mode) {
-  std::string temporary = dir + "/.export-XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return "cannot create a file in " + dir + ": " + errorText(errno);
-  int failure = 0;
-  if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) failure = errno;
-  while (failure == 0 && !content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno != EINTR) failure = errno;
-      continue;
-    }
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    ::unlink(temporary.c_str());
+  platform::AtomicFile file(target, mode);
+  if (file.error() != 0) return "cannot create a file in " + dir + ": " + errorText(file.error());
+  file.write(content);
+  if (const int failure = file.commit())
     return "cannot write " + target + ": " + errorText(failure);
-  }
   return std::nullopt;
 }
 
@@ -46,6 +34,12 @@ std::optional<std::string> writeReplacing(const std::string& dir, const std::str
 
 std::optional<ExportWriter> ExportWriter::open(const std::string& dir, std::string& error) {
   std::error_code failure;
+  // A link to nothing: where it points is the name to tell.
+  if (std::filesystem::is_symlink(dir, failure) && !std::filesystem::exists(dir, failure)) {
+    error = "cannot create " + dir + ": a symbolic link to " +
+            std::filesystem::read_symlink(dir, failure).string() + ", which does not exist";
+    return std::nullopt;
+  }
   std::filesystem::create_directories(dir, failure);
   if (failure) {
     error = "cannot create " + dir + ": " + failure.message();
@@ -55,18 +49,12 @@ std::optional<ExportWriter> ExportWriter::open(const std::string& dir, std::stri
     error = "cannot write into " + dir + ": not a directory";
     return std::nullopt;
   }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
   // A file is created and removed: the only sure test that one can be.
-  std::string probe = dir + "/.export-XXXXXX";
-  const int fd = ::mkstemp(probe.data());
-  if (fd < 0) {
-    error = "cannot write into " + dir + ": " + errorText(errno);
+  if (const int refused = platform::probeDirectory(dir)) {
+    error = "cannot write into " + dir + ": " + errorText(refused);
     return std::nullopt;
   }
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return ExportWriter(dir, 0666u & ~static_cast<unsigned>(mask));
+  return ExportWriter(dir, 0666u);
 }
 
 ExportWriter::ExportWriter(ExportWriter&& other) noexcept

@@ -1,14 +1,21 @@
 #include "parameters.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "quiet_threads.h"
+#include "utf8.h"
 
 namespace results {
 
@@ -195,10 +202,12 @@ std::optional<std::string> firstFault(const ParameterTable& table, const Sweep& 
     for (std::size_t run = begin; run < end && !faults[part]; ++run)
       faults[part] = pointFault(table, sweep, run, check);
   };
+  // A thread that the system refuses leaves its stretch to this one.
   std::vector<std::thread> threads;
-  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(scan, part);
+  for (std::size_t part = 1; part < parts; ++part)
+    threads.push_back(platform::quietThread([&scan, part] { scan(part); }));
   scan(0);
-  for (std::thread& thread : threads) thread.join();
+  for (std::thread& thread : threads) platform::joinIfRunning(thread);
   for (auto& fault : faults)
     if (fault) return fault;
   return std::nullopt;
@@ -286,14 +295,84 @@ std::optional<float> parseNumber(std::string_view text) {
   return static_cast<float>(*value);
 }
 
+std::string excerpt(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown;
+  std::size_t at = 0, characters = 0;
+  while (at < text.size() && characters < kLongest) {
+    const std::size_t start = at;
+    const std::optional<char32_t> c = platform::utf8::decode(text, at);
+    ++characters;
+    // Control characters (C0, DEL, C1) and malformed bytes are escaped.
+    if (c && *c >= 0x20 && *c != 0x7F && !(*c >= 0x80 && *c < 0xA0)) {
+      shown.append(text.substr(start, at - start));
+      continue;
+    }
+    for (std::size_t i = start; i < at; ++i) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
+      shown += escaped;
+    }
+  }
+  if (at < text.size()) shown += "...";
+  return shown;
+}
+
+namespace {
+
+// The bytes of a table file: a regular file of at most kTableFileLimit
+// bytes (a FIFO, a device, a directory or an endless file is refused
+// without waiting), or nothing with `why` set.
+std::optional<std::string> tableFileBytes(const std::string& path, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    why = "cannot read " + path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    why = path + " is not a regular file";
+  } else if (info.st_size > static_cast<off_t>(kTableFileLimit)) {
+    why = path + " is larger than 1 MB";
+  } else {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) why = "cannot read " + path + ": " + std::strerror(errno);
+      if (got <= 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(got));
+      // A file that grows while it is read.
+      if (bytes.size() > kTableFileLimit) {
+        why = path + " is larger than 1 MB";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (!why.empty()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
 std::vector<float> readTable(const Parameter& parameter, const std::string& path) {
+  std::string why;
+  const std::optional<std::string> bytes = tableFileBytes(path, why);
+  if (!bytes) refuse(parameter.name + "=" + path, why, parameter);
+  return tableValues(parameter, path, *bytes);
+}
+
+std::vector<float> tableValues(const Parameter& parameter, const std::string& path,
+                               std::string_view bytes) {
   const std::string setting = parameter.name + "=" + path;
-  std::ifstream file(path);
-  if (!file) refuse(setting, "cannot read " + path + ": " + std::strerror(errno), parameter);
   std::vector<float> values;
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    std::string_view text = line;
+  std::string_view rest = bytes;
+  for (int number = 1; !rest.empty(); ++number) {
+    const std::size_t end = rest.find('\n');
+    std::string_view text = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     text = text.substr(0, text.find('#'));
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) continue;
@@ -301,12 +380,11 @@ std::vector<float> readTable(const Parameter& parameter, const std::string& path
     const std::optional<float> value = parseNumber(text);
     if (!value || !admits(parameter, *value))
       refuse(setting,
-             path + " line " + std::to_string(number) + ": \"" + std::string(text) + "\" is " +
+             path + " line " + std::to_string(number) + ": \"" + excerpt(text) + "\" is " +
                  (value ? "out of bounds" : "not a number"),
              parameter);
     values.push_back(*value);
   }
-  if (file.bad()) refuse(setting, "cannot read " + path, parameter);
   return values;
 }
 

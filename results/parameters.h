@@ -132,8 +132,19 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
 std::optional<float> parseNumber(std::string_view text);
 
 // The values of a table file: one a line, `#` to the end of a line is a
-// comment, blank lines are skipped. Throws UsageError naming `parameter`.
+// comment, blank lines are skipped. The file must be a regular file of at
+// most kTableFileLimit bytes. Throws UsageError naming `parameter`, with an
+// excerpt of a bad line.
+inline constexpr std::size_t kTableFileLimit = 1 << 20;
 std::vector<float> readTable(const Parameter& parameter, const std::string& path);
+// The values of the text of the table file `path`.
+std::vector<float> tableValues(const Parameter& parameter, const std::string& path,
+                               std::string_view bytes);
+
+// At most 40 characters of `text`, with control characters and malformed
+// UTF-8 escaped as \xNN and "..." where it is cut: safe to show at a
+// terminal.
+std::string excerpt(std::string_view text);
 
 // The shortest text that reads back as the same float ("0.1", "3194.856",
 // "1e-08"), for the messages and the CSV files.

@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,14 +8,28 @@
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "quiet_threads.h"
+#include "signal_registry.h"
+#include "write_all.h"
+
 namespace results {
 
 namespace {
+
+// A signal that ends a sweep (SIGTERM, SIGINT, SIGHUP) is noted here: no
+// run starts after it, the record being written is finished, and the
+// program then ends by that signal.
+volatile sig_atomic_t gStopSignal = 0;
+constexpr int kStoppingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void noteStop(int sig) { gStopSignal = sig; }
+bool stopRequested() { return gStopSignal != 0; }
 
 // What the threads share: the next index to take, the texts done and not
 // yet written (a ring of `window` slots), and the first failed run.
@@ -31,7 +46,7 @@ class OrderedRuns {
         std::unique_lock lock(mutex_);
         space_.wait(lock,
                     [&] { return stopped_ || next_ >= count_ || next_ < written_ + window_; });
-        if (stopped_ || next_ >= count_ || next_ > failed_) return;
+        if (stopped_ || next_ >= count_ || next_ > failed_ || stopRequested()) return;
         index = next_++;
       }
       Slot slot;
@@ -53,12 +68,13 @@ class OrderedRuns {
   // The writer: the texts in order, each ready prefix in one write.
   int write(const Sink& sink, std::string& error) {
     std::string batch;
-    while (written_ < count_) {
+    while (written_ < count_ && !stopRequested()) {
       std::optional<std::string> fault;
       std::size_t faultIndex = 0;
       {
         std::unique_lock lock(mutex_);
-        ready_.wait(lock, [&] { return slots_[written_ % window_].done; });
+        ready_.wait(lock, [&] { return slots_[written_ % window_].done || finishedEarly(); });
+        if (!slots_[written_ % window_].done) break;
         batch.clear();
         while (written_ < count_ && slots_[written_ % window_].done) {
           Slot& slot = slots_[written_ % window_];
@@ -89,6 +105,16 @@ class OrderedRuns {
     return 0;
   }
 
+  // Every worker has returned before the next text was done (a signal
+  // stopped them).
+  bool finishedEarly() const { return workers_ == 0 && stopRequested(); }
+  void workerLeft() {
+    std::lock_guard lock(mutex_);
+    --workers_;
+    ready_.notify_one();
+  }
+  void workerCame() { ++workers_; }
+
   void stop() {
     std::lock_guard lock(mutex_);
     stopped_ = true;
@@ -112,6 +138,7 @@ class OrderedRuns {
   std::size_t written_ = 0;
   std::size_t failed_ = static_cast<std::size_t>(-1);
   bool stopped_ = false;
+  int workers_ = 0;
 };
 
 }  // namespace
@@ -122,14 +149,18 @@ namespace {
 
 Sink descriptor(int fd) {
   return [fd](std::string_view text) -> std::error_code {
-    while (!text.empty()) {
-      const ssize_t written = ::write(fd, text.data(), text.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return std::error_code(errno, std::generic_category());
-      }
-      text.remove_prefix(static_cast<std::size_t>(written));
+    std::size_t written = 0;
+    int error = platform::writeAll(fd, text, &written, stopRequested);
+    // Stopped by a signal: the record being written is finished, the rest
+    // dropped.
+    if (error == EINTR && stopRequested() && written > 0 && text[written - 1] != '\n') {
+      const std::size_t end = text.find('\n', written);
+      error = platform::writeAll(
+          fd, text.substr(written, end == std::string_view::npos ? std::string_view::npos
+                                                                 : end + 1 - written));
     }
+    if (error == EINTR && stopRequested()) error = 0;
+    if (error != 0) return {error, std::generic_category()};
     return {};
   };
 }
@@ -153,8 +184,38 @@ int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
   OrderedRuns runs(count, std::max(window, threads));
   std::vector<std::thread> workers;
   workers.reserve(threads);
-  for (std::size_t i = 0; i < threads; ++i) workers.emplace_back([&] { runs.work(run); });
-  const int status = runs.write(sink, error);
+  // A thread that the system refuses leaves the runs to fewer.
+  for (std::size_t i = 0; i < threads; ++i) {
+    runs.workerCame();
+    auto worker = platform::tryQuietThread([&] {
+      runs.work(run);
+      runs.workerLeft();
+    });
+    if (!worker) {
+      runs.workerLeft();
+      break;
+    }
+    workers.push_back(std::move(*worker));
+  }
+  int status = 0;
+  if (workers.empty()) {
+    // Not one: the runs one after the other here.
+    for (std::size_t index = 0; index < count && !stopRequested(); ++index) {
+      std::string text;
+      try {
+        text = run(index);
+      } catch (const std::exception& fault) {
+        error = "run " + std::to_string(index + 1) + ": " + fault.what();
+        return 1;
+      }
+      if (const std::error_code failure = sink(text)) {
+        error = "standard output: " + failure.message();
+        return 1;
+      }
+    }
+  } else {
+    status = runs.write(sink, error);
+  }
   runs.stop();
   for (std::thread& worker : workers) worker.join();
   return status;
@@ -172,9 +233,16 @@ int runSweep(std::string_view program, const Sweep& sweep,
              const std::function<std::string(const Point&, std::size_t index)>& run,
              const RunnerOptions& options, const Sink& sink) {
   std::string error;
+  platform::signals::installEndingHandlers();
+  platform::signals::Diversion before[std::size(kStoppingSignals)];
+  for (std::size_t i = 0; i < std::size(kStoppingSignals); ++i)
+    before[i] = platform::signals::divert(kStoppingSignals[i], noteStop);
   const int status = runInOrder(
       sweep.size(), [&](std::size_t index) { return run(sweep.at(index), index); }, sink, options,
       error);
+  for (std::size_t i = 0; i < std::size(kStoppingSignals); ++i)
+    platform::signals::divert(kStoppingSignals[i], before[i]);
+  if (gStopSignal != 0) platform::signals::endBy(gStopSignal);
   if (status != 0)
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
                  error.c_str());

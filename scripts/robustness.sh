@@ -41,7 +41,8 @@ if [[ $what == all || $what == fuzz ]]; then
   done
   status=0
   pids=()
-  targets=(key_prompt_fuzz key_decoder_fuzz using_format_fuzz refl_fuzz rect_fuzz printer_port_fuzz)
+  targets=(key_prompt_fuzz key_decoder_fuzz using_format_fuzz refl_fuzz rect_fuzz printer_port_fuzz
+    table_file_fuzz compute_settings_fuzz)
   for target in "${targets[@]}"; do
     work=build-fuzz/run/$target
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/artifacts"

@@ -49,7 +49,9 @@ void PrinterChannel::endOperation() {
 
 void PrinterChannel::check(PrinterStatus status) {
   if (status == PrinterStatus::interrupted) control_.interruptKey();
-  if (status != PrinterStatus::ok) control_.fatalStop(printerStatusText(status), where_);
+  if (status == PrinterStatus::ok) return;
+  if (stopReason_.empty()) stopReason_ = port_->failure();
+  control_.fatalStop(printerStatusText(status), where_);
 }
 
 void PrinterChannel::endSheet() {

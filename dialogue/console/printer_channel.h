@@ -71,11 +71,17 @@ class PrinterPort {
 
   void setWaiter(PortWaiter& waiter) { waiter_ = &waiter; }
 
+  // The destination and the system's reason of the last failure
+  // ("/dev/lp0: No such device"); empty when none was told.
+  const std::string& failure() const { return failure_; }
+
  protected:
   PortWaiter& waiter() { return waiter_ ? *waiter_ : quietWaiter(); }
+  void noteFailure(std::string text) { failure_ = std::move(text); }
 
  private:
   PortWaiter* waiter_ = nullptr;
+  std::string failure_;
 };
 
 // The report as sheets of UTF-8 lines, drawn into a document at `path` by
@@ -134,6 +140,9 @@ class PrinterChannel : public LineDevice {
   void finish();
   // Every way out of the run (see PrinterPort::close).
   bool close(std::string& messages) { return port_->close(messages); }
+  // After a fatal stop of the printer: its destination and the system's
+  // reason (empty otherwise).
+  const std::string& stopReason() const { return stopReason_; }
   void setWaiter(PortWaiter& waiter) { port_->setWaiter(waiter); }
 
  protected:
@@ -154,6 +163,7 @@ class PrinterChannel : public LineDevice {
   int depth_ = 0;
   Where where_;
   std::string pending_;
+  std::string stopReason_;
 };
 
 }  // namespace dialogue

@@ -90,7 +90,17 @@ void Session::answerRefused(unsigned long answer, std::string_view typed, float 
 
 void Session::awaitPrinter() { printer_.finish(); }
 
-bool Session::closePrinter() { return printer_.close(closingMessages_); }
+// After a fatal stop of the printer, one line names the destination and
+// the system's reason (the screen says only what the printer said).
+bool Session::closePrinter() {
+  const bool closed = printer_.close(closingMessages_);
+  if (const std::string& reason = printer_.stopReason(); !reason.empty()) {
+    for (const char c : identity_->name)
+      closingMessages_ += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    closingMessages_ += ": printer " + reason + "\n";
+  }
+  return closed;
+}
 
 // The line ends, "Hit any key to return to system", a short pause, one key
 // that is not echoed (at the end of a script the run goes on without one)
@@ -102,7 +112,10 @@ void Session::closingSteps(int lineEnds, int status) {
   screen_.speaker().wait(kFatalPause);
   Keyboard& keyboard = screen_.keyboard();
   keyboard.discardTypeAhead();
-  if (!keyboard.atEnd()) keyboard.readKey();
+  if (!keyboard.atEnd()) {
+    if (tellLastKey_) notice("press a key to end the run (the screen goes to standard output)");
+    keyboard.readKey();
+  }
   keyboard.discardTypeAhead();
   screen_.endLine();
   throw RunEnded{status};

@@ -81,6 +81,10 @@ class Session final : public RunControl, private PortWaiter {
   // must end with status 1; the lines for standard error are kept.
   bool closePrinter();
   const std::string& closingMessages() const { return closingMessages_; }
+  // The last key of a run (after a fatal stop or the interrupt key) is
+  // also asked for in a notice: the keys come from a terminal that does
+  // not show the screen.
+  void setTellLastKey(bool tell) { tellLastKey_ = tell; }
 
  private:
   [[noreturn]] void closingSteps(int lineEnds, int status);
@@ -93,6 +97,7 @@ class Session final : public RunControl, private PortWaiter {
   TextScreen screen_;
   PrinterChannel printer_;
   std::string closingMessages_;
+  bool tellLastKey_ = false;
 };
 
 // The address of a fatal stop: the stage (the position of the failing

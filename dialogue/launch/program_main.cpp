@@ -1,9 +1,9 @@
 #include "program_main.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,6 +30,22 @@ void writeMessages(const std::string& messages) {
 }
 
 }  // namespace
+
+// A standard stream that the program was started without would be taken by
+// the first file it opens (a report would receive the lines meant for
+// standard error): each closed one is /dev/null instead, opened for
+// reading only, so that a write to it still fails as it would on a closed
+// descriptor (EBADF) and reading it is the end of the input.
+void openClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
 
 std::string programName(const ProgramIdentity& identity) {
   std::string lower(identity.name);
@@ -58,7 +74,7 @@ int runDialogue(const ProgramIdentity& identity, const std::optional<std::string
     }
     // The line mode: the terminal's own line editing, the rows as they are
     // completed. A person sees each refused answer asked again.
-    FdByteSource input(0);
+    FdByteSource input(0, standard_streams::catchInterruptKey());
     ScriptedKeyboard keyboard(input);
     LineModeDisplay display(1, 0);
     SilentSpeaker speaker;
@@ -79,9 +95,17 @@ int runDialogue(const ProgramIdentity& identity, const std::optional<std::string
   session.setRefusedAnswers(
       strict ? RefusedAnswers::endRun : RefusedAnswers::report,
       [](const std::string& refusal) { std::fprintf(stderr, "%s\n", refusal.c_str()); });
+  // The person at the keys sees only the terminal's echo: the last key
+  // that the run waits for is asked for there.
+  session.setTellLastKey(::isatty(0) && ::isatty(2));
   const int status = runSession(session, body);
   writeMessages(session.closingMessages());
-  return transcript.failed() ? kExitFatal : status;
+  // A reader that has gone away (head -1) has all it wanted: no word.
+  if (!transcript.failed() || transcript.error() == EPIPE)
+    return transcript.failed() ? kExitFatal : status;
+  std::fprintf(stderr, "%s: cannot write the screen to standard output: %s\n", program.c_str(),
+               std::strerror(transcript.error()));
+  return kExitFatal;
 }
 
 ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,

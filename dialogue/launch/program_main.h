@@ -11,6 +11,11 @@
 
 namespace dialogue {
 
+// At the start of every program: each of the descriptors 0, 1 and 2 that
+// is closed is taken by /dev/null, so that no file the program opens
+// becomes a standard stream.
+void openClosedStandardStreams();
+
 // The program's lower-case name ("refl"), as the command line calls it.
 std::string programName(const ProgramIdentity& identity);
 

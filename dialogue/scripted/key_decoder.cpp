@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cp866.h"
+#include "utf8.h"
 
 namespace dialogue {
 
@@ -138,26 +139,12 @@ Key KeyDecoder::escapeSequence() {
 // character it lacks is an other control key, and so is each byte of a
 // malformed sequence.
 Key KeyDecoder::utf8Character(unsigned char lead) {
-  int extra = 0;
-  char32_t c = 0;
-  int low = 0x80;
-  int high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2;
-    c = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3;
-    c = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return plain(KeyKind::otherControl);
-  }
+  const platform::utf8::Lead start = platform::utf8::leadOf(lead);
+  if (start.continuations <= 0) return plain(KeyKind::otherControl);
+  const int extra = start.continuations;
+  char32_t c = start.bits;
+  int low = start.low;
+  int high = start.high;
   std::vector<int> taken;
   for (int k = 0; k < extra; ++k) {
     const int byte = takeMore();

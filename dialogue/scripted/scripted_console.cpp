@@ -9,6 +9,7 @@
 #include "session.h"
 #include "standard_streams.h"
 #include "text_screen.h"
+#include "write_all.h"
 
 namespace dialogue {
 
@@ -92,20 +93,11 @@ void TranscriptDisplay::flush() {
     pending_.clear();
     return;
   }
-  std::string_view rest = pending_;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(fd_, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      standard_streams::waitFor(fd_, POLLOUT);
-      continue;
-    }
-    if (written <= 0) {
-      failed_ = true;
-      pending_.clear();
-      throw RunEnded{kExitFatal};
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
+  if (const int error = platform::writeAll(fd_, pending_); error != 0) {
+    failed_ = true;
+    error_ = error;
+    pending_.clear();
+    throw RunEnded{kExitFatal};
   }
   pending_.clear();
 }
@@ -117,13 +109,7 @@ void TranscriptDisplay::notice(std::string_view line) {
     notices_ += text;
     return;
   }
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(2, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
+  platform::writeAll(2, text);
 }
 
 }  // namespace dialogue

@@ -84,6 +84,8 @@ class TranscriptDisplay final : public Display {
   const std::string& collected() const { return collected_; }
   // Standard output could not be written; the run ends with status 1.
   bool failed() const { return failed_; }
+  // The errno of the write that failed.
+  int error() const { return error_; }
 
  private:
   void writeRow(const TextScreen& screen, int row);
@@ -95,6 +97,7 @@ class TranscriptDisplay final : public Display {
   std::string collected_;
   std::string notices_;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace dialogue

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "signal_registry.h"
+
 namespace dialogue::standard_streams {
 
 namespace {
@@ -34,17 +36,14 @@ void waitFor(int fd, short events) {
 
 bool catchInterruptKey() {
   if (gWakeRead >= 0) return true;
+  platform::signals::installEndingHandlers();
   struct sigaction old {};
   if (::sigaction(SIGINT, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return false;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   gWakeRead = fds[0];
   gWakeWrite = fds[1];
-  struct sigaction action {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  ::sigaction(SIGINT, &action, nullptr);
+  platform::signals::divert(SIGINT, onInterrupt);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "cp866.h"
 #include "text_screen.h"
+#include "write_all.h"
 
 namespace dialogue {
 
@@ -103,13 +104,7 @@ void LineModeDisplay::finish(const TextScreen& screen) {
 }
 
 void LineModeDisplay::flush() {
-  std::string_view rest = pending_;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(out_, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
+  platform::writeAll(out_, pending_);
   pending_.clear();
 }
 

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "signal_registry.h"
+#include "write_all.h"
+
 namespace dialogue::terminal_control {
 
 namespace {
@@ -31,28 +34,9 @@ char gLeave[2][kLeaveCapacity];
 std::size_t gLeaveLength[2] = {0, 0};
 volatile sig_atomic_t gLeaveIndex = 0;
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kSignalLimit = 65;
-struct sigaction gOldActions[kSignalLimit];
-bool gInstalled[kSignalLimit] = {};
-
-alignas(16) char gAlternateStack[64 * 1024];
-
+// A terminal left non-blocking is waited for (poll is safe in a handler).
 void writeRaw(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = ::write(gOutFd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    // A terminal left non-blocking is waited for (poll is safe in a handler).
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd ready{gOutFd, POLLOUT, 0};
-      ::poll(&ready, 1, -1);
-      continue;
-    }
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
+  platform::writeAll(gOutFd, {bytes, length});
 }
 
 void wake(char what) {
@@ -72,24 +56,17 @@ void handBack() {
   ::tcsetattr(gInFd, TCSANOW, &gSaved);
 }
 
+// Any signal that ends the program: the terminal back first.
+void onEnding() {
+  handBack();
+  gActive = 0;
+}
+
 void unblock(int sig) {
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, sig);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
-// SIGTERM, SIGHUP, SIGINT, SIGQUIT and the crashes: the terminal back, then
-// the signal again with its usual effect.
-void onFatalSignal(int sig) {
-  handBack();
-  gActive = 0;
-  ::signal(sig, SIG_DFL);
-  unblock(sig);
-  ::raise(sig);
-  // A fault re-raises itself on the return; any other signal that did not
-  // end the process ends it here.
-  if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL) _exit(128 + sig);
 }
 
 void installStopHandler();
@@ -124,20 +101,6 @@ void onResize(int) {
   errno = savedErrno;
 }
 
-void install(int sig, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  struct sigaction old {};
-  sigaction(sig, nullptr, &old);
-  // A signal the program was started with ignored (nohup) stays ignored.
-  if (old.sa_handler == SIG_IGN && sig != SIGCONT && sig != SIGWINCH) return;
-  if (!gInstalled[sig]) gOldActions[sig] = old;
-  gInstalled[sig] = true;
-  sigaction(sig, &action, nullptr);
-}
-
 void installStopHandler() {
   struct sigaction action {};
   action.sa_handler = onStop;
@@ -146,12 +109,10 @@ void installStopHandler() {
   sigaction(SIGTSTP, &action, nullptr);
 }
 
+constexpr int kScreenSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
 void restoreHandlers() {
-  for (int sig = 0; sig < kSignalLimit; ++sig) {
-    if (!gInstalled[sig]) continue;
-    sigaction(sig, &gOldActions[sig], nullptr);
-    gInstalled[sig] = false;
-  }
+  for (const int sig : kScreenSignals) platform::signals::restore(sig);
 }
 
 void leaveAtExit() { leave(); }
@@ -195,15 +156,11 @@ bool enter(int inFd, int outFd, std::string& error) {
   }
   gActive = 1;
 
-  stack_t stack{};
-  stack.ss_sp = gAlternateStack;
-  stack.ss_size = sizeof gAlternateStack;
-  sigaltstack(&stack, nullptr);
-  for (const int sig : kEndingSignals) install(sig, onFatalSignal, 0);
-  for (const int sig : kCrashSignals) install(sig, onFatalSignal, SA_ONSTACK);
-  install(SIGTSTP, onStop, SA_RESTART);
-  install(SIGCONT, onContinue, SA_RESTART);
-  install(SIGWINCH, onResize, SA_RESTART);
+  platform::signals::installEndingHandlers();
+  platform::signals::addEndingHook(onEnding);
+  platform::signals::install(SIGTSTP, onStop);
+  platform::signals::install(SIGCONT, onContinue);
+  platform::signals::install(SIGWINCH, onResize);
 
   static bool registered = false;
   if (!registered) {

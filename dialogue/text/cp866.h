@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "utf8.h"
+
 namespace dialogue {
 
 // Unicode code point of each code page 866 byte from 128 to 255. The bytes
@@ -72,33 +74,14 @@ struct Cp866Bytes {
 template <std::size_t N>
 constexpr Cp866Bytes<N> toCp866(const Utf8Literal<N>& text) {
   Cp866Bytes<N> out;
+  const std::string_view utf8(text.chars, N - 1);  // without the terminating NUL
   std::size_t i = 0;
-  const std::size_t length = N - 1;  // without the terminating NUL
-  while (i < length) {
-    const auto lead = static_cast<unsigned char>(text.chars[i]);
-    char32_t c = 0;
-    std::size_t extra = 0;
-    if (lead < 0x80) {
-      c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      c = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      c = lead & 0x0F;
-      extra = 2;
-    } else {
-      throw "text is not UTF-8 of code page 866 characters";
-    }
-    if (i + extra >= length + 1) throw "truncated UTF-8 in a text";
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text.chars[i + k]);
-      if ((next & 0xC0) != 0x80) throw "malformed UTF-8 in a text";
-      c = (c << 6) | (next & 0x3F);
-    }
-    const int byte = cp866ByteOf(c);
+  while (i < utf8.size()) {
+    const std::optional<char32_t> c = platform::utf8::decode(utf8, i);
+    if (!c) throw "malformed UTF-8 in a text";
+    const int byte = cp866ByteOf(*c);
     if (byte < 0) throw "a character of this text is not in code page 866";
     out.bytes[out.size++] = static_cast<char>(byte);
-    i += extra + 1;
   }
   return out;
 }

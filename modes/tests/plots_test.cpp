@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "application.h"
 #include "palette.h"
@@ -132,7 +135,10 @@ std::string readFile(const std::filesystem::path& p) {
 }
 
 std::filesystem::path freshDir(const char* name) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / name;
+  // A directory of this process's own: builds tested side by side share the
+  // temporary directory.
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   (std::string(name) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   return dir;
 }

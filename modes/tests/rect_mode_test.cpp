@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "application.h"
@@ -214,6 +215,39 @@ TEST(RectMode, AccurateFiguresTakeThePhaseAndTheAnglesAsTyped) {
   while (i < rows.size() && rows[i].theta != 0.24f) ++i;
   ASSERT_LT(i, rows.size());
   EXPECT_NEAR(tapered.e.accurate.patternValues[i], 2.36242474568e-4, 2.36e-4 * 1e-6);
+}
+
+// Over planes of many sizes, tapers and phase errors: every null the finder
+// reports on the program's function is a true one (the magnitude beside it
+// at most the jump level), never a jump of the sign at a high level, and
+// the first minimum is never above the sidelobe that follows it.
+TEST(RectMode, EveryReportedNullOfTheProgramsFunctionIsARealOne) {
+  std::uint32_t seed = 2024;
+  auto pick = [&seed](float low, float high) {  // a fixed linear congruential generator
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  for (int trial = 0; trial < 1000; ++trial) {
+    const std::vector<std::string> sets = {
+        "e.size=" + results::shortest(pick(5, 500)), "e.kind=" + std::to_string(1 + trial % 2),
+        "e.delta=" + results::shortest(pick(0, 1)), "e.m=" + results::shortest(pick(1, 4)),
+        "e.phase=" + results::shortest(trial % 3 == 0 ? 0.0f : pick(0, 720))};
+    SCOPED_TRACE(sets[0] + " " + sets[1] + " " + sets[2] + " " + sets[3] + " " + sets[4]);
+    const RectRun run = runRect(inputsOf(sets));
+    const analysis::BeamFigures& beam = run.e.beam;
+    if (beam.firstNullDeg) {
+      const double step = 1e-5 * run.result.ePlane.pattern.back().theta;
+      double nearest = 1;
+      for (double d = -4 * step; d <= 4 * step; d += step)
+        nearest =
+            std::min(nearest, static_cast<double>(std::fabs(rect::rectPatternAt(
+                                  run.result, true, static_cast<float>(*beam.firstNullDeg + d)))));
+      EXPECT_LE(nearest, 1e-3);  // the charts' -60 dB floor
+    }
+    if (beam.firstMinimumDb && beam.firstSidelobeDb) {
+      EXPECT_LE(*beam.firstMinimumDb, *beam.firstSidelobeDb);
+    }
+  }
 }
 
 }  // namespace

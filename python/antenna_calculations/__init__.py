@@ -272,14 +272,16 @@ class Result(Record):
             "float64",
         )
 
-    def write_plots(self, directory, format="svg", number=1):
+    def write_plots(self, directory, format="svg", number=1, language=None):
         """The plots compute mode's --plot draws for this run as run NUMBER.
 
-        REFL: refl-N-pattern, refl-N-feed, refl-N-aperture; RECT:
-        rect-N-pattern, rect-N-distribution; format "svg", "png" or "pdf".
-        The directory is made when missing. Returns the paths written.
+        REFL: refl-N-pattern, refl-N-feed, refl-N-aperture, ...; RECT:
+        rect-N-pattern, rect-N-distribution; format "svg", "png" or "pdf";
+        labels in `language`, "ru" or "en" (None: ANTENNA_LANGUAGE, or
+        "ru", as compute mode chooses). The directory is made when missing.
+        Returns the paths written.
         """
-        return write_plots([self], directory, format, first=number)
+        return write_plots([self], directory, format, first=number, language=language)
 
     def _plane(self, plane):
         if self.program == "refl":
@@ -342,9 +344,9 @@ class Results(list):
         """
         return to_records(self)
 
-    def write_plots(self, directory, format="svg"):
+    def write_plots(self, directory, format="svg", language=None):
         """The plots of compute mode's --plot for each run, numbered from 1."""
-        return write_plots(self, directory, format)
+        return write_plots(self, directory, format, language=language)
 
 
 def refl(**parameters) -> Result:
@@ -417,12 +419,14 @@ def to_records(results):
     return [result.to_record() for result in results]
 
 
-def write_plots(results, directory, format="svg", first=1):
+def write_plots(results, directory, format="svg", first=1, language=None):
     """The plots of compute mode's --plot for each result, numbered from `first`.
 
-    Drawn on every core; the files are written whole under a temporary name
-    and renamed. Returns the paths written, in order. OSError when the
-    directory cannot be made or a file written.
+    Labelled in `language`, "ru" or "en" (None: the environment variable
+    ANTENNA_LANGUAGE, or "ru", as compute mode chooses). Drawn on every
+    core; the files are written whole under a temporary name and renamed.
+    Returns the paths written, in order. OSError when the directory cannot
+    be made or a file written.
     """
     if isinstance(results, Result):
         results = [results]
@@ -435,7 +439,11 @@ def write_plots(results, directory, format="svg", first=1):
         raise ValueError(f"format {format!r}: 'svg', 'png' or 'pdf' is asked for")
     if isinstance(first, bool) or not isinstance(first, _numbers.Integral) or first < 1:
         raise ValueError("first is a whole number from 1")
-    return _native.write_plots(runs, _os.fspath(directory), format, int(first))
+    if language is None:
+        language = _os.environ.get("ANTENNA_LANGUAGE") or "ru"
+    if language not in ("ru", "en"):
+        raise ValueError(f"language {language!r}: 'ru' or 'en' is asked for")
+    return _native.write_plots(runs, _os.fspath(directory), format, language, int(first))
 
 
 def parameters(program):

@@ -15,6 +15,7 @@ _Table = npt.NDArray[np.void] | list[dict[str, float | None]]
 _Numbers = npt.NDArray[np.float32] | list[float | None]
 _Program = Literal["refl", "rect"]
 _Format = Literal["svg", "png", "pdf"]
+_Language = Literal["ru", "en"]
 
 class Record:
     def to_dict(self) -> dict[str, Any]: ...
@@ -76,7 +77,11 @@ class Result(Record):
         self, theta_deg: npt.ArrayLike, plane: Literal["e", "h"] | None = None
     ) -> npt.NDArray[np.float64]: ...
     def write_plots(
-        self, directory: str | os.PathLike[str], format: _Format = "svg", number: int = 1
+        self,
+        directory: str | os.PathLike[str],
+        format: _Format = "svg",
+        number: int = 1,
+        language: _Language | None = None,
     ) -> list[str]: ...
 
 class _ReflResult(Result):
@@ -104,7 +109,10 @@ class _RectResult(Result):
 class Results(list[Result]):
     def to_records(self) -> list[dict[str, float | str | None]]: ...
     def write_plots(
-        self, directory: str | os.PathLike[str], format: _Format = "svg"
+        self,
+        directory: str | os.PathLike[str],
+        format: _Format = "svg",
+        language: _Language | None = None,
     ) -> list[str]: ...
 
 def refl(
@@ -144,5 +152,6 @@ def write_plots(
     directory: str | os.PathLike[str],
     format: _Format = "svg",
     first: int = 1,
+    language: _Language | None = None,
 ) -> list[str]: ...
 def parameters(program: _Program) -> list[dict[str, Any]]: ...

@@ -80,6 +80,7 @@ def test_a_sweep_is_checked_whole_before_it_runs(parameters, sets):
         lambda: ac.refl().pattern_at(math.nan),
         lambda: ac.refl().accurate_pattern_at([0, math.inf]),
         lambda: ac.refl().write_plots("/tmp", format="gif"),
+        lambda: ac.refl().write_plots("/tmp", language="de"),
         lambda: ac.parameters("yagi"),
     ],
 )

@@ -96,6 +96,20 @@ def test_plots_are_compute_modes_files(tmp_path, runs):
         assert (tmp_path / "sweep" / name).read_bytes() == (tmp_path / "cli2" / name).read_bytes()
 
 
+def test_english_plots_are_compute_modes_and_follow_antenna_language(tmp_path, monkeypatch):
+    compute("rect", ["--plot", str(tmp_path / "cli"), "--language", "en", "--set", "e.size=7"])
+    run = ac.rect(e_size=7)
+    english = run.write_plots(tmp_path / "en", language="en")
+    monkeypatch.setenv("ANTENNA_LANGUAGE", "en")
+    assert [pathlib.Path(p).read_bytes() for p in run.write_plots(tmp_path / "env")] == [
+        pathlib.Path(p).read_bytes() for p in english]
+    russian = run.write_plots(tmp_path / "ru", language="ru")
+    for en, ru in zip(english, russian):
+        cli = tmp_path / "cli" / os.path.basename(en)
+        assert pathlib.Path(en).read_bytes() == cli.read_bytes()
+        assert pathlib.Path(ru).read_bytes() != cli.read_bytes()
+
+
 def test_the_parameter_table_is_compute_modes(runs):
     table = {row["name"]: row for row in ac.parameters("refl")}
     assert set(table) == set(runs["refl"].inputs.keys())

@@ -8,11 +8,13 @@
                                       be as it was
   terminal_e2e.py interrupt PROGRAM   the same keys cut short by Ctrl+C
   terminal_e2e.py fatal PROGRAM       the road to a printer that cannot be opened
-  terminal_e2e.py signals PROGRAM     SIGTERM, SIGHUP and SIGSEGV mid-run
+  terminal_e2e.py signals PROGRAM     SIGTERM, SIGHUP, SIGSEGV and signals that
+                                      nothing handles (SIGUSR1, SIGALRM) mid-run
   terminal_e2e.py small PROGRAM       a 70 x 20 terminal is refused
   terminal_e2e.py suspend PROGRAM     Ctrl+Z under an interactive shell, then fg
   terminal_e2e.py resize PROGRAM      the screen drawn again after resizes
   terminal_e2e.py redirected PROGRAM  Ctrl+C with the transcript to a file
+  terminal_e2e.py dumb PROGRAM        Ctrl+C at a terminal in line mode (TERM=dumb)
   terminal_e2e.py hold PROGRAM        keys held while the terminal is too small
 
 Every wait polls tmux until the expected text shows, with a timeout. Exits 77
@@ -147,7 +149,8 @@ class Run:
     settings before and after it, its exit status and its process id, and
     then writes a mark where the shell goes on."""
 
-    def __init__(self, program, columns=80, rows=25, printer=None, redirect="", shell="sh"):
+    def __init__(self, program, columns=80, rows=25, printer=None, redirect="", shell="sh",
+                 errors_to_file=True):
         self.dir = tempfile.mkdtemp(prefix="e2e-")
         self.printer = printer or os.path.join(self.dir, "printer.prn")
         arguments = "--printer " + self.printer
@@ -158,12 +161,13 @@ class Run:
             f.write(
                 "stty -g > %(before)s\n"
                 "sh -c 'echo $$ > %(pid)s; exec \"$0\" \"$@\"' %(program)s %(arguments)s"
-                " 2> %(stderr)s %(redirect)s\n"
+                " %(errors)s %(redirect)s\n"
                 "echo $? > %(status)s.tmp; mv %(status)s.tmp %(status)s\n"
                 "stty -g > %(after)s\n"
                 "printf '%(mark)s'\n"
                 "exec sleep 600\n" % dict(self.files, program=program, arguments=arguments,
-                                          mark=SHELL_MARK, redirect=redirect))
+                                          mark=SHELL_MARK, redirect=redirect,
+                                          errors="2> " + path("stderr") if errors_to_file else ""))
         self.pane = Pane(shell + " " + script, columns, rows)
 
     def status(self):
@@ -312,7 +316,7 @@ def test_fatal(program):
 
 
 def test_signals(program):
-    for name, number in (("TERM", 15), ("HUP", 1), ("SEGV", 11)):
+    for name, number in (("TERM", 15), ("HUP", 1), ("SEGV", 11), ("USR1", 10), ("ALRM", 14)):
         run = Run(program)
         try:
             run.pane.wait_for_text(FIRST_PROMPT)
@@ -417,13 +421,15 @@ def test_resize(program):
 def test_redirected(program):
     """Keys from the terminal in its line mode, the transcript to a file:
     Ctrl+C is the interrupt key, as in a script, not the end of the process.
-    Under bash, which goes on after a command that has handled the SIGINT."""
-    run = Run(program, redirect='> "$(dirname "$0")/out.txt"', shell="bash")
+    Under bash, which goes on after a command that has handled the SIGINT.
+    The key that the end waits for is asked for on the terminal."""
+    run = Run(program, redirect='> "$(dirname "$0")/out.txt"', shell="bash",
+              errors_to_file=False)
     try:
         wait_for_file(run.files["pid"])
         time.sleep(0.5)  # the program reads its first key
         run.pane.type(["C-c"])
-        time.sleep(0.5)
+        run.pane.wait_for_text("press a key to end the run")
         run.pane.type(["x", "Enter"])  # the fatal stop's key
         status = run.status()
         run.expect_terminal_restored()
@@ -437,6 +443,24 @@ def test_redirected(program):
         if transcript != scripted_run.stdout:
             fail("the transcript differs from the scripted one:\n%r\n%r"
                  % (transcript, scripted_run.stdout))
+    finally:
+        run.close()
+
+
+def test_dumb(program):
+    """A terminal that the program cannot draw on (TERM=dumb): the line mode,
+    where Ctrl+C is the interrupt key all the same: the run ends as at any
+    interrupt, not by the signal."""
+    run = Run("env TERM=dumb " + program, shell="bash")
+    try:
+        run.pane.wait_for_text(FIRST_PROMPT)
+        run.pane.type(["C-c"])
+        run.pane.wait_for_text("Hit any key to return to system")
+        run.pane.type(["x", "Enter"])
+        status = run.status()
+        if status != 130:
+            fail("exit status %d" % status)
+        run.expect_terminal_restored()
     finally:
         run.close()
 
@@ -471,7 +495,7 @@ def test_hold(program):
 
 def main():
     tests = ("road", "interrupt", "fatal", "signals", "small", "suspend", "resize", "redirected",
-             "hold")
+             "dumb", "hold")
     if len(sys.argv) != 3 or sys.argv[1] not in tests:
         print(__doc__)
         return 2

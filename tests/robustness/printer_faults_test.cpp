@@ -64,11 +64,17 @@ ProcessRun runWithPrinter(const Program& program, const std::string& destination
   return runProcess(ProcessRequest{{program.binary, "--printer", destination}, keys});
 }
 
-// The fatal stop of a printer fault at the end of the transcript.
+// The fatal stop of a printer fault at the end of the transcript; on
+// standard error `err`, then one line with the printer's destination and
+// the system's reason.
 void expectFatalStop(const ProcessRun& run, const Program& program, const std::string& text,
                      const std::string& err = "") {
   EXPECT_EQ(run.status, 1) << program.name << " " << text;
-  EXPECT_EQ(run.err, err);
+  EXPECT_EQ(run.err.substr(0, err.size()), err);
+  EXPECT_TRUE(
+      std::regex_match(run.err.substr(std::min(err.size(), run.err.size())),
+                       std::regex(std::string(program.name) + ": printer [^\n]+: [^\n]+\n")))
+      << run.err;
   const std::regex fatal("\n" + text + " in module " + program.module +
                          " at address [0-9A-F]{4}:[0-9A-F]{4}\n\n" + std::string(kHitAnyKey) +
                          "\n$");
@@ -264,7 +270,16 @@ TEST(PrinterPath, AMissingPathIntoDevIsNeverCreated) {
     SCOPED_TRACE(c.destination);
     ProcessRequest request{{kRefl.binary, "--printer", c.destination}, kRefl.shortReport};
     request.directory = c.workingDirectory;
-    expectFatalStop(runProcess(request), kRefl, "Device unavailable");
+    const ProcessRun run = runProcess(request);
+    if (!c.destination.ends_with(".txt") && !c.destination.ends_with(".PDF")) {
+      expectFatalStop(run, kRefl, "Device unavailable");
+    } else {  // a report's directory is refused at the start
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err, "refl: --printer " + c.destination + ": cannot write into " +
+                             c.destination.substr(0, c.destination.rfind('/')) +
+                             ": nothing is created in /dev\n");
+      EXPECT_EQ(run.out, "");
+    }
     for (const auto& entry : std::filesystem::directory_iterator("/dev"))
       EXPECT_NE(entry.path().filename().string().rfind(missing, 0), 0u) << entry.path();
   }

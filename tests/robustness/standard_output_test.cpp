@@ -1,8 +1,9 @@
 // A standard output that cannot be written, in scripted mode: full
 // (/dev/full), closed, a pipe whose reader has gone, and a reader that
-// takes the first line and ends (head -1). The program ends quietly with
-// status 1: no crash, nothing on standard error, no waiting for keys it no
-// longer needs, and no output for each row it would have written.
+// takes the first line and ends (head -1). The program ends with status 1:
+// no crash, no waiting for keys it no longer needs, and no output for each
+// row it would have written; standard error says why in one line, except
+// to a reader that has gone away, which has had all it wanted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,10 +26,10 @@ Program rect() { return {"rect", RECT_BINARY, rectDefaultReport(), rectLongRun()
 
 class StandardOutput : public testing::TestWithParam<Program (*)()> {};
 
-void expectQuietEnd(const ProcessRun& run, const char* what) {
+void expectQuietEnd(const ProcessRun& run, const char* what, const std::string& err = "") {
   EXPECT_FALSE(run.timedOut) << what;
   EXPECT_EQ(run.status, 1) << what;
-  EXPECT_EQ(run.err, "") << what;
+  EXPECT_EQ(run.err, err) << what;
 }
 
 TEST_P(StandardOutput, CannotBeWritten) {
@@ -39,9 +40,15 @@ TEST_P(StandardOutput, CannotBeWritten) {
       ProcessRequest request{{program.binary, "--printer", printer}, *keys};
       request.output = output;
       request.timeLimitSeconds = 30;
-      expectQuietEnd(runProcess(request), output == Output::deviceFull ? "/dev/full"
-                                          : output == Output::closed   ? "closed"
-                                                                       : "reader gone");
+      const std::string why =
+          std::string(program.name) + ": cannot write the screen to standard output: ";
+      expectQuietEnd(runProcess(request),
+                     output == Output::deviceFull ? "/dev/full"
+                     : output == Output::closed   ? "closed"
+                                                  : "reader gone",
+                     output == Output::deviceFull ? why + "No space left on device\n"
+                     : output == Output::closed   ? why + "Bad file descriptor\n"
+                                                  : "");
     }
   }
 }

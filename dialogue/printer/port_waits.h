@@ -1,31 +1,17 @@
-// The system calls under the printer's writes and waits, behind an
-// interface so that a fake system layer (short writes, EAGAIN, EPIPE,
-// ENOSPC, EINTR) can stand in for the real one.
+// How a printer port waits for the system: a descriptor that is full, a
+// pipe whose reader is slow, a FIFO without a reader, a command that has
+// not ended.
 #pragma once
 
-#include <poll.h>
-#include <sys/types.h>
-
-#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "port_system.h"
 #include "printer_channel.h"
 
 namespace dialogue {
-
-class PortSystem {
- public:
-  virtual ~PortSystem() = default;
-  virtual ssize_t write(int fd, const void* bytes, std::size_t count) = 0;
-  virtual int poll(pollfd* fds, nfds_t count, int milliseconds) = 0;
-  // The bytes written to a pipe that its reader has not taken yet; -1
-  // when that cannot be told.
-  virtual int unread(int fd) = 0;
-  // Seconds on a clock that only goes forward.
-  virtual double now() = 0;
-};
-
-PortSystem& realSystem();
 
 // How long the printer waits. A printer that takes no byte for
 // kStallSeconds while bytes wait for it (a write that cannot progress, a
@@ -38,12 +24,38 @@ inline constexpr double kStallSeconds = 15;
 inline constexpr double kFifoReaderSeconds = 5;
 inline constexpr double kNoticeSeconds = 1;
 inline constexpr int kSliceMilliseconds = 50;
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// One wait, written once for every port: before each slice of waiting,
+// check() ends it with the interrupt key, or with `stalled` once nothing
+// has progressed for `limit` seconds, and tells the user `notice` once
+// after kNoticeSeconds.
+class PortWait {
+ public:
+  PortWait(PortSystem& system, PortWaiter& waiter, std::string notice, double limit,
+           PrinterStatus stalled);
+  // Something moved: the clock of the limit and of the notice starts again.
+  void progressed();
+  // The status that ends the wait, or nothing to wait one more slice.
+  std::optional<PrinterStatus> check();
+  // One slice of time.
+  void sleep();
+
+ private:
+  PortSystem& system_;
+  PortWaiter& waiter_;
+  std::string notice_;
+  double limit_;
+  PrinterStatus stalled_;
+  double since_;
+  bool told_ = false;
+};
 
 // Writes all of `bytes` to `fd` (non-blocking or not), waiting while the
 // descriptor is full. `written` counts the bytes taken. EINTR is retried;
-// ENOSPC is "Out of paper", EPIPE "Device fault"; `stalled` is the status
-// of a printer that takes nothing for kStallSeconds; the interrupt key
-// ends the wait (PrinterStatus::interrupted).
+// a failed write gives statusOfWriteError (errno is left as the write set
+// it); `stalled` is the status of a printer that takes nothing for
+// kStallSeconds; the interrupt key ends the wait (PrinterStatus::interrupted).
 PrinterStatus writeWaiting(PortSystem& system, int fd, std::string_view bytes, PortWaiter& waiter,
                            PrinterStatus stalled, std::size_t& written);
 

@@ -11,7 +11,8 @@
 namespace dialogue {
 
 // The destinations of --printer, by their ending: ".pdf" (any case) a
-// document written at the end of the run, ".txt" UTF-8 text appended, any
+// document written at each sheet end and at the end of the run, ".txt"
+// UTF-8 text appended, any
 // other path the printer's own bytes (a device, or a regular file created
 // when missing and appended to; a missing path under /dev/ is never
 // created), "|command" a /bin/sh command line with the bytes on its
@@ -29,6 +30,11 @@ std::unique_ptr<PrinterPort> defaultPrinter(const PrinterSetup& setup);
 std::unique_ptr<PrinterPort> rawPrinter(const std::string& destination, const PrinterSetup& setup);
 
 bool isCharacterDevice(const std::string& path);
+
+// Why a .pdf or .txt destination cannot be written ("cannot write into
+// DIR: reason"), checked when the program starts; empty when it can, and
+// for every other destination.
+std::string reportDestinationRefusal(const std::string& destination);
 
 // The path with every symbolic link followed, also when its last part does
 // not exist yet; and whether such a path lies in /dev, where nothing is
