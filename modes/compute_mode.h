@@ -120,6 +120,10 @@ class ComputeMode {
     const results::ParameterTable& table = P::parameters();
     for (std::size_t i = 0; i < table.size(); ++i) {
       if (table[i].standsFor.empty()) continue;
+      if (line_.maximize && i == over_.parameter) {
+        engineer_.push_back(i);
+        continue;
+      }
       for (const ComputeRuns::Part& part : runs_.parts)
         if (part.sweep.at(0).values()[i].given) {
           engineer_.push_back(i);

@@ -141,10 +141,21 @@ OverRange overRange(const results::ParameterTable& table, const std::string& ove
     throw results::UsageError("--over " + over + ": " + name +
                               " is not a parameter that takes any number in its bounds");
   const results::Parameter& p = table[range.parameter];
-  for (const ComputeRuns::Part& part : runs.parts)
+  for (const ComputeRuns::Part& part : runs.parts) {
     for (const results::Sweep::Axis& axis : part.sweep.axes())
       if (axis.parameter == range.parameter)
         throw results::UsageError("--over " + over + ": " + name + " is swept by --set as well");
+    // An engineer's form and the input it stands for are one parameter.
+    const results::Point first = part.sweep.at(0);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const bool same = (!p.standsFor.empty() &&
+                         (table[i].name == p.standsFor || table[i].standsFor == p.standsFor)) ||
+                        table[i].standsFor == p.name;
+      if (i != range.parameter && same && first.values()[i].given)
+        throw results::UsageError("--over " + over + ": " + table[i].name +
+                                  " is given too; vary one of them");
+    }
+  }
   if (equals == std::string::npos) return range;
   const std::string text = over.substr(equals + 1);
   const std::size_t colon = text.find(':');
@@ -163,6 +174,7 @@ results::Point withValue(const results::Point& point, std::size_t index, float v
   std::vector<results::Value> values = point.values();
   values[index].number = value;
   values[index].automatic = false;
+  values[index].given = true;
   return results::Point(point.table(), std::move(values));
 }
 

@@ -219,6 +219,13 @@ TEST(Study, TheMaximumOfAFigureOverAParameterForEachPointOfTheSweep) {
                                " --over blockage=0:0.3");
   ASSERT_EQ(accurate.status, 0) << accurate.err;
   EXPECT_EQ(records(accurate.out).at(0)["maximum"]["from"], 0);
+  // Over an engineer's form: the best F/D, R0/F following it.
+  const json fd =
+      records(shell(kRefl + " --compute --maximize resulting_efficiency --over f_d").out).at(0);
+  EXPECT_GT(fd["maximum"]["at"].get<float>(), 0.125f);
+  EXPECT_EQ(fd["inputs"]["f_d"], fd["maximum"]["at"]);
+  EXPECT_NEAR(fd["inputs"]["r0_f"].get<double>(), 1 / (2 * fd["inputs"]["f_d"].get<double>()),
+              1e-6);
   struct Refused {
     std::string arguments, message;
   };
@@ -226,7 +233,10 @@ TEST(Study, TheMaximumOfAFigureOverAParameterForEachPointOfTheSweep) {
        {Refused{"--maximize spill --over m", "--maximize spill: not a figure"},
         Refused{"--maximize spill_over --over feed", "feed is not a parameter that takes any"},
         Refused{"--maximize spill_over --over m --set m=1:3:1", "m is swept by --set as well"},
-        Refused{"--maximize spill_over --over m=5:2", "NAME=FROM:TO with FROM below TO"}}) {
+        Refused{"--maximize spill_over --over m=5:2", "NAME=FROM:TO with FROM below TO"},
+        Refused{"--maximize spill_over --over f_d --set r0_f=1", "r0_f is given too"},
+        Refused{"--maximize spill_over --over m --set edge_taper_db=-10",
+                "edge_taper_db is given too"}}) {
     const Shell refused = shell(kRefl + " --compute " + r.arguments);
     EXPECT_EQ(refused.status, 2) << r.arguments;
     EXPECT_NE(refused.err.find(r.message), std::string::npos) << refused.err;
