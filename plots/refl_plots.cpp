@@ -70,6 +70,18 @@ std::optional<double> edgeTaperDb(double feedAtEdge, double halfAngleDeg) {
   return 20 * std::log10(field);
 }
 
+std::optional<double> feedExponentForTaper(double taperDb, double halfAngleDeg, int feedKind) {
+  // taper = M 20 lg(base) + 20 lg((1 + cos psi0) / 2), the same edge field
+  // as edgeTaperDb with F = base^M.
+  const double psi = halfAngleDeg * kDegree;
+  const double base = feedKind == 1 ? std::cos(psi / 2) : std::cos(psi);
+  const std::optional<double> space = edgeTaperDb(1, halfAngleDeg);
+  if (!(base > 0 && base < 1) || !space) return std::nullopt;
+  const double m = (taperDb - *space) / (20 * std::log10(base));
+  if (!(m > 0)) return std::nullopt;
+  return m;
+}
+
 namespace {
 
 pictures::FeedFigure feedFigure(const refl::ReflInputs& inputs, const refl::ReflResult& result) {

@@ -48,7 +48,9 @@ TEST(Seam, ListedValuesSweepAsComputeModesRangeInTheSameOrder) {
 }
 
 TEST(Seam, APointIsRefusedWithComputeModesMessageForIt) {
-  EXPECT_EQ(refusal(Program::refl, {{"r0_f", {"0.5", "2"}, true}, {"m", {"10"}, false}}),
+  // m above the limit at every point; at some points only, those are runs
+  // with their errors.
+  EXPECT_EQ(refusal(Program::refl, {{"r0_f", {"2", "3"}, true}, {"m", {"10"}, false}}),
             "refl: --set m=10: above the limit of the geometry at r0_f=2; m is a number from 1 "
             "to 7 at r0_f=2");
   EXPECT_EQ(refusal(Program::rect, {{"e.size", {"10", "600"}, true}}),
