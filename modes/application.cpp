@@ -1,6 +1,11 @@
 #include "application.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "printer_ports.h"
@@ -102,6 +107,7 @@ void ReportPages::remember(const std::string& variant, std::function<pictures::P
 
 std::vector<pictures::PlotPage> ReportPages::pages() const {
   std::vector<pictures::PlotPage> out;
+  // The title is the page's heading, not repeated on its plots.
   for (const auto& printed : printed_) out.push_back(printed.second());
   return out;
 }
@@ -120,7 +126,7 @@ dialogue::ReportWriter ReportPages::writer() const {
           platform::joinIfRunning(making);
           return plotPages;
         },
-        error);
+        error, title_.value_or(""));
     platform::joinIfRunning(making);
     return written;
   };
@@ -128,11 +134,39 @@ dialogue::ReportWriter ReportPages::writer() const {
 
 bool DialogueSinks::open(const char* program, const CommandLine& line) {
   format_ = pictureFormat(line.plotFormat);
+  options_.view = patternView(line);
+  options_.title = line.title;
+  options_.csvStyle = *results::csvStyleNamed(line.csvLocale);
   return openWriter(program, line.exportDir, export_) && openWriter(program, line.plotDir, plot_);
 }
 
 VariantSinks DialogueSinks::sinks(ReportPages& report) {
-  return {export_ ? &*export_ : nullptr, plot_ ? &*plot_ : nullptr, format_, &report};
+  VariantSinks sinks = options_;
+  sinks.exportWriter = export_ ? &*export_ : nullptr;
+  sinks.plotWriter = plot_ ? &*plot_ : nullptr;
+  sinks.plotFormat = format_;
+  sinks.report = &report;
+  return sinks;
+}
+
+int lastVariantIn(const std::optional<std::string>& dir, std::string_view program) {
+  if (!dir) return 0;
+  std::error_code error;
+  int last = 0;
+  const std::string prefix = std::string(program) + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(*dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::size_t digits = 0;
+    while (prefix.size() + digits < name.size() &&
+           std::isdigit(static_cast<unsigned char>(name[prefix.size() + digits])))
+      ++digits;
+    if (digits == 0 || digits > 6) continue;
+    const char after = prefix.size() + digits < name.size() ? name[prefix.size() + digits] : 0;
+    if (after != '.' && after != '-') continue;
+    last = std::max(last, std::stoi(name.substr(prefix.size(), digits)));
+  }
+  return last;
 }
 
 int DialogueSinks::finish(const char* program, int status) {

@@ -17,7 +17,7 @@
 namespace modes {
 
 enum class PlotFormat { svg, png, pdf };
-enum class OutputFormat { json, csv };
+enum class OutputFormat { json, csv, answers };
 
 struct CommandLine {
   std::optional<std::string> printer;    // --printer DEST
@@ -32,6 +32,18 @@ struct CommandLine {
   std::vector<std::string> sets;  // each --set NAME=VALUE, in the order given
   OutputFormat format = OutputFormat::json;
   unsigned jobs = 0;  // --jobs N; 0: every core
+  // How the pattern plots are drawn: --plot-range, --plot-floor,
+  // --plot-two-sided, --plot-polar.
+  double plotRange = 0;  // 0: where the chart ends
+  double plotFloor = -40;
+  bool plotTwoSided = false;
+  bool plotPolar = false;
+  bool overlay = false;                 // --overlay: a sweep's patterns in one plot
+  std::optional<std::string> maximize;  // --maximize FIGURE
+  std::optional<std::string> over;      // --over NAME[=FROM:TO]
+  std::optional<std::string> variants;  // --variants FILE
+  std::optional<std::string> title;     // --title TEXT
+  std::string csvLocale = "c";          // --csv-locale c|ru
   bool help = false;
   bool version = false;
 };

@@ -132,7 +132,10 @@ std::vector<std::string> titleWith(std::string first, const std::vector<std::str
 
 }  // namespace
 
-std::string figureLabel(const std::string& name) { return labelOf(figureLabels(), name); }
+std::string figureLabel(const std::string& name) {
+  const std::string label = labelOf(figureLabels(), name);
+  return label == name ? labelOf(parameterLabels(), name) : label;
+}
 std::string parameterLabel(const std::string& name) { return labelOf(parameterLabels(), name); }
 
 std::string settingText(const std::string& name, float value) {
