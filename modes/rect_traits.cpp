@@ -376,8 +376,8 @@ std::vector<std::string> RectProgram::answers(const Run& run, dialogue::Language
   std::vector<std::string> lines = {
       dialogue::cp866ToUtf8(indent + std::string(rect::text(language, Text::apertureEfficiency)) +
                             dialogue::numberText(r.apertureEfficiency))};
-  if (std::fabs(dialogue::wide(r.ePlane.edgePhaseError)) +
-          std::fabs(dialogue::wide(r.hPlane.edgePhaseError)) >=
+  if (std::fabs(numeric::wide(r.ePlane.edgePhaseError)) +
+          std::fabs(numeric::wide(r.hPlane.edgePhaseError)) >=
       rect::kInPhaseThreshold)
     lines.push_back(
         dialogue::cp866ToUtf8(std::string(rect::text(language, Text::inPhaseEfficiency)) +

@@ -202,10 +202,10 @@ results::Point resolved(const results::Point& p, std::string* fault) {
   };
   const results::Value& fd = p.value("f_d");
   if (fd.given)
-    values[place("r0_f")].number = static_cast<float>(1 / (2 * dialogue::wide(fd.number)));
+    values[place("r0_f")].number = static_cast<float>(1 / (2 * numeric::wide(fd.number)));
   const results::Value& dl = p.value("d_lambda");
   if (dl.given)
-    values[place("r0_lambda")].number = static_cast<float>(dialogue::wide(dl.number) / 2);
+    values[place("r0_lambda")].number = static_cast<float>(numeric::wide(dl.number) / 2);
   const results::Value& taper = p.value("edge_taper_db");
   if (taper.given) {
     const refl::FeedKind kind = refl::feedKindOf(p.number("feed"));
