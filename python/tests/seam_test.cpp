@@ -62,6 +62,19 @@ TEST(Seam, APointIsRefusedWithComputeModesMessageForIt) {
             std::string::npos);
 }
 
+TEST(Seam, APointOutOfItsGeometrysBoundsIsARunWithItsErrorAndNoFigures) {
+  const auto points =
+      seam::pointsOf(Program::refl, {{"r0_f", {"0.5", "2"}, true}, {"m", {"10"}, false}});
+  const auto runs = seam::runAll(*points, 2, [] { return false; });
+  ASSERT_TRUE(runs);
+  ASSERT_EQ(runs->size(), 2u);
+  EXPECT_EQ(seam::jsonText(*runs->front()).find("\"error\""), std::string::npos);
+  const std::string failed = seam::jsonText(*runs->back());
+  EXPECT_NE(failed.find("\"error\":\"--set m=10: above the limit"), std::string::npos) << failed;
+  EXPECT_EQ(failed.find("spill_over"), std::string::npos) << failed;
+  EXPECT_THROW(seam::patternAt(*runs->back(), 0, {1}), std::invalid_argument);
+}
+
 TEST(Seam, ThePatternsTakeTheAnglesTheirFunctionsAreDefinedFor) {
   const auto refl = seam::runOne(Program::refl, {});
   const auto rect = seam::runOne(Program::rect, {{"h.phase", {"90"}, false}});
