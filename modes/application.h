@@ -154,10 +154,8 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     if (!sinks_.exportWriter && !sinks_.plotWriter) return;
     const Run& run = record(inputs, false);
     if (sinks_.exportWriter) {
-      writeRecord(number, run);
-      for (const auto& table : P::efficiencyTables(run))
-        sinks_.exportWriter->write(fileName(number, table.kind, "csv"),
-                                   results::restyled(table.text, sinks_.csvStyle));
+      const results::Json record = writeRecord(number, run);
+      for (const auto& table : P::efficiencyTables(run)) writeTable(number, table, record);
     }
     if (sinks_.plotWriter)
       for (const plots::NamedPlot& plot : P::efficiencyPlots(run)) writePlot(number, plot);
@@ -179,10 +177,8 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     if (!sinks_.exportWriter && !sinks_.plotWriter) return;
     const Run& run = record(merged, true);
     if (sinks_.exportWriter) {
-      writeRecord(number, run);
-      const auto table = P::patternTable(run, plane);
-      sinks_.exportWriter->write(fileName(number, table.kind, "csv"),
-                                 results::restyled(table.text, sinks_.csvStyle));
+      const results::Json record = writeRecord(number, run);
+      writeTable(number, P::patternTable(run, plane), record);
     }
     if (sinks_.plotWriter) writePlot(number, P::patternPlot(run, shown_, sinks_.view));
   }
@@ -242,9 +238,25 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
            "." + extension;
   }
 
-  void writeRecord(int number, const Run& run) {
-    sinks_.exportWriter->write(fileName(number, "", "json"),
-                               results::jsonLine(results::recordJson(P::fields(), run, shown_)));
+  results::Json writeRecord(int number, const Run& run) {
+    results::Json record = results::recordJson(P::fields(), run, shown_);
+    sinks_.exportWriter->write(fileName(number, "", "json"), results::jsonLine(record));
+    return record;
+  }
+
+  // A CSV file holds its header and rows only; beside it, as NAME.csv.json,
+  // what it is: the program and its version, and the inputs of the run
+  // whose table it holds (a copy of the one file keeps its description).
+  template <class Table>
+  void writeTable(int number, const Table& table, const results::Json& record) {
+    const std::string name = fileName(number, table.kind, "csv");
+    sinks_.exportWriter->write(name, results::restyled(table.text, sinks_.csvStyle));
+    results::Json about = results::Json::object();
+    about["program"] = P::name;
+    about["version"] = std::string(P::identity().version);
+    about["file"] = name;
+    about["inputs"] = record.at("inputs");
+    sinks_.exportWriter->write(name + ".json", results::jsonLine(about));
   }
 
   void writePlot(int number, const plots::NamedPlot& plot) {

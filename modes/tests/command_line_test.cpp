@@ -144,6 +144,42 @@ TEST(ComputeCommandLine, ExportLeavesTheTranscriptAsItIs) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/" + file)) << file;
 
   // A folder that cannot be made: refused before anything is shown.
+  // Each CSV has its description beside it: the program, its version and
+  // the inputs of the run that the table is of (the last table's are the
+  // variant's record's).
+  struct Described {
+    std::string program, record;
+    std::vector<std::string> tables;
+  };
+  const Described described[] = {
+      {kRefl, "refl-1.json", {"refl-1-feed.csv", "refl-1-aperture.csv", "refl-1-pattern.csv"}},
+      {kRect,
+       "rect-1.json",
+       {"rect-1-distribution.csv", "rect-1-e-pattern.csv", "rect-1-h-pattern.csv"}},
+  };
+  for (const Described& files : described) {
+    const std::string version = shell(files.program + " --version").out;
+    const results::Json inputs = parsed(fileText(dir + "/" + files.record))["inputs"];
+    ASSERT_FALSE(inputs.empty());
+    for (const std::string& table : files.tables) {
+      const std::string csv = fileText(dir + "/" + table);
+      EXPECT_TRUE(csv.starts_with("angle_deg,") || csv.starts_with("r,"))
+          << table << " begins with its header";
+      const results::Json about = parsed(fileText(dir + "/" + table + ".json"));
+      const std::string program = about["program"];
+      EXPECT_EQ(program + " " + about["version"].get<std::string>() + "\n", version) << table;
+      EXPECT_EQ(about["file"], table);
+      // The inputs as the table was made: a pattern step that was not yet
+      // chosen is not among them.
+      for (const auto& [name, value] : inputs.items())
+        if (about["inputs"].contains(name))
+          EXPECT_EQ(about["inputs"][name], value) << table << " " << name;
+        else
+          EXPECT_TRUE(name.ends_with("step")) << table << " lacks " << name;
+    }
+    EXPECT_EQ(parsed(fileText(dir + "/" + files.tables.back() + ".json"))["inputs"], inputs);
+  }
+
   const Shell refused = shell(kRefl + " --export " + dir + "/refl-1.json/x", keys);
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
