@@ -8,9 +8,9 @@
 #include <numbers>
 
 #include "application.h"
-#include "program_main.h"
 #include "rect_program.h"
 #include "rect_traits.h"
+#include "scripted_run.h"
 #include "support.h"
 
 namespace modes {

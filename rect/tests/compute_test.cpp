@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "program_main.h"
 #include "rect_model.h"
 #include "rect_program.h"
+#include "scripted_run.h"
 #include "test_files.h"
 
 namespace rect {
