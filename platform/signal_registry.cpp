@@ -150,7 +150,7 @@ HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 void setEndingNotice(std::string_view text) {
   const int next = 1 - gNoticeIndex.load();
   const std::size_t length = text.size() < kNoticeCapacity ? text.size() : 0;
-  std::memcpy(gNotice[next], text.data(), length);
+  if (length > 0) std::memcpy(gNotice[next], text.data(), length);
   gNoticeLength[next] = length;
   gNoticeIndex.store(next);
 }

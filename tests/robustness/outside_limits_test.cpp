@@ -78,6 +78,9 @@ TEST(OutsideLimits, RefusedThreadsLeaveTheWorkToFewer) {
     ProcessRequest request{limited, keys};
     request.argv.insert(request.argv.end(), arguments.begin(), arguments.end());
     request.directory = directory;
+    // The leak checker needs a thread of its own at the end, which the limit
+    // refuses; a sanitized build's leaks are checked by every other run.
+    request.environment = {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
     return runProcess(request);
   };
   const std::string notice =
