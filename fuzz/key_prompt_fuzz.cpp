@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "key_decoder.h"
+#include "memory_printer_port.h"
 #include "numeric_prompt.h"
 #include "printer_channel.h"
 #include "scripted_console.h"

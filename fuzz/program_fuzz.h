@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "program_main.h"
 #include "run_checks.h"
+#include "scripted_run.h"
 
 namespace fuzz {
 

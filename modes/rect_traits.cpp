@@ -60,7 +60,7 @@ RectPlaneRun planeRun(const rect::RectResult& r, int p, const rect::RectPlaneInp
   const rect::RectPlaneResult& plane = p == 0 ? r.ePlane : r.hPlane;
   std::vector<float> angles, values;
   for (const auto& row : plane.pattern) {
-    angles.push_back(row.theta);
+    angles.push_back(row.thetaDeg);
     values.push_back(row.value);
   }
   RectPlaneRun run;
@@ -92,7 +92,8 @@ Json distributionJson(const rect::RectPlaneResult& plane) {
 Json patternJson(const rect::RectPlaneResult& plane) {
   Json rows = Json::array();
   for (const auto& row : plane.pattern)
-    rows.push_back({{"angle_deg", row.theta}, {"value", row.value}, {"level_db", row.level}});
+    rows.push_back(
+        {{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
   return rows;
 }
 
@@ -339,7 +340,7 @@ std::vector<NamedTable> RectProgram::efficiencyTables(const Run& run) {
 NamedTable RectProgram::patternTable(const Run& run, int plane) {
   std::vector<PatternCsvRow> rows;
   for (const auto& row : run.planeResult(plane).pattern)
-    rows.push_back({row.theta, row.value, row.level});
+    rows.push_back({row.thetaDeg, row.value, row.patternDb});
   return {std::string(kPlaneNames[plane]) + "-pattern",
           patternCsv(rows, run.plane(plane).accurate.patternValues)};
 }

@@ -85,7 +85,8 @@ Json apertureJson(const refl::ReflResult& r) {
 Json patternJson(const refl::ReflResult& r) {
   Json rows = Json::array();
   for (const auto& row : r.pattern)
-    rows.push_back({{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.decibels}});
+    rows.push_back(
+        {{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
   return rows;
 }
 
@@ -430,7 +431,7 @@ std::vector<NamedTable> ReflProgram::efficiencyTables(const Run& run) {
 NamedTable ReflProgram::patternTable(const Run& run, int) {
   std::vector<PatternCsvRow> rows;
   for (const auto& row : run.result.pattern)
-    rows.push_back({row.thetaDeg, row.value, row.decibels});
+    rows.push_back({row.thetaDeg, row.value, row.patternDb});
   return {"pattern", patternCsv(rows, run.accurate.patternValues)};
 }
 

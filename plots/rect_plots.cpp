@@ -61,7 +61,7 @@ double amplitudeAt(const rect::RectPlaneInputs& in, const rect::RectPlaneResult&
 bool samePattern(const rect::RectPlaneResult& a, const rect::RectPlaneResult& b) {
   if (a.pattern.size() != b.pattern.size()) return false;
   for (std::size_t i = 0; i < a.pattern.size(); ++i)
-    if (a.pattern[i].theta != b.pattern[i].theta || a.pattern[i].value != b.pattern[i].value)
+    if (a.pattern[i].thetaDeg != b.pattern[i].thetaDeg || a.pattern[i].value != b.pattern[i].value)
       return false;
   return a.distributionTable == b.distributionTable && a.edgePhaseError == b.edgePhaseError;
 }
@@ -88,8 +88,8 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
     }
     const rect::RectPlaneResult& plane = planeResult(result, eField);
     std::vector<Point> rows;
-    for (const auto& row : plane.pattern) rows.push_back({row.theta, row.value});
-    const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().theta;
+    for (const auto& row : plane.pattern) rows.push_back({row.thetaDeg, row.value});
+    const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().thetaDeg;
     const double last = pictures::drawnRange(view, chartEnd);
     figure.planes.push_back(detail::patternPlane(
         same     ? "Плоскости E и H"

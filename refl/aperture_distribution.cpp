@@ -13,7 +13,7 @@ namespace refl {
 
 using namespace dialogue::literals;
 
-std::string apertureBar(const ReflectorState& s, float chartValue) {
+std::string amplitudeBar(const ReflectorState& s, float chartValue) {
   const int length = static_cast<int>(std::floor(wide(chartValue) * 20 + 0.5L)) + 1;
   return s.starLine.substr(0, static_cast<std::size_t>(length));
 }
@@ -30,7 +30,7 @@ void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) 
   for (int i = 1; i <= kApertureTableSize; ++i) {
     const float radiusFraction = apertureRadius(i);
     const float chartValue = s.apertureAmplitude[i];
-    const std::string barText = apertureBar(s, chartValue);
+    const std::string barText = amplitudeBar(s, chartValue);
     screen.printFormatted("##.# ##.### &"_cp,
                           {radiusFraction, chartValue, std::string_view(barText)}, true);
   }

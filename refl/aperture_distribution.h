@@ -12,6 +12,6 @@ namespace refl {
 
 void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
 // The first INT(value * 20 + 0.5) + 1 characters of starLine.
-std::string apertureBar(const ReflectorState& s, float chartValue);
+std::string amplitudeBar(const ReflectorState& s, float chartValue);
 
 }  // namespace refl

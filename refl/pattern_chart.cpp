@@ -19,7 +19,7 @@ namespace refl {
 using namespace dialogue::literals;
 
 // 0 gives column 30, 0.5 column 50 and 1 column 70.
-int patternBarColumn(float chartValue) {
+int barColumn(float chartValue) {
   return static_cast<int>(std::floor(wide(chartValue) * 40 + 30.5L));
 }
 
@@ -28,17 +28,17 @@ void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
   device.printFormatted("##.### ##.### ###.#"_cp,
                         {thetaDeg, chartValue, numeric::decibelLevel(chartValue)}, false,
                         at.numbers);
-  const int barColumn = patternBarColumn(chartValue);
-  if (barColumn == 30) {
+  const int column = barColumn(chartValue);
+  if (column == 30) {
     device.moveToColumn(30, at.axisMove);
     device.printText("*"_cp, true, at.axisStar);
-  } else if (barColumn > 30) {
+  } else if (column > 30) {
     device.moveToColumn(30, at.rightAxisMove);
     device.printText(":"_cp, false, at.rightColon);
-    device.moveToColumn(barColumn, at.rightMove);
+    device.moveToColumn(column, at.rightMove);
     device.printText("*"_cp, true, at.rightStar);
   } else {
-    device.moveToColumn(barColumn, at.leftMove);
+    device.moveToColumn(column, at.leftMove);
     device.printText("*"_cp, false, at.leftStar);
     device.moveToColumn(30, at.leftAxisMove);
     device.printText(":"_cp, true, at.leftColon);

@@ -23,6 +23,6 @@ void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
 // is 3), then shown in pages.
 void patternRun(ReflectorState& s, dialogue::TextScreen& screen);
 // Column of the "*" of a pattern row (screen and printer).
-int patternBarColumn(float chartValue);
+int barColumn(float chartValue);
 
 }  // namespace refl

@@ -86,7 +86,7 @@ void printFirstSheet(const ReflectorState& s, dialogue::PrinterChannel& p,
   for (int i = 1; i <= kApertureTableSize; ++i) {
     const float radiusFraction = apertureRadius(i);
     const float chartValue = s.apertureAmplitude[i];
-    const std::string barText = apertureBar(s, chartValue);
+    const std::string barText = amplitudeBar(s, chartValue);
     p.printFormatted("###.### ##.###  &  "_cp,
                      {radiusFraction, chartValue, std::string_view(barText)}, true, step(84));
   }

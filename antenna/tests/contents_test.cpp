@@ -10,9 +10,9 @@
 #include <string>
 
 #include "contents.h"
-#include "program_main.h"
 #include "rect_program.h"
 #include "reflector.h"
+#include "scripted_run.h"
 #include "test_files.h"
 
 namespace antenna {

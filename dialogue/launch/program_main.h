@@ -28,21 +28,4 @@ std::string programName(const ProgramIdentity& identity);
 int runDialogue(const ProgramIdentity& identity, const std::optional<std::string>& printer,
                 const PrinterSetup& setup, bool strict, Language language, const ProgramBody& body);
 
-// A whole scripted run in memory, for tests: the keys as the bytes of
-// standard input, the transcript as the bytes of standard output.
-struct ScriptedResult {
-  std::string transcript;
-  std::string printer;   // the printer bytes
-  std::string refusals;  // the lines on standard error for refused answers
-  std::string errors;    // what else the run writes on standard error
-  int status = 0;
-};
-
-ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           bool strict = false, Language language = Language::russian);
-// The same with a printer port of the test's own.
-ScriptedResult runScripted(const ProgramIdentity& identity, ProgramBody body, std::string_view keys,
-                           std::unique_ptr<PrinterPort> port, bool strict = false,
-                           Language language = Language::russian);
-
 }  // namespace dialogue

@@ -45,7 +45,7 @@ void BM_RectProgramBeam(benchmark::State& state) {
       const rect::RectPlaneResult& plane = e ? r.ePlane : r.hPlane;
       std::vector<float> angles, values;
       for (const auto& row : plane.pattern)
-        angles.push_back(row.theta), values.push_back(row.value);
+        angles.push_back(row.thetaDeg), values.push_back(row.value);
       const float size = plane.sizeToWavelength;
       benchmark::DoNotOptimize(modes::programBeam(rect::rectPatternFunction(r, e), angles, values,
                                                   std::numbers::pi * size));

@@ -105,10 +105,10 @@ TEST(RectPlots, PatternHoldsBothPlanesEachWithItsCompanionRowsAndMarks) {
     SCOPED_TRACE(eField);
     const auto& plane = eField ? r.ePlane : r.hPlane;
     expectPlane(plot, all, eField ? 0 : 1, (eField ? e : h).beam, plane.pattern.size(),
-                plane.pattern.back().theta,
+                plane.pattern.back().thetaDeg,
                 [&](double t) { return rect::rectPatternAt(r, eField, static_cast<float>(t)); });
   }
-  EXPECT_EQ(r.ePlane.pattern.back().theta, 90);
+  EXPECT_EQ(r.ePlane.pattern.back().thetaDeg, 90);
 }
 
 TEST(ReflPlots, FeedMarksTheEdgeAndApertureShadesTheBlockedCentre) {

@@ -8,9 +8,9 @@
 #include <numbers>
 
 #include "application.h"
-#include "program_main.h"
 #include "rect_program.h"
 #include "rect_traits.h"
+#include "scripted_run.h"
 #include "support.h"
 
 namespace modes {
@@ -212,7 +212,7 @@ TEST(RectMode, AccurateFiguresTakeThePhaseAndTheAnglesAsTyped) {
   const RectRun tapered = runRect(inputsOf({"e.size=286.9", "e.delta=0", "e.m=4.65"}));
   const auto& rows = tapered.result.ePlane.pattern;
   std::size_t i = 0;
-  while (i < rows.size() && rows[i].theta != 0.24f) ++i;
+  while (i < rows.size() && rows[i].thetaDeg != 0.24f) ++i;
   ASSERT_LT(i, rows.size());
   EXPECT_NEAR(tapered.e.accurate.patternValues[i], 2.36242474568e-4, 2.36e-4 * 1e-6);
 }
@@ -236,7 +236,7 @@ TEST(RectMode, EveryReportedNullOfTheProgramsFunctionIsARealOne) {
     const RectRun run = runRect(inputsOf(sets));
     const analysis::BeamFigures& beam = run.e.beam;
     if (beam.firstNullDeg) {
-      const double step = 1e-5 * run.result.ePlane.pattern.back().theta;
+      const double step = 1e-5 * run.result.ePlane.pattern.back().thetaDeg;
       double nearest = 1;
       for (double d = -4 * step; d <= 4 * step; d += step)
         nearest =

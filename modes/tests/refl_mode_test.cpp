@@ -8,9 +8,9 @@
 
 #include "application.h"
 #include "feed_pattern.h"
-#include "program_main.h"
 #include "refl_traits.h"
 #include "reflector.h"
+#include "scripted_run.h"
 #include "support.h"
 
 namespace modes {

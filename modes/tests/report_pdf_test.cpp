@@ -14,12 +14,12 @@
 #include "application.h"
 #include "cp866.h"
 #include "printer_ports.h"
-#include "program_main.h"
 #include "rect_program.h"
 #include "rect_traits.h"
 #include "refl_traits.h"
 #include "reflector.h"
 #include "report.h"
+#include "scripted_run.h"
 #include "support.h"
 
 namespace modes {

@@ -26,12 +26,10 @@ void buildWeights(ApertureState& state) {
   state.simpsonWeights.back() = endWeight;
 }
 
-ApertureState startUpState() {
-  ApertureState state;
+void startUp(ApertureState& state) {
   setDefaults(state);
   buildPi(state);
   buildWeights(state);
-  return state;
 }
 
 }  // namespace rect

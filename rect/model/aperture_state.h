@@ -72,6 +72,6 @@ void buildPi(ApertureState& state);
 void buildWeights(ApertureState& state);
 
 // All of the model's start-up at once.
-ApertureState startUpState();
+void startUp(ApertureState& state);
 
 }  // namespace rect

@@ -51,7 +51,8 @@ RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const Rec
 }  // namespace
 
 RectResult computeRect(const RectInputs& in) {
-  ApertureState state = startUpState();
+  ApertureState state;
+  startUp(state);
   enterPlane(state, state.ePlane, in.ePlane);
   enterPlane(state, state.hPlane, in.hPlane);
   computeEfficiencyValues(state);

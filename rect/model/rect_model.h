@@ -39,9 +39,9 @@ struct RectInputs {
 };
 
 struct RectPatternRow {
-  float theta;  // degrees
-  float value;  // divided by the normaliser
-  float level;  // decibels, -60 at a magnitude of 0.001 or less
+  float thetaDeg;
+  float value;      // divided by the normaliser
+  float patternDb;  // -60 at a magnitude of 0.001 or less
 };
 
 struct RectPlaneResult {

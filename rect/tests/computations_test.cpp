@@ -110,7 +110,8 @@ TEST(Efficiencies, StatedFigures) {
       {"a table of zeros", 0, 0, false, true, 0, 0, 0},
   };
   for (const EfficiencyCase& c : cases) {
-    ApertureState state = startUpState();
+    ApertureState state;
+    startUp(state);
     state.ePlane.edgePhaseError = c.eDegrees * state.degToRad;
     state.hPlane.edgePhaseError = c.hDegrees * state.degToRad;
     if (c.eCosSquared) {
@@ -142,7 +143,8 @@ TEST(PatternSteps, ForcedRanges) {
 
 // The un-normalised pass of one plane, without a screen.
 PlanePattern computed(float size, float step, float edgeDegrees = 0) {
-  ApertureState state = startUpState();
+  ApertureState state;
+  startUp(state);
   state.ePlane.sizeToWavelength = size;
   state.ePlane.patternStep = roundedStep(step);
   state.ePlane.edgePhaseError = static_cast<float>(wide(edgeDegrees) * state.degToRad);

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "program_main.h"
 #include "rect_model.h"
 #include "rect_program.h"
+#include "scripted_run.h"
 #include "test_files.h"
 
 namespace rect {
@@ -45,9 +45,9 @@ void expectPlane(const PlaneSet& d, const RectPlaneResult& r, const RectResult& 
   const auto prepared = rectPatternFunction(all, e);
   for (std::size_t i = 0; i < r.pattern.size(); ++i) {
     EXPECT_EQ(r.pattern[i].value, d.patternTable[i]) << i;
-    EXPECT_EQ(rectPatternAt(all, e, r.pattern[i].theta), r.pattern[i].value) << i;
-    EXPECT_EQ(prepared(r.pattern[i].theta), r.pattern[i].value) << i;
-    const float between = r.pattern[i].theta + 0.37f * r.patternStep;
+    EXPECT_EQ(rectPatternAt(all, e, r.pattern[i].thetaDeg), r.pattern[i].value) << i;
+    EXPECT_EQ(prepared(r.pattern[i].thetaDeg), r.pattern[i].value) << i;
+    const float between = r.pattern[i].thetaDeg + 0.37f * r.patternStep;
     EXPECT_EQ(prepared(between), rectPatternAt(all, e, between)) << i;
   }
 }

@@ -9,7 +9,8 @@
 namespace {
 
 void defaultPatternOfOnePlane(benchmark::State& run) {
-  rect::ApertureState state = rect::startUpState();
+  rect::ApertureState state;
+  rect::startUp(state);
   rect::PlaneSet& plane = state.ePlane;
   plane.patternStep = rect::roundedStep(10 / plane.sizeToWavelength);
   std::size_t points = 0;

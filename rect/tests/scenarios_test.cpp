@@ -14,8 +14,8 @@
 #include <string>
 
 #include "cp866.h"
-#include "program_main.h"
 #include "rect_program.h"
+#include "scripted_run.h"
 #include "test_files.h"
 
 namespace rect {

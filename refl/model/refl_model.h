@@ -38,8 +38,8 @@ struct ReflInputs {
 
 struct ReflPatternRow {
   float thetaDeg;
-  float value;     // divided by the value on the axis
-  float decibels;  // -60 at a magnitude of 0.001 or less
+  float value;      // divided by the value on the axis
+  float patternDb;  // -60 at a magnitude of 0.001 or less
 };
 
 struct ReflResult {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "program_main.h"
 #include "refl_model.h"
 #include "reflector.h"
+#include "scripted_run.h"
 #include "test_files.h"
 
 namespace refl {

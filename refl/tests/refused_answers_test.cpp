@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "program_main.h"
 #include "reflector.h"
+#include "scripted_run.h"
 #include "session.h"
 
 namespace refl {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "cp866.h"
-#include "program_main.h"
 #include "reflector.h"
+#include "scripted_run.h"
 #include "test_files.h"
 
 namespace refl {

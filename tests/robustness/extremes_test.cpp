@@ -17,10 +17,10 @@
 
 #include "cp866.h"
 #include "key_scripts.h"
-#include "program_main.h"
 #include "rect_program.h"
 #include "reflector.h"
 #include "run_checks.h"
+#include "scripted_run.h"
 
 namespace robustness {
 namespace {

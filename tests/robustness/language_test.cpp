@@ -16,11 +16,12 @@
 
 #include "cp866.h"
 #include "key_scripts.h"
+#include "memory_printer_port.h"
 #include "printer_channel.h"
-#include "program_main.h"
 #include "rect_program.h"
 #include "reflector.h"
 #include "script_maker.h"
+#include "scripted_run.h"
 
 namespace robustness {
 namespace {

@@ -26,13 +26,14 @@
 #include <thread>
 #include <vector>
 
+#include "memory_printer_port.h"
 #include "process_runner.h"
-#include "program_main.h"
 #include "rect_program.h"
 #include "reflector.h"
 #include "run_checks.h"
 #include "script_maker.h"
 #include "scripted_console.h"
+#include "scripted_run.h"
 
 namespace robustness {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "cp866.h"
-#include "program_main.h"
+#include "scripted_run.h"
 
 namespace robustness {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cp866.h"
+#include "memory_printer_port.h"
 #include "printer_channel.h"
 #include "scripted_console.h"
 #include "session.h"

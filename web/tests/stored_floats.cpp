@@ -63,7 +63,7 @@ std::string reflCase() {
   for (const refl::ReflPatternRow& row : r.pattern) {
     put(line, row.thetaDeg);
     put(line, row.value);
-    put(line, row.decibels);
+    put(line, row.patternDb);
   }
   return line;
 }
@@ -74,9 +74,9 @@ void putPlane(std::string& line, const rect::RectPlaneResult& p) {
     put(line, v);
   for (const float v : p.unnormalised) put(line, v);
   for (const rect::RectPatternRow& row : p.pattern) {
-    put(line, row.theta);
+    put(line, row.thetaDeg);
     put(line, row.value);
-    put(line, row.level);
+    put(line, row.patternDb);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "memory_printer_port.h"
 #include "test_console.h"
 
 namespace dialogue::testing {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "printer_ports.h"
-#include "program_main.h"
+#include "scripted_run.h"
 #include "test_console.h"
 
 namespace dialogue::testing {

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "memory_printer_port.h"
 #include "numeric_prompt.h"
-#include "program_main.h"
+#include "scripted_run.h"
 #include "test_console.h"
 
 namespace dialogue::testing {
