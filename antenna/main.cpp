@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   modes::Application application(antenna::antennaIdentity(), modes::Offer::contents);
   application.dialogue = [&](const modes::CommandLine& line,
                              const modes::DialogueRunner& dialogue) {
+    report.setTitle(line.title);
     if (!sinks.open("antenna", line)) return results::kExitUsage;
     refl.emplace(sinks.sinks(report));
     rect.emplace(sinks.sinks(report));

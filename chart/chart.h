@@ -1,5 +1,5 @@
-// What the charts of both programs share: the angle grid, the decibel level
-// of a value, the paged chart on the screen (pages of 23 rows with a pause
+// What the charts of both programs share: the prompt for a parameter, the
+// paged chart on the screen (pages of 23 rows with a pause
 // between them, the header kept on the top row once the chart scrolls) and
 // the blanking of the row above the cursor.
 #pragma once
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric.h"
 #include "parameter_spec.h"
 #include "text_screen.h"
 
@@ -20,19 +21,7 @@ namespace chart {
 float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p,
                    const dialogue::HelpTopic* help = nullptr);
 
-inline constexpr int kPageRows = 23;
-
-// Angles from 0 by repeated single-precision addition of `step`, while they
-// do not pass `end`.
-std::vector<float> angleGrid(float step, float end);
-
-// The rows a paged chart of `grid` shows: after each full page it stops
-// when the next angle, taken in the extended format, passes `end`, even
-// where the rounded angle would still be in the grid.
-std::size_t pagedRowCount(const std::vector<float>& grid, float step, float end);
-
-// -60 dB at a magnitude of 0.001 or less, else 20 log10 of the magnitude.
-float decibelLevel(float value);
+using numeric::kPageRows;
 
 // Moves to column 1 of the row above and writes 79 blanks and a line end.
 void blankRowAbove(dialogue::TextScreen& screen);

@@ -1,9 +1,11 @@
 #include "application.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "printer_ports.h"
@@ -12,35 +14,6 @@
 #include "signal_registry.h"
 
 namespace modes {
-
-namespace {
-
-// One line: the option and what it allows (--help shows the usage).
-void printUsageError(const std::string& program, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
-}
-
-// After --help or --version: the text must have reached standard output
-// (not a full disk, not a closed stream), or the status is 1.
-int informationStatus(const std::string& program) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return dialogue::kExitFarewell;
-  const int error = errno;
-  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
-               std::strerror(error));
-  return dialogue::kExitFatal;
-}
-
-// The option wins over ANTENNA_LANGUAGE; the locale never chooses.
-std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error) {
-  if (line.language) return line.language;
-  const char* named = std::getenv("ANTENNA_LANGUAGE");
-  if (!named || !*named) return dialogue::Language::russian;
-  if (const auto language = dialogue::languageNamed(named)) return language;
-  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
-  return std::nullopt;
-}
-
-}  // namespace
 
 int applicationMain(int argc, char** argv, const Application& application) {
   const dialogue::ProgramIdentity& identity = application.identity;
@@ -134,6 +107,7 @@ void ReportPages::remember(const std::string& variant, std::function<pictures::P
 
 std::vector<pictures::PlotPage> ReportPages::pages() const {
   std::vector<pictures::PlotPage> out;
+  // The title is the page's heading, not repeated on its plots.
   for (const auto& printed : printed_) out.push_back(printed.second());
   return out;
 }
@@ -152,7 +126,7 @@ dialogue::ReportWriter ReportPages::writer() const {
           platform::joinIfRunning(making);
           return plotPages;
         },
-        error);
+        error, title_.value_or(""));
     platform::joinIfRunning(making);
     return written;
   };
@@ -160,11 +134,39 @@ dialogue::ReportWriter ReportPages::writer() const {
 
 bool DialogueSinks::open(const char* program, const CommandLine& line) {
   format_ = pictureFormat(line.plotFormat);
+  options_.view = patternView(line);
+  options_.title = line.title;
+  options_.csvStyle = *results::csvStyleNamed(line.csvLocale);
   return openWriter(program, line.exportDir, export_) && openWriter(program, line.plotDir, plot_);
 }
 
 VariantSinks DialogueSinks::sinks(ReportPages& report) {
-  return {export_ ? &*export_ : nullptr, plot_ ? &*plot_ : nullptr, format_, &report};
+  VariantSinks sinks = options_;
+  sinks.exportWriter = export_ ? &*export_ : nullptr;
+  sinks.plotWriter = plot_ ? &*plot_ : nullptr;
+  sinks.plotFormat = format_;
+  sinks.report = &report;
+  return sinks;
+}
+
+int lastVariantIn(const std::optional<std::string>& dir, std::string_view program) {
+  if (!dir) return 0;
+  std::error_code error;
+  int last = 0;
+  const std::string prefix = std::string(program) + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(*dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::size_t digits = 0;
+    while (prefix.size() + digits < name.size() &&
+           std::isdigit(static_cast<unsigned char>(name[prefix.size() + digits])))
+      ++digits;
+    if (digits == 0 || digits > 6) continue;
+    const char after = prefix.size() + digits < name.size() ? name[prefix.size() + digits] : 0;
+    if (after != '.' && after != '-') continue;
+    last = std::max(last, std::stoi(name.substr(prefix.size(), digits)));
+  }
+  return last;
 }
 
 int DialogueSinks::finish(const char* program, int status) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "csv_style.h"
 #include "export_writer.h"
 #include "options.h"
 #include "parameters.h"
@@ -26,6 +27,9 @@
 namespace modes {
 
 pictures::Format pictureFormat(PlotFormat format);
+
+// A plot with the line of --title above its own title.
+void titled(pictures::Plot& plot, const std::optional<std::string>& title);
 
 // Runs the dialogue on the devices and printer of the command line with the
 // given body and returns the run's exit status.
@@ -76,6 +80,8 @@ class ReportPages {
   void remember(const std::string& variant, std::function<pictures::PlotPage()> page);
   std::vector<pictures::PlotPage> pages() const;
   void clear() { printed_.clear(); }
+  // The line of --title at the top of every page.
+  void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
   // The report writer: the sheets as text pages, the plot pages after them
   // (made on another thread while the sheets are drawn). The pages must
   // outlive the run.
@@ -83,10 +89,16 @@ class ReportPages {
 
  private:
   std::vector<std::pair<std::string, std::function<pictures::PlotPage()>>> printed_;
+  std::optional<std::string> title_;
 };
 
 // The plots on one page, labelled in `language`.
 pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language);
+
+// The largest variant number N of the files PROGRAM-N.* and PROGRAM-N-* in
+// DIR (0: none, or no DIR), so that a new export writes after the runs
+// before it.
+int lastVariantIn(const std::optional<std::string>& dir, std::string_view program);
 
 // What a dialogue's variants are written to: the export (--export), the
 // plots (--plot) and the report's plot pages; each absent when not asked.
@@ -95,6 +107,11 @@ struct VariantSinks {
   results::ExportWriter* plotWriter = nullptr;
   pictures::Format plotFormat = pictures::Format::svg;
   ReportPages* report = nullptr;
+  // How the plots draw a pattern, the line above their titles, the CSV
+  // files' style.
+  pictures::PatternView view = {};
+  std::optional<std::string> title = {};
+  results::CsvStyle csvStyle = {};
 };
 
 // The observer of a dialogue: it keeps the run record of the current
@@ -108,7 +125,13 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
   using Inputs = typename P::Inputs;
   using Run = typename P::Run;
 
-  explicit VariantOutputs(VariantSinks sinks) : sinks_(sinks) {}
+  // A second export into the same directory writes after the runs already
+  // there (the plots take the same numbers).
+  explicit VariantOutputs(VariantSinks sinks)
+      : sinks_(std::move(sinks)),
+        first_(sinks_.exportWriter ? lastVariantIn(sinks_.exportWriter->dir(), P::name) : 0),
+        base_(first_),
+        last_(first_) {}
 
   // A new run of the program's dialogue: its variants follow those of the
   // runs before it.
@@ -118,7 +141,8 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
   }
   // A new session: the variants count from 1 again.
   void restart() {
-    base_ = last_ = variantNumber_ = 0;
+    base_ = last_ = first_;
+    variantNumber_ = 0;
     current_.reset();
     patternInputs_.reset();
   }
@@ -132,7 +156,8 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     if (sinks_.exportWriter) {
       writeRecord(number, run);
       for (const auto& table : P::efficiencyTables(run))
-        sinks_.exportWriter->write(fileName(number, table.kind, "csv"), table.text);
+        sinks_.exportWriter->write(fileName(number, table.kind, "csv"),
+                                   results::restyled(table.text, sinks_.csvStyle));
     }
     if (sinks_.plotWriter)
       for (const plots::NamedPlot& plot : P::efficiencyPlots(run)) writePlot(number, plot);
@@ -156,9 +181,10 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     if (sinks_.exportWriter) {
       writeRecord(number, run);
       const auto table = P::patternTable(run, plane);
-      sinks_.exportWriter->write(fileName(number, table.kind, "csv"), table.text);
+      sinks_.exportWriter->write(fileName(number, table.kind, "csv"),
+                                 results::restyled(table.text, sinks_.csvStyle));
     }
-    if (sinks_.plotWriter) writePlot(number, P::patternPlot(run, shown_));
+    if (sinks_.plotWriter) writePlot(number, P::patternPlot(run, shown_, sinks_.view));
   }
 
   void reportPrinted(int variant, const Inputs& inputs) override {
@@ -167,11 +193,16 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     // The plot page shows the variant as its pattern was last computed.
     const Inputs printed =
         patternInputs_ && sameVariant(*patternInputs_, inputs) ? *patternInputs_ : inputs;
-    record(printed, true);
-    const std::shared_ptr<Run> run = current_;
-    sinks_.report->remember(
-        std::string(P::name) + "-" + std::to_string(number),
-        [run, language = language_] { return pageOf(P::allPlots(*run), language); });
+    // The page is made only when a PDF report is written (on its thread,
+    // while the dialogue waits): from the variant's record when it is
+    // there, computed then otherwise.
+    std::shared_ptr<Run> run = current_ && current_->inputs == printed ? current_ : nullptr;
+    sinks_.report->remember(std::string(P::name) + "-" + std::to_string(number),
+                            [run, printed, language = language_]() mutable {
+                              if (!run) run = std::make_shared<Run>(P::model(printed));
+                              P::figure(*run, true);
+                              return pageOf(P::allPlots(*run), language);
+                            });
   }
 
  private:
@@ -217,13 +248,15 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
   }
 
   void writePlot(int number, const plots::NamedPlot& plot) {
-    sinks_.plotWriter->write(
-        plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
-        pictures::renderPlot(plots::inLanguage(plot.plot, language_), sinks_.plotFormat));
+    pictures::Plot drawn = plots::inLanguage(plot.plot, language_);
+    titled(drawn, sinks_.title);
+    sinks_.plotWriter->write(plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
+                             pictures::renderPlot(drawn, sinks_.plotFormat));
   }
 
   VariantSinks sinks_;
   dialogue::Language language_ = dialogue::Language::russian;  // the labels of the plots
+  int first_ = 0;
   int base_ = 0, last_ = 0, variantNumber_ = 0;
   results::Planes shown_ = results::kNoPlane;
   // The inputs of the latest pattern of the variant, with each plane's step.
@@ -258,38 +291,9 @@ typename P::Run computedRun(const results::Point& point) {
   return run;
 }
 
-// Compute mode: the sweep of the command line (a refused setting: one line
-// "PROGRAM: ..." on standard error, status 2), one record per run, and with
-// --plot every plot of run N.
+// Compute mode (compute_mode.h).
 template <class P>
-int computeMode(const CommandLine& line) {
-  std::optional<results::ExportWriter> plotWriter;
-  if (!openWriter(P::name, line.plotDir, plotWriter)) return results::kExitUsage;
-  const pictures::Format format = pictureFormat(line.plotFormat);
-  std::optional<results::Sweep> sweep;
-  try {
-    sweep.emplace(results::parseSettings(P::parameters(), line.sets, P::check));
-  } catch (const results::UsageError& error) {
-    std::fprintf(stderr, "%s: %s\n", P::name, error.what());
-    return results::kExitUsage;
-  }
-  results::RunnerOptions options;
-  options.jobs = line.jobs;
-  const bool csv = line.format == OutputFormat::csv;
-  if (csv) options.header = results::csvLine(results::csvHeader(P::fields()));
-  const int status = results::runSweep(
-      P::name, *sweep,
-      [&](const results::Point& point, std::size_t index) {
-        const typename P::Run run = computedRun<P>(point);
-        if (plotWriter)
-          writePlots<P>(*plotWriter, static_cast<int>(index) + 1, run, format,
-                        line.language.value_or(dialogue::Language::russian));
-        return csv ? results::csvLine(results::csvRow(P::fields(), run))
-                   : results::jsonLine(runJson<P>(run));
-      },
-      options);
-  return plotWriter ? plotWriter->finish(P::name, status, "plot") : status;
-}
+int computeMode(const CommandLine& line);
 
 // The writers of --export and --plot for a dialogue, opened before anything
 // is shown, and what they report once the run has ended.
@@ -303,6 +307,7 @@ class DialogueSinks {
  private:
   std::optional<results::ExportWriter> export_, plot_;
   pictures::Format format_ = pictures::Format::svg;
+  VariantSinks options_;
 };
 
 // One program's dialogue telling its variants to `outputs` (which must
@@ -351,6 +356,7 @@ int programMain(int argc, char** argv) {
   Application application(P::identity());
   application.compute = computeMode<P>;
   application.dialogue = [&](const CommandLine& line, const DialogueRunner& dialogue) {
+    plain.report().setTitle(line.title);
     if (!line.exportDir && !line.plotDir) return dialogue(plain.body());
     if (!sinks.open(P::name, line)) return results::kExitUsage;
     outputs.emplace(sinks.sinks(plain.report()));
@@ -363,3 +369,5 @@ int programMain(int argc, char** argv) {
 }
 
 }  // namespace modes
+
+#include "compute_mode.h"

@@ -1,9 +1,16 @@
 #include "options.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
+
+#include "csv_style.h"
+#include "session.h"
 
 namespace modes {
 
@@ -28,8 +35,33 @@ Taken takeFormat(CommandLine& line, const std::string& value) {
     line.format = OutputFormat::json;
   else if (value == "csv")
     line.format = OutputFormat::csv;
+  else if (value == "answers")
+    line.format = OutputFormat::answers;
   else
-    return "--format " + value + ": json or csv is asked for";
+    return "--format " + value + ": json, csv or answers is asked for";
+  return std::nullopt;
+}
+
+// A number within [lower, upper] for an option, or the reason it is not.
+Taken takeNumber(const char* option, const std::string& value, double lower, double upper,
+                 double& into) {
+  double number = 0;
+  const char* begin = value.data();
+  const char* end = begin + value.size();
+  const auto [stop, ec] = std::from_chars(begin, end, number);
+  if (ec != std::errc() || stop != end || !(number >= lower && number <= upper)) {
+    char range[96];
+    std::snprintf(range, sizeof range, ": a number from %g to %g is asked for", lower, upper);
+    return std::string(option) + " " + value + range;
+  }
+  into = number;
+  return std::nullopt;
+}
+
+Taken takeCsvLocale(CommandLine& line, const std::string& value) {
+  if (!results::csvStyleNamed(value))
+    return "--csv-locale " + value + ": " + results::csvStyleNames() + " is asked for";
+  line.csvLocale = value;
   return std::nullopt;
 }
 
@@ -80,8 +112,51 @@ const std::vector<OptionDefinition> kOptions = {
      }},
     {"--plot-format", "svg|png|pdf", "format", kDialogueUse | kComputeUse, "", "",
      "the pictures' format (default svg)", takePlotFormat, "--plot"},
-    {"--strict", "", "", kDialogueUse, "", "",
-     "end a scripted run at the first refused answer (status 3)",
+    {"--plot-range", "DEG", "angle", kDialogueUse | kComputeUse, "", "",
+     "the patterns drawn from 0 to DEG degrees (default: to\n"
+     "the end of the chart)",
+     [](CommandLine& line, const std::string& value) {
+       return takeNumber("--plot-range", value, 0.001, 180, line.plotRange);
+     },
+     "--plot"},
+    {"--plot-floor", "DB", "level", kDialogueUse | kComputeUse, "", "",
+     "the lowest level of the patterns drawn (default -40)",
+     [](CommandLine& line, const std::string& value) {
+       return takeNumber("--plot-floor", value, -300, -1, line.plotFloor);
+     },
+     "--plot"},
+    {"--plot-two-sided", "", "", kDialogueUse | kComputeUse, "", "",
+     "the patterns drawn from -DEG to DEG",
+     [](CommandLine& line, const std::string&) -> Taken {
+       line.plotTwoSided = true;
+       return std::nullopt;
+     },
+     "--plot"},
+    {"--plot-polar", "", "", kDialogueUse | kComputeUse, "", "", "the patterns drawn in polar form",
+     [](CommandLine& line, const std::string&) -> Taken {
+       line.plotPolar = true;
+       return std::nullopt;
+     },
+     "--plot"},
+    {"--overlay", "", "", kComputeUse, "", "",
+     "with --compute and --plot: the patterns of a sweep's\n"
+     "runs in one plot (eight to a plot)",
+     [](CommandLine& line, const std::string&) -> Taken {
+       line.overlay = true;
+       return std::nullopt;
+     },
+     "--plot"},
+    {"--title", "TEXT", "title", kDialogueUse | kComputeUse, "", "",
+     "a line at the top of each page of the PDF report and\n"
+     "of each plot (a student's name, a group)",
+     [](CommandLine& line, const std::string& value) -> Taken {
+       line.title = value;
+       return std::nullopt;
+     }},
+    {"--strict", "", "", kDialogueUse | kComputeUse, "", "",
+     "end a scripted run at the first refused answer (status 3);\n"
+     "with --compute: a sweep point out of its bounds is a\n"
+     "usage error",
      [](CommandLine& line, const std::string&) -> Taken {
        line.strict = true;
        return std::nullopt;
@@ -107,8 +182,39 @@ const std::vector<OptionDefinition> kOptions = {
        line.sets.push_back(value);
        return std::nullopt;
      }},
-    {"--format", "json|csv", "format", kComputeUse, "", "",
-     "with --compute: the output (default json)", takeFormat},
+    {"--format", "json|csv|answers", "format", kComputeUse, "", "",
+     "with --compute: the output (default json); answers: each\n"
+     "run's figures as the screens show them, for grading",
+     takeFormat},
+    {"--csv-locale", "c|ru", "locale", kDialogueUse | kComputeUse, "", "",
+     "the CSV files' form: c (default) a comma between fields\n"
+     "and a decimal point, ru a semicolon and a decimal comma",
+     takeCsvLocale},
+    {"--variants", "FILE", "file", kComputeUse, "", "",
+     "with --compute: one run per row of a CSV file whose\n"
+     "header names parameters (other columns, such as a\n"
+     "student's name, are carried into the record)",
+     [](CommandLine& line, const std::string& value) -> Taken {
+       line.variants = value;
+       return std::nullopt;
+     }},
+    {"--maximize", "FIGURE", "figure", kComputeUse, "", "",
+     "with --compute and --over: the value of a parameter that\n"
+     "maximises FIGURE (named as in the JSON), for each\n"
+     "combination of the other sweeps",
+     [](CommandLine& line, const std::string& value) -> Taken {
+       line.maximize = value;
+       return std::nullopt;
+     },
+     "--over"},
+    {"--over", "NAME[=FROM:TO]", "parameter", kComputeUse, "", "",
+     "the parameter --maximize varies, within its bounds or\n"
+     "from FROM to TO",
+     [](CommandLine& line, const std::string& value) -> Taken {
+       line.over = value;
+       return std::nullopt;
+     },
+     "--maximize"},
     {"--jobs", "N", "number", kComputeUse, "", "",
      "with --compute: the runs are spread over N threads\n"
      "(default: every core)",
@@ -372,7 +478,33 @@ std::string_view formatName(PlotFormat format) {
 }
 
 std::string_view formatName(OutputFormat format) {
-  return format == OutputFormat::csv ? "csv" : "json";
+  switch (format) {
+    case OutputFormat::csv: return "csv";
+    case OutputFormat::answers: return "answers";
+    case OutputFormat::json: break;
+  }
+  return "json";
+}
+
+void printUsageError(const std::string& program, const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
+}
+
+int informationStatus(const std::string& program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return dialogue::kExitFarewell;
+  const int error = errno;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+               std::strerror(error));
+  return dialogue::kExitFatal;
+}
+
+std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error) {
+  if (line.language) return line.language;
+  const char* named = std::getenv("ANTENNA_LANGUAGE");
+  if (!named || !*named) return dialogue::Language::russian;
+  if (const auto language = dialogue::languageNamed(named)) return language;
+  error = std::string("ANTENNA_LANGUAGE ") + named + ": ru or en is asked for";
+  return std::nullopt;
 }
 
 }  // namespace modes

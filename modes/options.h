@@ -17,7 +17,7 @@
 namespace modes {
 
 enum class PlotFormat { svg, png, pdf };
-enum class OutputFormat { json, csv };
+enum class OutputFormat { json, csv, answers };
 
 struct CommandLine {
   std::optional<std::string> printer;    // --printer DEST
@@ -32,6 +32,18 @@ struct CommandLine {
   std::vector<std::string> sets;  // each --set NAME=VALUE, in the order given
   OutputFormat format = OutputFormat::json;
   unsigned jobs = 0;  // --jobs N; 0: every core
+  // How the pattern plots are drawn: --plot-range, --plot-floor,
+  // --plot-two-sided, --plot-polar.
+  double plotRange = 0;  // 0: where the chart ends
+  double plotFloor = -40;
+  bool plotTwoSided = false;
+  bool plotPolar = false;
+  bool overlay = false;                 // --overlay: a sweep's patterns in one plot
+  std::optional<std::string> maximize;  // --maximize FIGURE
+  std::optional<std::string> over;      // --over NAME[=FROM:TO]
+  std::optional<std::string> variants;  // --variants FILE
+  std::optional<std::string> title;     // --title TEXT
+  std::string csvLocale = "c";          // --csv-locale c|ru
   bool help = false;
   bool version = false;
 };
@@ -95,6 +107,16 @@ std::string helpText(std::string_view program, std::string_view summary,
 // The parameters of --set for --help: each with its meaning, what it
 // allows and its start-up value.
 std::string parameterHelp(const results::ParameterTable& table);
+
+// One line on standard error: the option and what it allows (--help shows
+// the usage).
+void printUsageError(const std::string& program, const std::string& reason);
+// After --help or --version: the text must have reached standard output
+// (not a full disk, not a closed stream), or the status is 1.
+int informationStatus(const std::string& program);
+// The language of the run: the option wins over ANTENNA_LANGUAGE; the
+// locale never chooses. Nothing, with `error` set, for an unknown name.
+std::optional<dialogue::Language> runLanguage(const CommandLine& line, std::string& error);
 
 std::string_view formatName(PlotFormat format);
 std::string_view formatName(OutputFormat format);

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "cp866.h"
+#include "extended.h"
 #include "figures.h"
 #include "flags.h"
+#include "number_text.h"
 #include "rect_parameters.h"
 #include "rect_program.h"
+#include "rect_texts.h"
 
 namespace modes {
 
@@ -145,6 +149,13 @@ void addPlaneFigures(results::FieldList<RectRun>& f, int p) {
                "",
                [p](const RectRun& run) { return Json(run.plane(p).accurate.patternValues); },
                needs});
+}
+
+// 10 lg(4 pi (Le/lambda)(Lh/lambda)).
+double uniformDbi(const rect::RectInputs& in) {
+  constexpr double kPi = 3.14159265358979323846;
+  return 10 * std::log10(4 * kPi * double(in.ePlane.sizeToWavelength) *
+                         double(in.hPlane.sizeToWavelength));
 }
 
 }  // namespace
@@ -288,6 +299,23 @@ const results::FieldList<RectRun>& RectProgram::fields() {
                  },
                  results::kEveryPlane});
     for (int p = 0; p < planes; ++p) addPlaneFigures(f, p);
+    // The whole aperture in dBi, its sides given in wavelengths: the
+    // directivity of the uniform in-phase aperture 4 pi (Le/lambda)(Lh/lambda),
+    // the gain with the aperture efficiency (no losses).
+    f.push_back({{"directivity_dbi"}, "directivity_dbi", [](const RectRun& run) {
+                   return Json(static_cast<float>(uniformDbi(run.inputs)));
+                 }});
+    f.push_back({{"gain_dbi"}, "gain_dbi", [](const RectRun& run) {
+                   return Json(static_cast<float>(uniformDbi(run.inputs) +
+                                                  10 * std::log10(run.result.apertureEfficiency)));
+                 }});
+    f.push_back({{"accurate", "gain_dbi"},
+                 "accurate_gain_dbi",
+                 [](const RectRun& run) {
+                   return Json(static_cast<float>(uniformDbi(run.inputs) +
+                                                  10 * std::log10(run.accurate.efficiency)));
+                 },
+                 results::kEveryPlane});
     f.push_back({{"flags"},
                  "flags",
                  [](const RectRun& run) { return Json(run.flags); },
@@ -325,16 +353,43 @@ std::vector<plots::NamedPlot> RectProgram::efficiencyPlots(const Run& run) {
   return {{"distribution", plots::rectDistributionPlot(run.inputs, run.result)}};
 }
 
-plots::NamedPlot RectProgram::patternPlot(const Run& run, results::Planes shown) {
+plots::NamedPlot RectProgram::patternPlot(const Run& run, results::Planes shown,
+                                          const pictures::PatternView& view) {
   std::optional<plots::PlaneFigures> e, h;
   if (shown & planeBit(0)) e = rectPlaneFigures(run, true);
   if (shown & planeBit(1)) h = rectPlaneFigures(run, false);
-  return {"pattern", plots::rectPatternPlot(run.inputs, run.result, e, h)};
+  return {"pattern", plots::rectPatternPlot(run.inputs, run.result, e, h, view)};
 }
 
-std::vector<plots::NamedPlot> RectProgram::allPlots(const Run& run) {
+std::vector<plots::NamedPlot> RectProgram::allPlots(const Run& run,
+                                                    const pictures::PatternView& view) {
   return plots::rectPlots(run.inputs, run.result, rectPlaneFigures(run, true),
-                          rectPlaneFigures(run, false));
+                          rectPlaneFigures(run, false), view);
+}
+
+std::vector<std::string> RectProgram::answers(const Run& run, dialogue::Language language) {
+  using rect::Text;
+  const rect::RectResult& r = run.result;
+  // The screen's efficiency lines from their column 16; the in-phase one
+  // where the screen shows it.
+  const std::string indent(15, ' ');
+  std::vector<std::string> lines = {
+      dialogue::cp866ToUtf8(indent + std::string(rect::text(language, Text::apertureEfficiency)) +
+                            dialogue::numberText(r.apertureEfficiency))};
+  if (std::fabs(numeric::wide(r.ePlane.edgePhaseError)) +
+          std::fabs(numeric::wide(r.hPlane.edgePhaseError)) >=
+      rect::kInPhaseThreshold)
+    lines.push_back(
+        dialogue::cp866ToUtf8(std::string(rect::text(language, Text::inPhaseEfficiency)) +
+                              dialogue::numberText(r.inPhaseEfficiency)));
+  return lines;
+}
+
+std::vector<OverlayPlane> RectProgram::overlays(const Run& run, const pictures::PatternView& view) {
+  return {{"overlay-e", "Диаграммы направленности в плоскости E",
+           plots::rectOverlaid(run.result, true, run.e.accurate.pattern, view)},
+          {"overlay-h", "Диаграммы направленности в плоскости H",
+           plots::rectOverlaid(run.result, false, run.h.accurate.pattern, view)}};
 }
 
 }  // namespace modes

@@ -5,11 +5,15 @@
 #include <optional>
 #include <thread>
 
+#include "cp866.h"
+#include "extended.h"
 #include "figures.h"
 #include "flags.h"
 #include "quiet_threads.h"
 #include "refl_parameters.h"
+#include "refl_texts.h"
 #include "reflector.h"
+#include "using_format.h"
 
 namespace modes {
 
@@ -152,12 +156,75 @@ const results::ParameterTable& ReflProgram::parameters() {
             "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is below 2)";
       }
     }
+    // The engineer's forms: F/D for R0/F, D/lambda for R0/lambda, and the
+    // edge taper (the feed at the mirror edge with the space attenuation,
+    // dB) from which M is found. Their start-up values stand for the
+    // program's; they are used only where given.
+    t.push_back(
+        {"f_d", Kind::number, 0.125f, 5, 1 / 2.6f, "", {}, "F/D, R0/F = 1/(2 F/D)", "r0_f"});
+    t.push_back({"d_lambda",
+                 Kind::number,
+                 0.2f,
+                 1000,
+                 20,
+                 "",
+                 {},
+                 "D/lambda, R0/lambda = (D/lambda)/2",
+                 "r0_lambda"});
+    t.push_back({"edge_taper_db",
+                 Kind::number,
+                 -100,
+                 0,
+                 -12,
+                 "a level in dB from -100 to 0 at the mirror edge, for the feeds 1 and 2",
+                 {},
+                 "the field at the mirror edge in dB (the feed with the space attenuation), "
+                 "from which M is found",
+                 "m"});
     return t;
   }();
   return table;
 }
 
 namespace {
+
+// The point with the engineer's forms converted to the program's inputs
+// (R0/F = 1 / (2 F/D), R0/lambda = (D/lambda) / 2, M from the edge taper on
+// the program's own half angle), each rounded to float as a typed answer;
+// the reason when the taper gives no M.
+results::Point resolved(const results::Point& p, std::string* fault) {
+  const results::ParameterTable& table = p.table();
+  std::vector<results::Value> values = p.values();
+  auto place = [&table](const char* name) {
+    std::size_t i = 0;
+    while (table[i].name != name) ++i;
+    return i;
+  };
+  const results::Value& fd = p.value("f_d");
+  if (fd.given)
+    values[place("r0_f")].number = static_cast<float>(1 / (2 * numeric::wide(fd.number)));
+  const results::Value& dl = p.value("d_lambda");
+  if (dl.given)
+    values[place("r0_lambda")].number = static_cast<float>(numeric::wide(dl.number) / 2);
+  const results::Value& taper = p.value("edge_taper_db");
+  if (taper.given) {
+    const refl::FeedKind kind = refl::feedKindOf(p.number("feed"));
+    const refl::ReflectorState s =
+        geometry(values[place("r0_lambda")].number, values[place("r0_f")].number);
+    const std::optional<double> m =
+        kind == refl::FeedKind::table
+            ? std::nullopt
+            : plots::feedExponentForTaper(taper.number, s.halfAngleDeg, static_cast<int>(kind));
+    if (m)
+      values[place("m")].number = static_cast<float>(*m);
+    else if (fault)
+      *fault = "--set edge_taper_db=" + results::shortest(taper.number) +
+               ": no M of this feed gives it at a mirror edge of " +
+               results::shortest(s.halfAngleDeg) + " degrees; " +
+               results::allowed(table[place("edge_taper_db")]);
+  }
+  return results::Point(table, std::move(values));
+}
 
 // The geometry of the last point checked on this thread, made again only
 // where R0/F or R0/lambda changes: a sweep checks every one of up to a
@@ -183,21 +250,30 @@ const Geometry& geometryAt(float radiusToWavelength, float radiusToFocus) {
 
 }  // namespace
 
-std::optional<std::string> ReflProgram::check(const results::Point& p) {
+std::optional<std::string> ReflProgram::check(const results::Point& given) {
+  std::string fault;
+  const results::Point p = resolved(given, &fault);
+  if (!fault.empty()) return fault;
   const Geometry& g = geometryAt(p.number("r0_lambda"), p.number("r0_f"));
   const refl::ReflectorState& s = g.state;
   if (refl::feedKindOf(p.number("feed")) != refl::FeedKind::table) {
     const float limit = g.exponentLimit;
     const float m = p.number("m");
+    const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
+    const bool tapered = given.value("edge_taper_db").given;
+    const std::string from =
+        tapered ? "--set edge_taper_db=" + results::shortest(given.number("edge_taper_db")) +
+                      ": gives m=" + results::shortest(m) + ", "
+                : "--set m=" + results::shortest(m) + ": ";
     if (m > limit) {
-      const std::string at = " at r0_f=" + results::shortest(p.number("r0_f"));
-      if (!p.value("m").given)
+      if (!tapered && !p.value("m").given)
         return "the start-up exponent m=" + results::shortest(m) + " is above the limit " +
                results::shortest(limit) + " of the geometry" + at +
                "; give --set m= with a number from 1 to " + results::shortest(limit);
-      return "--set m=" + results::shortest(m) + ": above the limit of the geometry" + at +
-             "; m is a number from 1 to " + results::shortest(limit) + at;
+      return from + "above the limit of the geometry" + at + "; m is a number from 1 to " +
+             results::shortest(limit) + at;
     }
+    if (m < 1) return from + "below 1; m is a number from 1 to " + results::shortest(limit) + at;
   } else if (!p.value("feed_table").table) {
     return "--set feed=3: a typed feed table needs --set feed_table=FILE, a file of its values "
            "for the angles 0, feed_step, 2 feed_step, ... up to feed_end";
@@ -215,7 +291,8 @@ std::optional<std::string> ReflProgram::check(const results::Point& p) {
   return std::nullopt;
 }
 
-refl::ReflInputs ReflProgram::inputsAt(const results::Point& p) {
+refl::ReflInputs ReflProgram::inputsAt(const results::Point& given) {
+  const results::Point p = resolved(given, nullptr);
   refl::ReflInputs in;
   in.radiusToWavelength = p.number("r0_lambda");
   in.radiusToFocus = p.number("r0_f");
@@ -239,7 +316,7 @@ ReflRun ReflProgram::model(const Inputs& inputs) {
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
   return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
-                     2 * std::numbers::pi * r.record.radiusToWavelength);
+                     2 * std::numbers::pi * r.radiusToWavelength);
 }
 
 void ReflProgram::figure(Run& run, bool curve) {
@@ -367,12 +444,36 @@ std::vector<plots::NamedPlot> ReflProgram::efficiencyPlots(const Run& run) {
           {"aperture", plots::reflAperturePlot(run.inputs, run.result)}};
 }
 
-plots::NamedPlot ReflProgram::patternPlot(const Run& run, results::Planes) {
-  return {"pattern", plots::reflPatternPlot(run.inputs, run.result, reflPlaneFigures(run))};
+plots::NamedPlot ReflProgram::patternPlot(const Run& run, results::Planes,
+                                          const pictures::PatternView& view) {
+  return {"pattern", plots::reflPatternPlot(run.inputs, run.result, reflPlaneFigures(run), view)};
 }
 
-std::vector<plots::NamedPlot> ReflProgram::allPlots(const Run& run) {
-  return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run));
+std::vector<plots::NamedPlot> ReflProgram::allPlots(const Run& run,
+                                                    const pictures::PatternView& view) {
+  return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run), view);
+}
+
+std::vector<std::string> ReflProgram::answers(const Run& run, dialogue::Language language) {
+  using refl::Text;
+  const refl::ReflResult& r = run.result;
+  auto line = [](const std::string& cp866) { return dialogue::cp866ToUtf8(cp866); };
+  auto formatted = [&](Text id, float value) {
+    return dialogue::usingFormat(refl::text(language, id), {dialogue::FormatItem(value)});
+  };
+  return {line(std::string(refl::text(language, Text::halfAngle1)) +
+               std::string(refl::text(language, Text::halfAngle2)) +
+               formatted(Text::halfAngleDegrees, r.halfAngleDeg)),
+          line(formatted(Text::apertureEfficiency, r.apertureEfficiency)),
+          line(formatted(Text::spillover, r.spilloverFactor)),
+          line(formatted(Text::resultingEfficiency, r.resultingEfficiency)),
+          line(formatted(Text::directivity, r.directivity) +
+               formatted(Text::directivityDb, r.directivityDb))};
+}
+
+std::vector<OverlayPlane> ReflProgram::overlays(const Run& run, const pictures::PatternView& view) {
+  return {{"overlay", "Диаграммы направленности параболической антенны",
+           plots::reflOverlaid(run.result, run.accurate.pattern, view)}};
 }
 
 }  // namespace modes

@@ -15,6 +15,7 @@
 #include "refl_plots.h"
 #include "refl_variants.h"
 #include "session.h"
+#include "sweep_plots.h"
 
 namespace modes {
 
@@ -31,6 +32,8 @@ struct ReflRun {
   // Compute mode: the table files as named, by parameter.
   std::map<std::string, std::string> files;
 };
+
+using plots::OverlayPlane;
 
 // A CSV file of a variant: "feed" for refl-N-feed.csv.
 struct NamedTable {
@@ -72,8 +75,15 @@ struct ReflProgram {
   // pattern plot with the planes computed so far, and every plot of a run
   // in the order of a report's plot page.
   static std::vector<plots::NamedPlot> efficiencyPlots(const Run& run);
-  static plots::NamedPlot patternPlot(const Run& run, results::Planes shown);
-  static std::vector<plots::NamedPlot> allPlots(const Run& run);
+  static plots::NamedPlot patternPlot(const Run& run, results::Planes shown,
+                                      const pictures::PatternView& view = {});
+  static std::vector<plots::NamedPlot> allPlots(const Run& run,
+                                                const pictures::PatternView& view = {});
+  // The figures of a run as the screens show them (their texts and
+  // digits, code page 866 made UTF-8), one line each: the answer key.
+  static std::vector<std::string> answers(const Run& run, dialogue::Language language);
+  // Each plane's pattern of a run for an overlay of a sweep's runs.
+  static std::vector<OverlayPlane> overlays(const Run& run, const pictures::PatternView& view);
 };
 
 // The beam figures on the program's own pattern function, the chart's rows

@@ -20,13 +20,29 @@ std::string number(double v) {
   return buffer;
 }
 
-void textPages(cairo_t* cr, const ReportLayout& l, const ReportSheet& sheet) {
+// The heading above the top margin, centred.
+void heading(cairo_t* cr, const ReportLayout& l, const std::string& text) {
+  if (text.empty()) return;
+  cairo_save(cr);
+  detail::useFont(cr, detail::Face::sans, 9);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  cairo_move_to(cr, (l.pageWidth - e.x_advance) / 2, 24);
+  cairo_show_text(cr, text.c_str());
+  cairo_restore(cr);
+}
+
+void textPages(cairo_t* cr, const ReportLayout& l, const ReportSheet& sheet,
+               const std::string& title) {
   detail::useFont(cr, detail::Face::mono, l.fontSize);
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
   const std::size_t perPage = static_cast<std::size_t>(l.linesPerPage);
   std::size_t first = 0;
   do {
+    heading(cr, l, title);
+    detail::useFont(cr, detail::Face::mono, l.fontSize);
     cairo_set_source_rgb(cr, 0, 0, 0);
     const std::size_t end = std::min(sheet.lines.size(), first + perPage);
     for (std::size_t i = first; i < end; ++i) {
@@ -40,7 +56,8 @@ void textPages(cairo_t* cr, const ReportLayout& l, const ReportSheet& sheet) {
   } while (first < sheet.lines.size());
 }
 
-void plotPage(cairo_t* cr, const ReportLayout& l, const PlotPage& page) {
+void plotPage(cairo_t* cr, const ReportLayout& l, const PlotPage& page, const std::string& title) {
+  heading(cr, l, title);
   const std::size_t n = page.plots.size();
   const double margin = 36, gap = 14;
   const double usableW = l.pageWidth - 2 * margin, usableH = l.pageHeight - 2 * margin;
@@ -102,15 +119,16 @@ std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
 }
 
 std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
-                                const std::function<std::vector<PlotPage>()>& plotPages) {
+                                const std::function<std::vector<PlotPage>()>& plotPages,
+                                const std::string& title) {
   const ReportLayout l = reportLayout();
   std::string bytes;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(detail::appendBytes, &bytes, l.pageWidth, l.pageHeight);
   detail::fixPdfMetadata(surface);
   cairo_t* cr = cairo_create(surface);
-  for (const ReportSheet& sheet : sheets) textPages(cr, l, sheet);
-  for (const PlotPage& page : plotPages()) plotPage(cr, l, page);
+  for (const ReportSheet& sheet : sheets) textPages(cr, l, sheet, title);
+  for (const PlotPage& page : plotPages()) plotPage(cr, l, page, title);
   const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_finish(surface);
@@ -126,9 +144,9 @@ bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& she
 }
 
 bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
-                        const std::function<std::vector<PlotPage>()>& plotPages,
-                        std::string* error) {
-  const std::string bytes = renderReportPdfLazy(sheets, plotPages);
+                        const std::function<std::vector<PlotPage>()>& plotPages, std::string* error,
+                        const std::string& title) {
+  const std::string bytes = renderReportPdfLazy(sheets, plotPages, title);
   if (bytes.empty()) {
     if (error != nullptr) *error = path + ": the document could not be drawn";
     return false;

@@ -53,8 +53,11 @@ std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
                             const std::vector<PlotPage>& plotPages);
 // The same with the plot pages asked for once the sheets are drawn, so that
 // a caller can make them meanwhile.
+// `heading`, when given, is a line above the top margin of every page (a
+// student's name and group).
 std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
-                                const std::function<std::vector<PlotPage>()>& plotPages);
+                                const std::function<std::vector<PlotPage>()>& plotPages,
+                                const std::string& heading = "");
 
 // Writes the document under a temporary name beside path and renames it to
 // path (an existing file is replaced). On failure returns false with the
@@ -62,8 +65,8 @@ std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
 bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& sheets,
                     const std::vector<PlotPage>& plotPages, std::string* error);
 bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
-                        const std::function<std::vector<PlotPage>()>& plotPages,
-                        std::string* error);
+                        const std::function<std::vector<PlotPage>()>& plotPages, std::string* error,
+                        const std::string& heading = "");
 // The same for sheets given as their lines alone, without plot pages.
 bool writeSheetsPdf(const std::string& path, const std::vector<std::vector<std::string>>& sheets,
                     std::string* error);

@@ -21,7 +21,7 @@ const rect::RectPlaneResult& planeResult(const rect::RectResult& r, bool eField)
   return eField ? r.ePlane : r.hPlane;
 }
 
-int kindOf(float kind) { return kind < 1.5f ? 1 : kind < 2.5f ? 2 : 3; }
+int kindOf(float kind) { return static_cast<int>(rect::distributionKindOf(kind)); }
 
 std::string distributionText(const rect::RectPlaneInputs& in) {
   switch (kindOf(in.distributionKind)) {

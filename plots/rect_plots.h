@@ -7,7 +7,7 @@
 
 #include "beam_figures.h"
 #include "plot.h"
-#include "rect_compute.h"
+#include "rect_model.h"
 #include "refl_plots.h"
 
 namespace plots {

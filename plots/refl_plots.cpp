@@ -16,8 +16,10 @@ namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
 std::string feedText(const refl::ReflInputs& in) {
-  if (in.feedKind < 1.5f) return "F(θ) = cos(θ/2)^M, M = " + number(in.feedExponent);
-  if (in.feedKind < 2.5f) return "F(θ) = cos(θ)^M, M = " + number(in.feedExponent);
+  const refl::FeedKind kind = refl::feedKindOf(in.feedKind);
+  if (kind == refl::FeedKind::halfAngleCosine)
+    return "F(θ) = cos(θ/2)^M, M = " + number(in.feedExponent);
+  if (kind == refl::FeedKind::cosine) return "F(θ) = cos(θ)^M, M = " + number(in.feedExponent);
   return "F(θ) по таблице, шаг " + number(in.feedTableStep) + "°, до " + number(in.feedTableEnd) +
          "°";
 }
@@ -68,25 +70,35 @@ std::optional<double> edgeTaperDb(double feedAtEdge, double halfAngleDeg) {
   return 20 * std::log10(field);
 }
 
+std::optional<double> feedExponentForTaper(double taperDb, double halfAngleDeg, int feedKind) {
+  // taper = M 20 lg(base) + 20 lg((1 + cos psi0) / 2), the same edge field
+  // as edgeTaperDb with F = base^M.
+  const double psi = halfAngleDeg * kDegree;
+  const double base = feedKind == 1 ? std::cos(psi / 2) : std::cos(psi);
+  const std::optional<double> space = edgeTaperDb(1, halfAngleDeg);
+  if (!(base > 0 && base < 1) || !space) return std::nullopt;
+  const double m = (taperDb - *space) / (20 * std::log10(base));
+  if (!(m > 0)) return std::nullopt;
+  return m;
+}
+
 namespace {
 
 pictures::FeedFigure feedFigure(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  const float chartStep = refl::feedChartStep(result.record);
+  const float chartStep = result.feedChartStep;
   const double last = 20.0 * chartStep;
   pictures::FeedFigure figure;
   figure.title = {"Диаграмма направленности облучателя",
                   feedText(inputs) + ", R0/F = " + number(inputs.radiusToFocus)};
   for (int i = 0; i <= detail::kCurvePoints / 2; ++i) {
     const double theta = last * i / (detail::kCurvePoints / 2);
-    figure.pattern.push_back({theta, refl::feedAt(result.record, static_cast<float>(theta))});
+    figure.pattern.push_back({theta, result.feedAt(static_cast<float>(theta))});
   }
-  for (int row = 1; row <= 21; ++row) {
-    const refl::FeedChartRow r = refl::feedChartRow(result.record, chartStep, row);
+  for (const refl::FeedChartRow& r : result.feedChart)
     figure.rows.push_back({r.thetaDeg, r.chartValue});
-  }
   figure.edgeAngle = result.halfAngleDeg;
-  figure.edgeTaperDb = edgeTaperDb(
-      refl::feedAt(result.record, static_cast<float>(result.halfAngleDeg)), result.halfAngleDeg);
+  figure.edgeTaperDb =
+      edgeTaperDb(result.feedAt(static_cast<float>(result.halfAngleDeg)), result.halfAngleDeg);
   return figure;
 }
 

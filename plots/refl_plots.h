@@ -11,7 +11,7 @@
 
 #include "beam_figures.h"
 #include "plot.h"
-#include "refl_compute.h"
+#include "refl_model.h"
 
 namespace plots {
 
@@ -42,6 +42,10 @@ pictures::Plot reflFeedDbPlot(const refl::ReflInputs& inputs, const refl::ReflRe
 // dB: the feed at the edge with the space attenuation (1 + cos psi0) / 2 of
 // the longer path to the edge. Null for a feed that is zero there.
 std::optional<double> edgeTaperDb(double feedAtEdge, double halfAngleDeg);
+// The exponent M whose feed COS(TETA/2)^M (kind 1) or COS(TETA)^M (kind 2)
+// gives that edge taper; nothing where no M does (kind 2 with the edge at
+// or past 90 degrees, a taper above the space attenuation alone).
+std::optional<double> feedExponentForTaper(double taperDb, double halfAngleDeg, int feedKind);
 pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
 
 // A plot with the kind its file is named by ("pattern", "feed", ...).

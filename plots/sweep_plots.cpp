@@ -132,11 +132,26 @@ std::vector<std::string> titleWith(std::string first, const std::vector<std::str
 
 }  // namespace
 
-std::string figureLabel(const std::string& name) { return labelOf(figureLabels(), name); }
+std::string figureLabel(const std::string& name) {
+  const std::string label = labelOf(figureLabels(), name);
+  return label == name ? labelOf(parameterLabels(), name) : label;
+}
 std::string parameterLabel(const std::string& name) { return labelOf(parameterLabels(), name); }
 
+namespace {
+
+// "Фаза на краю, град" as its name and its unit.
+std::pair<std::string, std::string> nameAndUnit(const std::string& label) {
+  const std::size_t comma = label.rfind(", ");
+  if (comma == std::string::npos) return {label, ""};
+  return {label.substr(0, comma), label.substr(comma + 2)};
+}
+
+}  // namespace
+
 std::string settingText(const std::string& name, float value) {
-  return parameterLabel(name) + " = " + number(value);
+  const auto [label, unit] = nameAndUnit(parameterLabel(name));
+  return label + " = " + number(value) + (unit.empty() ? "" : " " + unit);
 }
 
 std::vector<NamedPlot> sweepPlots(const SweepPlotsInput& input) {
@@ -153,7 +168,8 @@ std::vector<NamedPlot> sweepPlots(const SweepPlotsInput& input) {
       continue;
     for (std::size_t first = 0; first < combinations; first += pictures::kMostSeries) {
       pictures::SweepFigure f;
-      f.title = titleWith(figureLabel(figure.name) + " в зависимости от " + parameterLabel(x.name),
+      f.title = titleWith(nameAndUnit(figureLabel(figure.name)).first + " в зависимости от " +
+                              nameAndUnit(parameterLabel(x.name)).first,
                           input.fixedTitle);
       f.xLabel = parameterLabel(x.name);
       f.yLabel = figureLabel(figure.name);

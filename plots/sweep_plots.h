@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plot.h"
-#include "rect_compute.h"
+#include "rect_model.h"
 #include "refl_plots.h"
 
 namespace plots {
@@ -58,6 +58,14 @@ struct OverlaidPattern {
   std::vector<pictures::Point> pattern;
   std::vector<pictures::Point> companion;
 };
+// One plane's pattern of a run in an overlay: the plot's kind ("overlay",
+// "overlay-e"), its title's first line, the pattern.
+struct OverlayPlane {
+  std::string kind;
+  std::string what;
+  OverlaidPattern pattern;
+};
+
 // A run's pattern for an overlay, drawn as its own pattern plot would draw
 // it: the program's function at the curve's angles to the view's range, the
 // companion at the same angles (none when empty).

@@ -1,23 +1,19 @@
 #include "pattern_chart.h"
+#include "numeric.h"
 
 #include <cmath>
 
 #include "chart.h"
-#include "constants.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
+#include "rect_constants.h"
 #include "rect_texts.h"
 #include "screen_lines.h"
 
 namespace rect {
 
 using namespace dialogue::literals;
-
-float patternLevel(float magnitude) {
-  if (magnitude <= kLevelFloor) return -60;
-  return static_cast<float>(20 * wide(dialogue::decimalLog(magnitude)));
-}
 
 int barColumn(float magnitude) {
   return static_cast<int>(std::floor(std::fabs(wide(magnitude)) * 40 + 21.5L));
@@ -56,7 +52,7 @@ void normalisedPass(ApertureState& state, const PlanePattern& pattern, float& ma
   maximum = patternNormaliser(maximum);
   auto drawRow = [&](std::size_t n) {
     const float e = static_cast<float>(wide(pattern.values[n - 1]) / maximum);
-    patternRow(screen, pattern.angles[n - 1], e, patternLevel(std::fabs(e)));
+    patternRow(screen, pattern.angles[n - 1], e, numeric::decibelLevel(e));
   };
   chart::pagedChart(screen, state.patternHeader, pattern.shownRows, drawRow,
                     text(screen, Text::patternMore), &state.pauseText);
@@ -76,14 +72,6 @@ PatternOutcome showNormalisedPattern(ApertureState& state, const PlanePattern& p
     if (state.chartMenuChoice < 1.5f) return PatternOutcome::continueWork;
     if (state.chartMenuChoice >= 2.5f) return PatternOutcome::endProgram;
   }
-}
-
-void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern) {
-  const float normaliser = patternNormaliser(pattern.maximum);
-  plane.patternPointCount = static_cast<float>(pattern.shownRows);
-  plane.patternTable.resize(pattern.shownRows);
-  for (std::size_t i = 0; i < pattern.shownRows; ++i)
-    plane.patternTable[i] = static_cast<float>(wide(pattern.values[i]) / normaliser);
 }
 
 }  // namespace rect

@@ -5,14 +5,12 @@
 
 #include "aperture_state.h"
 #include "line_device.h"
+#include "rect_pattern.h"
 #include "text_screen.h"
 
 namespace rect {
 
 enum class PatternOutcome { continueWork, endProgram };
-
-// The level of a magnitude: -60 dB at 0.001 or less, else 20 * log10.
-float patternLevel(float magnitude);
 
 // The column of the "*" of a magnitude: INT(|E| * 40 + 21.5), so 0 stands
 // in column 21, 0.5 in column 41 and 1 in column 61.
@@ -43,9 +41,5 @@ struct PlanePattern;
 // the menu: go on, show it again, or end the program.
 PatternOutcome showNormalisedPattern(ApertureState& state, const PlanePattern& pattern,
                                      dialogue::TextScreen& screen);
-
-// After continueWork: the shown points of the pattern, normalised, as the
-// plane keeps them for the report.
-void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern);
 
 }  // namespace rect

@@ -9,61 +9,14 @@
 
 #include "aperture_state.h"
 #include "pattern_chart.h"
+#include "rect_pattern.h"
 #include "text_screen.h"
 
 namespace rect {
 
-// The range offered for a forced step: 6 / size to the nearest hundredth,
-// at most 2.7, and twice that, at most 4.5.
-struct StepRange {
-  float low;
-  float high;
-};
-StepRange forcedStepRange(float sizeToWavelength);
-
-// The step used: taken to the nearest hundredth, at most 4.5 degrees.
-float roundedStep(float step);
-
-// The largest angle of the pattern: 200 / size, at most 90 degrees.
-float maxAngleFor(float sizeToWavelength);
-
-// S(i) and C(i): the Simpson weight times F, times the sine and the cosine
-// of the phase R^2 * edgePhaseError.
-struct PatternTerms {
-  std::array<float, kTablePoints> sine{};
-  std::array<float, kTablePoints> cosine{};
-};
-PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane);
-
-// The point value E at the angle theta (degrees), k = pi * size: the
-// element factor times the magnitude of the aperture integral, or the
-// signed value of the one component that is not negligible.
-float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta);
-
-// The un-normalised pattern of one plane: every point of the angle grid
-// from the axis up to the largest angle, and the largest magnitude.
-struct PlanePattern {
-  float maxAngle = 0;
-  std::vector<float> angles;
-  std::vector<float> values;
-  float maximum = 0;
-  // The rows the paged chart shows and the plane stores.
-  std::size_t shownRows = 0;
-};
-PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& plane);
-
-// The divisor of the normalised pattern: the largest magnitude, or 1000000
-// when that is below 0.000001.
-float patternNormaliser(float maximum);
-
-// The normalised value at any angle: the same point formula, divided by
-// the normaliser.
-float normalisedPlanePatternAt(const ApertureState& state, const PlaneSet& plane, float normaliser,
-                               float theta);
-
 // The opening lines, the step choice, the un-normalised pass and the
 // normalised chart with its menu, whose outcome it returns. Updates the
 // plane's stepMode and patternStep.
-PatternOutcome computePattern(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen);
+PatternOutcome patternRun(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen);
 
 }  // namespace rect

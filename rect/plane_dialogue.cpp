@@ -1,9 +1,9 @@
 #include "plane_dialogue.h"
 
 #include "chart.h"
-#include "constants.h"
 #include "distributions.h"
 #include "numeric_prompt.h"
+#include "rect_constants.h"
 #include "rect_parameters.h"
 #include "rect_texts.h"
 #include "screen_lines.h"
@@ -59,7 +59,7 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   plane.distributionKind =
       chart::askParameter(screen, plane.distributionKind, kKind, help(screen, Help::kind));
 
-  if (plane.distributionKind <= 2.5f) {
+  if (distributionKindOf(plane.distributionKind) != DistributionKind::table) {
     screen.endLine();
     screen.printText(text(screen, Text::pedestal));
     plane.pedestal =
@@ -81,6 +81,7 @@ void planeDialogue(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& 
   const float offeredDegrees = static_cast<float>(wide(plane.edgePhaseError) / state.degToRad);
   const float degrees =
       chart::askParameter(screen, offeredDegrees, kEdgePhase, help(screen, Help::phase));
+  plane.edgePhaseErrorDeg = degrees;
   plane.edgePhaseError = static_cast<float>(wide(degrees) * state.degToRad);
 }
 

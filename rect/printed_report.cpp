@@ -1,11 +1,12 @@
 #include "printed_report.h"
+#include "numeric.h"
 
 #include <cmath>
 
-#include "constants.h"
 #include "distributions.h"
 #include "numeric_prompt.h"
 #include "pattern_chart.h"
+#include "rect_constants.h"
 #include "rect_texts.h"
 
 namespace rect {
@@ -58,7 +59,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane, dialogue::Prin
   for (int i = 1; i <= static_cast<int>(plane.patternPointCount); ++i) {
     theta = static_cast<float>(wide(theta) + plane.patternStep);
     const float e = plane.patternTable[i - 1];
-    chartRow(printer, theta, e, patternLevel(std::fabs(e)), kPrinterColonColumn, kChartRow);
+    chartRow(printer, theta, e, numeric::decibelLevel(e), kPrinterColonColumn, kChartRow);
   }
 }
 

@@ -24,6 +24,25 @@ const dialogue::ProgramIdentity& rectIdentity() {
   return identity;
 }
 
+void buildStarLineAndPi(ApertureState& state) {
+  state.starLine.assign(75, '*');
+  buildPi(state);
+}
+
+void buildHeaderAndWeights(ApertureState& state) {
+  state.patternHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
+                        std::string("--0.5--+---+---+---+---1->"_cp);
+  buildWeights(state);
+}
+
+ApertureState startUpDialogue() {
+  ApertureState state;
+  setDefaults(state);
+  buildStarLineAndPi(state);
+  buildHeaderAndWeights(state);
+  return state;
+}
+
 namespace {
 
 void titlePage(const ApertureState& state, dialogue::TextScreen& screen) {
@@ -85,7 +104,7 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& var
   state.planeLabel = "<H>"_cp;
   planeDialogue(state, state.hPlane, screen);
   showDistributions(state, screen);
-  computeEfficiencies(state, screen);
+  efficiencyStage(state, screen);
   variants.efficienciesShown(state);
   screen.endLine();
   screen.printText(text(screen, Text::resultMenu));
@@ -95,13 +114,13 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& var
 }
 
 // Both planes, E first; false when a chart menu ended the program.
-bool computeBothPlanes(ApertureState& state, dialogue::TextScreen& screen, Variants& variants) {
+bool bothPlanePatterns(ApertureState& state, dialogue::TextScreen& screen, Variants& variants) {
   state.planeLabel = "<E>"_cp;
-  const PatternOutcome e = computePattern(state, state.ePlane, screen);
+  const PatternOutcome e = patternRun(state, state.ePlane, screen);
   variants.patternComputed(state, true);
   if (e == PatternOutcome::endProgram) return false;
   state.planeLabel = "<H>"_cp;
-  const PatternOutcome h = computePattern(state, state.hPlane, screen);
+  const PatternOutcome h = patternRun(state, state.hPlane, screen);
   variants.patternComputed(state, false);
   if (h == PatternOutcome::endProgram) return false;
   return true;
@@ -164,7 +183,7 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
       showTitle = true;  // a new variant: the title page and a new pass
       continue;
     }
-    if (!computeBothPlanes(state, screen, variants)) break;
+    if (!bothPlanePatterns(state, screen, variants)) break;
     float decision = decisionMenu(screen);
     while (decision >= 1.5f && decision < 2.5f) {
       if (printReport(state, session)) variants.reportPrinted(state);

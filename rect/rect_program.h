@@ -10,6 +10,13 @@ namespace rect {
 // What RECT tells the dialogue layer about itself.
 const dialogue::ProgramIdentity& rectIdentity();
 
+// Start-up steps 1, 2 and 4 (step 3, the screen, is done by the program
+// between them): the defaults, starLine and pi, patternHeader, degToRad and
+// the Simpson weights; and all three at once.
+void buildStarLineAndPi(ApertureState& state);
+void buildHeaderAndWeights(ApertureState& state);
+ApertureState startUpDialogue();
+
 // The whole program on a session; returns after the farewell.
 void runRect(dialogue::Session& session);
 // The same on a record of the caller's, which holds the values of the run

@@ -1,7 +1,7 @@
 // The dialogue of RECT with an observer of its variants.
 #pragma once
 
-#include "rect_compute.h"
+#include "rect_model.h"
 #include "session.h"
 #include "variant_observer.h"
 

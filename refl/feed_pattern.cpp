@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "chart.h"
-#include "constants.h"
 #include "cp866.h"
 #include "feed_pattern.h"
 #include "number_text.h"
+#include "numeric.h"
 #include "numeric_prompt.h"
+#include "refl_constants.h"
 #include "refl_parameters.h"
 #include "refl_texts.h"
 #include "reflector.h"
@@ -16,52 +17,6 @@
 namespace refl {
 
 using namespace dialogue::literals;
-
-// The exponent at which COS(psi0/2)^M falls to 0.1, rounded to the nearest
-// whole number (the logarithm is negative).
-float feedExponentLimit(const ReflectorState& s) {
-  const float edgeHalfAngleCos = static_cast<float>(std::cos(wide(s.halfAngle) / 2));
-  const float logarithm = dialogue::decimalLog(edgeHalfAngleCos);
-  return static_cast<float>(std::floor(0.5L - 1 / wide(logarithm)));
-}
-
-// Kinds 1 and 2: ten table steps up to the mirror edge; the table ends at
-// the first value below 0.02 or before the cosine argument passes 1.57.
-AnalyticFeed analyticFeed(float feedKind, float feedExponent, float halfAngleDeg, float degToRad) {
-  AnalyticFeed feed;
-  feed.tableStep = static_cast<float>(wide(halfAngleDeg) / 10);
-  float feedStepRad = static_cast<float>(wide(feed.tableStep) * wide(degToRad));
-  if (feedKind < 1.5f) feedStepRad = static_cast<float>(wide(feedStepRad) / 2);
-  feed.table.push_back(0);  // index 0
-  for (int i = 1; i <= kFeedTableSize; ++i) {
-    const float argument = static_cast<float>((i - 1) * wide(feedStepRad));
-    if (argument > kFeedArgumentLimit) break;
-    const float value = static_cast<float>(std::pow(std::cos(wide(argument)), wide(feedExponent)));
-    feed.table.push_back(value);
-    feed.tableCount = static_cast<float>(i);
-    if (value < kFeedCutoff) break;
-  }
-  return feed;
-}
-
-void fillAnalyticFeedTable(ReflectorState& s) {
-  const AnalyticFeed feed = analyticFeed(s.feedKind, s.feedExponent, s.halfAngleDeg, s.degToRad);
-  s.feedTableStep = feed.tableStep;
-  const int count = static_cast<int>(feed.tableCount);
-  for (int i = 1; i <= count; ++i) s.feedTable[i] = feed.table[static_cast<std::size_t>(i)];
-  s.feedTableCount = feed.tableCount;
-}
-
-void normaliseNumericFeedTable(ReflectorState& s, float normalisingMax) {
-  if (normalisingMax < kTinyDivisor) normalisingMax = 1;
-  const int count = static_cast<int>(s.feedTableCount);
-  for (int i = 1; i <= count; ++i)
-    s.feedTable[i] = static_cast<float>(wide(s.feedTable[i]) / wide(normalisingMax));
-}
-
-void clearFeedTableTail(ReflectorState& s) {
-  for (int i = static_cast<int>(s.feedTableCount) + 1; i <= kFeedTableSize; ++i) s.feedTable[i] = 0;
-}
 
 namespace {
 
@@ -100,35 +55,13 @@ void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
 }  // namespace
 
 void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen) {
-  if (s.feedKind > 2.5f)
+  if (feedKindOf(s.feedKind) == FeedKind::table)
     enterNumericFeed(s, screen);
   else
     enterAnalyticFeed(s, screen);
   clearFeedTableTail(s);
   showFeedChart(s, screen);
   continuationPause(s, screen, text(screen, Text::goOn));
-}
-
-// The chart spans the whole table, and at least up to the mirror edge, in
-// 20 steps.
-float feedChartStep(const ReflectorState& s) {
-  float chartSpan = static_cast<float>((wide(s.feedTableCount) - 1) * wide(s.feedTableStep));
-  if (chartSpan < s.halfAngleDeg) chartSpan = s.halfAngleDeg;
-  return static_cast<float>(wide(chartSpan) / 20);
-}
-
-// The value of chart row `row` (1..21), interpolated linearly in the table.
-FeedChartRow feedChartRow(const ReflectorState& s, float chartStep, int row) {
-  const float thetaDeg = static_cast<float>((row - 1) * wide(chartStep));
-  const int index = static_cast<int>(std::floor(wide(thetaDeg) / wide(s.feedTableStep))) + 1;
-  float chartValue = s.feedTable[index];
-  if (index < kFeedTableSize) {
-    chartValue = static_cast<float>(wide(s.feedTable[index]) +
-                                    (wide(thetaDeg) / wide(s.feedTableStep) + 1 - index) *
-                                        (wide(s.feedTable[index + 1]) - wide(s.feedTable[index])));
-  }
-  const bool atEdge = std::fabs(wide(thetaDeg) - wide(s.halfAngleDeg)) <= wide(chartStep) / 2;
-  return {thetaDeg, chartValue, atEdge};
 }
 
 // The "*" stands in column INT(value * 40 + 17.5), the ":" of the zero in

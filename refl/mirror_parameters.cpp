@@ -3,30 +3,16 @@
 #include <cmath>
 
 #include "chart.h"
-#include "constants.h"
 #include "cp866.h"
 #include "mirror_parameters.h"
 #include "numeric_prompt.h"
+#include "refl_constants.h"
 #include "refl_parameters.h"
 #include "refl_texts.h"
 
 namespace refl {
 
 using namespace dialogue::literals;
-
-void computeElectricalRadius(ReflectorState& s) {
-  s.electricalRadius = static_cast<float>(wide(s.pi) * wide(s.radiusToWavelength) * 2);
-}
-
-// tan(psi0 / 2) = R0 / (2 F): the edge of the aperture seen from the focus.
-void computeHalfAngle(ReflectorState& s) {
-  s.halfAngle = static_cast<float>(std::atan(wide(s.radiusToFocus) / 2) * 2);
-  s.halfAngleDeg = static_cast<float>(wide(s.halfAngle) / wide(s.degToRad));
-}
-
-void computeBlockageComplement(ReflectorState& s) {
-  s.blockageComplement = static_cast<float>(1 - wide(s.blockageRatio));
-}
 
 void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "chart.h"
-#include "constants.h"
 #include "cp866.h"
+#include "numeric.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
+#include "refl_constants.h"
 #include "refl_texts.h"
 #include "reflector.h"
 
@@ -25,7 +26,8 @@ int patternBarColumn(float chartValue) {
 void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
                 const PatternRowPlaces& at) {
   device.printFormatted("##.### ##.### ###.#"_cp,
-                        {thetaDeg, chartValue, patternDecibels(chartValue)}, false, at.numbers);
+                        {thetaDeg, chartValue, numeric::decibelLevel(chartValue)}, false,
+                        at.numbers);
   const int barColumn = patternBarColumn(chartValue);
   if (barColumn == 30) {
     device.moveToColumn(30, at.axisMove);
@@ -45,8 +47,8 @@ void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
 
 void patternRun(ReflectorState& s, dialogue::TextScreen& screen) {
   s.patternEnd = patternEndAngle(s.radiusToWavelength);
-  std::vector<float> angles = chart::angleGrid(s.patternStep, s.patternEnd);
-  angles.resize(chart::pagedRowCount(angles, s.patternStep, s.patternEnd));
+  std::vector<float> angles = numeric::angleGrid(s.patternStep, s.patternEnd);
+  angles.resize(numeric::pagedRowCount(angles, s.patternStep, s.patternEnd));
   s.patternCount = static_cast<float>(angles.size());
   if (s.mainMenuChoice != 3) s.patternValues = computePatternValues(s, angles).values;
 

@@ -4,38 +4,16 @@
 #include <cmath>
 
 #include "chart.h"
-#include "constants.h"
 #include "cp866.h"
 #include "number_text.h"
 #include "numeric_prompt.h"
 #include "pattern_computation.h"
+#include "refl_constants.h"
 #include "refl_texts.h"
-#include "rounded_cosine.h"
 
 namespace refl {
 
 using namespace dialogue::literals;
-
-ForcedStepBounds forcedStepBounds(const ReflectorState& s) {
-  float lower = static_cast<float>(2 / wide(s.radiusToWavelength));
-  float upper = static_cast<float>(wide(lower) * 5);
-  if (lower > 1) {
-    lower = 1;
-    upper = 5;
-  }
-  return {lower, upper};
-}
-
-// Five degrees per R0/lambda; roundPatternStep follows.
-void automaticPatternStep(ReflectorState& s) {
-  s.patternStep = static_cast<float>(5 / wide(s.radiusToWavelength));
-}
-
-// The step to the nearest thousandth of a degree, and at most 5 degrees.
-void roundPatternStep(ReflectorState& s) {
-  s.patternStep = static_cast<float>(std::floor(wide(s.patternStep) * 1000 + 0.5L) / 1000);
-  if (s.patternStep > 5) s.patternStep = 5;
-}
 
 void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue) {
   bool forced = true;
@@ -58,117 +36,6 @@ void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool ful
                                            help(screen, Help::forcedStep));
   }
   roundPatternStep(s);
-}
-
-BesselNodes::BesselNodes(float halfPi) : halfPi_(halfPi) {}
-
-const BesselNodes::Nodes& BesselNodes::forCount(int count) {
-  const auto index = static_cast<std::size_t>(count);
-  if (index >= byCount_.size()) byCount_.resize(index + 1);
-  Nodes& nodes = byCount_[index];
-  if (nodes.cosines.empty()) {
-    nodes.phiStep = static_cast<float>(wide(halfPi_) / (count - 1));
-    nodes.cosines.assign(index, 0);
-    for (int j = 2; j <= count - 1; ++j)
-      nodes.cosines[static_cast<std::size_t>(j)] = std::cos((j - 1) * wide(nodes.phiStep));
-  }
-  return nodes;
-}
-
-int besselPointCount(float x) { return wholePart(wide(x) * wide(kBesselSlope) + 2) * 2 + 1; }
-
-// J0 by Simpson's rule on (2/pi) times the integral of cos(x cos(phi)) over
-// 0..pi/2; the result is about (pi/2) J0(x).
-float besselIntegral(const ReflectorState& s, BesselNodes& nodes, float x) {
-  const int pointCount = besselPointCount(x);
-  const BesselNodes::Nodes& node = nodes.forCount(pointCount);
-  // The two end points, phi = 0 and phi = pi/2, with weight 1.
-  float sum = numeric::roundedCosine(wide(x), [](Extended c) { return static_cast<float>(c + 1); });
-  // Each sum is the float that the extended cosine gives, found at less cost.
-  for (int j = 2; j <= pointCount - 1; ++j) {
-    const Extended weight = wide(s.simpsonWeights[j]);
-    sum = numeric::roundedCosine(wide(x) * node.cosines[j], [sum, weight](Extended c) {
-      return static_cast<float>(wide(sum) + weight * c);
-    });
-  }
-  return static_cast<float>(wide(sum) * wide(node.phiStep) / 3);
-}
-
-float besselIntegral(const ReflectorState& s, float x) {
-  BesselNodes nodes(s.halfPi);
-  return besselIntegral(s, nodes, x);
-}
-
-RadialNodes radialNodes(const ReflectorState& s, float thetaDeg) {
-  const Extended thetaRad = wide(thetaDeg) * wide(s.degToRad);
-  RadialNodes nodes;
-  nodes.generalisedAngle = static_cast<float>(std::sin(thetaRad) * wide(s.electricalRadius));
-  nodes.count = static_cast<int>(std::floor(wide(nodes.generalisedAngle) / 2)) * 2 + 1;
-  if (nodes.count < 11) nodes.count = 11;
-  nodes.step = static_cast<float>(wide(s.blockageComplement) / (nodes.count - 1));
-  return nodes;
-}
-
-float radialPoint(const ReflectorState& s, const RadialNodes& nodes, int k) {
-  return static_cast<float>((k - 1) * wide(nodes.step) + wide(s.blockageRatio));
-}
-
-float besselArgument(const RadialNodes& nodes, float r) {
-  return static_cast<float>(wide(nodes.generalisedAngle) * wide(r));
-}
-
-// The un-normalised field at thetaDeg: the obliquity factor times Simpson's
-// rule for A(R) R (pi/2) J0(u R) over R from the blockage radius to 1.
-float patternRawValue(const ReflectorState& s, BesselNodes& bessel, float thetaDeg) {
-  const RadialNodes radial = radialNodes(s, thetaDeg);
-  float sum = 0;
-  float g = 0;
-  float j0 = 0;
-  for (int k = 1; k <= radial.count; ++k) {
-    const float r = radialPoint(s, radial, k);
-    // The nearest point of the 0.01 grid, without interpolation.
-    const int fineIndex = wholePart(wide(r) * 100 + 0.5L) + 1;
-    const float a = s.apertureFine[fineIndex];
-    g = static_cast<float>(wide(a) * wide(r));
-    j0 = besselIntegral(s, bessel, besselArgument(radial, r));
-    sum = static_cast<float>(wide(sum) + wide(s.simpsonWeights[k]) * wide(g) * wide(j0));
-  }
-  const Extended thetaRad = wide(thetaDeg) * wide(s.degToRad);
-  const float obliquityFactor = static_cast<float>((std::cos(thetaRad) + 1) / 2);
-  // One last term less turns the table weight 2 of the last point into 1.
-  return static_cast<float>((wide(sum) - wide(g) * wide(j0)) * wide(radial.step) *
-                            wide(obliquityFactor) / 3);
-}
-
-float patternRawValue(const ReflectorState& s, float thetaDeg) {
-  BesselNodes bessel(s.halfPi);
-  return patternRawValue(s, bessel, thetaDeg);
-}
-
-float patternDecibels(float chartValue) { return chart::decibelLevel(chartValue); }
-
-float patternEndAngle(float radiusToWavelength) {
-  const float end = static_cast<float>(100 / wide(radiusToWavelength));
-  return end > 90 ? 90.0f : end;
-}
-
-PatternValues computePatternValues(const ReflectorState& s, const std::vector<float>& angles) {
-  PatternValues result;
-  result.values.reserve(angles.size());
-  BesselNodes nodes(s.halfPi);
-  for (const float thetaDeg : angles) {
-    const float value = patternRawValue(s, nodes, thetaDeg);
-    if (thetaDeg < kFirstAngle) {
-      result.normaliser = value;
-      if (result.normaliser < kTinyDivisor) result.normaliser = 1;
-    }
-    result.values.push_back(static_cast<float>(wide(value) / wide(result.normaliser)));
-  }
-  return result;
-}
-
-float normalisedPatternAt(const ReflectorState& s, float normaliser, float thetaDeg) {
-  return static_cast<float>(wide(patternRawValue(s, thetaDeg)) / wide(normaliser));
 }
 
 }  // namespace refl

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "aperture_distribution.h"
-#include "constants.h"
 #include "cp866.h"
 #include "feed_pattern.h"
 #include "numeric_prompt.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
 #include "printed_report.h"
+#include "refl_constants.h"
 #include "refl_texts.h"
 
 namespace refl {
@@ -30,9 +30,9 @@ void blank(dialogue::LineDevice& device) { device.printText(""_cp, true, step(18
 void printFeedDescription(const ReflectorState& s, dialogue::PrinterChannel& p,
                           dialogue::Language language) {
   p.printText(text(language, Text::feedPatternOf), false, step(21));
-  if (s.feedKind > 2.5f) {
+  if (feedKindOf(s.feedKind) == FeedKind::table) {
     p.printText(text(language, Text::typedIn), true, step(23));
-  } else if (s.feedKind < 1.5f) {
+  } else if (feedKindOf(s.feedKind) == FeedKind::halfAngleCosine) {
     p.printText(text(language, Text::ofKindCos), false, step(25));
     p.printText(text(language, Text::halfToPower), false, step(26));
     p.printNumber(s.feedExponent, true, step(27));

@@ -1,7 +1,7 @@
 // The dialogue of REFL with an observer of its variants.
 #pragma once
 
-#include "refl_compute.h"
+#include "refl_model.h"
 #include "session.h"
 #include "variant_observer.h"
 

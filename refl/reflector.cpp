@@ -5,7 +5,7 @@
 #include <string>
 
 #include "aperture_distribution.h"
-#include "constants.h"
+#include "cp866.h"
 #include "efficiency.h"
 #include "feed_pattern.h"
 #include "mirror_parameters.h"
@@ -13,6 +13,7 @@
 #include "pattern_chart.h"
 #include "pattern_computation.h"
 #include "printed_report.h"
+#include "refl_constants.h"
 #include "refl_texts.h"
 #include "refl_variants.h"
 #include "reflector.h"
@@ -21,22 +22,12 @@ namespace refl {
 
 using namespace dialogue::literals;
 
-void startUp(ReflectorState& s) {
-  s = ReflectorState{};  // the defaults of the record
-  for (int i = 1; i <= 181; ++i) s.feedTable[i] = 1;
-  for (int i = 1; i <= kApertureTableSize; ++i) s.apertureAmplitude[i] = 1;
-  s.simpsonWeights[1] = 1;
-  for (int i = 2; i <= 360; i += 2) {
-    s.simpsonWeights[i] = 4;
-    s.simpsonWeights[i + 1] = 2;
-  }
+void startUpDialogue(ReflectorState& s) {
+  startUp(s);
   s.starLine.assign(1, '*');
   s.starLine += std::string(75, '*');
   s.patternChartHeader = std::string("  УГOЛ  Д.H.    ДБ   +---+---0---+---+"_cp) +
                          std::string("---+---+--0.5--+---+---+---+---1->"_cp);
-  s.pi = static_cast<float>(std::atan(Extended{1}) * 4);
-  s.halfPi = static_cast<float>(wide(s.pi) / 2);
-  s.degToRad = static_cast<float>(wide(s.pi) / 180);
 }
 
 void continuationPause(ReflectorState& s, dialogue::TextScreen& screen, std::string_view text) {
@@ -152,7 +143,7 @@ struct Variants {
 };
 
 // Data entry through the efficiency menu; returns what the menu chose.
-Next computeFromInputs(ReflectorState& s, dialogue::TextScreen& screen, Variants& variants) {
+Next inputPass(ReflectorState& s, dialogue::TextScreen& screen, Variants& variants) {
   for (;;) {
     enterMirrorParameters(s, screen);
     buildFeedPattern(s, screen);
@@ -184,7 +175,7 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
                           ReflVariantObserver* observer) {
   dialogue::TextScreen& screen = session.screen();
   Variants variants{observer};
-  startUp(s);
+  startUpDialogue(s);
   s.patternChartHeader = std::string(text(screen, Text::patternHead1)) +
                          std::string("---+---+--0.5--+---+---+---+---1->"_cp);
   screen.setTextMode();
@@ -192,7 +183,7 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
   screen.clearScreen();
   showTitle(s, screen);
 
-  Next next = computeFromInputs(s, screen, variants);
+  Next next = inputPass(s, screen, variants);
   while (next != Next::farewell) {
     if (next == Next::fullPatternRun) {
       line(screen, s.starLine);
@@ -206,7 +197,7 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
     while (next == Next::mainMenu) {
       const float choice = mainMenu(s, screen);
       if (choice == 1) {
-        next = computeFromInputs(s, screen, variants);
+        next = inputPass(s, screen, variants);
       } else if (choice == 2) {
         choosePatternStep(s, screen, false);
         patternRun(s, screen);

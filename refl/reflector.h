@@ -16,6 +16,10 @@ void runReflector(dialogue::Session& session);
 void runReflectorOn(dialogue::Session& session, ReflectorState& s);
 const dialogue::ProgramIdentity& reflIdentity();
 
+// The start-up of the dialogue: the model's start-up values and tables,
+// and the texts of the screens (the star line, the pattern chart's header).
+void startUpDialogue(ReflectorState& s);
+
 // Prints `text`, reads a line into pauseText and puts the cursor at column
 // 1 of the pause's own row.
 void continuationPause(ReflectorState& s, dialogue::TextScreen& screen, std::string_view text);

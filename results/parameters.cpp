@@ -216,7 +216,7 @@ std::optional<std::string> firstFault(const ParameterTable& table, const Sweep& 
 }  // namespace
 
 Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>& sets,
-                    const PointCheck& check) {
+                    const PointCheck& check, PointFaults faults) {
   std::vector<Value> fixed;
   for (const Parameter& parameter : table) fixed.push_back(startUpValue(parameter));
   std::vector<bool> set(table.size(), false);
@@ -251,12 +251,39 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
     }
     fixed[index].given = true;
   }
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (!set[i] || table[i].standsFor.empty()) continue;
+    for (std::size_t other = 0; other < table.size(); ++other)
+      if (other != i && set[other] &&
+          (table[other].name == table[i].standsFor || table[other].standsFor == table[i].standsFor))
+        throw UsageError("--set " + table[i].name + ": " + table[other].name +
+                         " is given too; give " + table[i].name + " or " + table[other].name +
+                         ", not both");
+  }
   Sweep sweep(table, std::move(fixed), std::move(axes));
 
   bool counted = false;
   for (std::size_t i = 0; i < table.size(); ++i)
     counted = counted || (table[i].kind == Kind::table && table[i].tableCount && set[i]);
   if (!counted && !check) return sweep;
+  if (faults == PointFaults::runs && sweep.size() > 1) {
+    // A point that fails `check` alone is a run of its own; a table of the
+    // wrong length is refused, and so is a value out of its bounds at every
+    // point.
+    std::optional<std::string> first;
+    std::size_t failing = 0;
+    for (std::size_t run = 0; run < sweep.size(); ++run) {
+      if (const std::optional<std::string> fault = pointFault(table, sweep, run, {}))
+        throw UsageError(*fault);
+      if (check)
+        if (std::optional<std::string> fault = check(sweep.at(run))) {
+          ++failing;
+          if (!first) first = std::move(fault);
+        }
+    }
+    if (failing == sweep.size()) throw UsageError(*first);
+    return sweep;
+  }
   if (const std::optional<std::string> fault = firstFault(table, sweep, check))
     throw UsageError(*fault);
   return sweep;

@@ -44,6 +44,9 @@ struct Parameter {
   // A table: how many values it must hold at a point (0: not used there).
   std::function<std::size_t(const Point&)> tableCount;
   std::string meaning = {};  // one line, for --help
+  // An engineer's form of another parameter (f_d of r0_f), converted to it
+  // by the program where it is given: giving both is refused.
+  std::string standsFor = {};
 };
 
 using ParameterTable = std::vector<Parameter>;
@@ -110,11 +113,19 @@ class Sweep {
 // nothing.
 using PointCheck = std::function<std::optional<std::string>(const Point&)>;
 
+// What a point that fails `check` is.
+enum class PointFaults {
+  refused,  // a usage error
+  // In a sweep, a run of its own (written with the fault) unless every
+  // point fails; a single run that fails is refused.
+  runs,
+};
+
 // The runs that `sets` (each NAME=VALUE or NAME=FROM:TO:STEP, in the order
 // given) make over the start-up values of `table`. Every point is checked
 // (table counts, then `check`) before this returns. Throws UsageError.
 Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>& sets,
-                    const PointCheck& check = {});
+                    const PointCheck& check = {}, PointFaults faults = PointFaults::refused);
 
 // A number as a setting or a table line gives it: decimal, with an optional
 // sign and exponent, finite in single precision; rounded to float.

@@ -41,16 +41,21 @@ c++ -std=c++20 -O2 -I"$root/tests/robustness" -o "$work/key_script_tool" \
   "$root/tests/robustness/key_script_tool.cpp"
 
 # One run: SIDE KEYS CASE [environment...]; leaves SIDE.out .err .prn .rc.
+# Each side runs in a directory of its own with the same printer name, so
+# that the messages naming the printer are the same.
 run() {
   local side=$1 keys=$2 dir=$3
   shift 3
-  rm -f "$dir/$side.prn"
+  mkdir -p "$dir/$side"
+  rm -f "$dir/$side/printer.prn"
   local status=0
-  env SHIM_PRINTER="$dir/$side.prn" SHIM_COUNT_FILE="$dir/$side.count" LD_PRELOAD="$work/shim.so" \
-    "$@" "${bins[$side]}" --printer "$dir/$side.prn" <"$keys" >"$dir/$side.out" 2>"$dir/$side.err" ||
-    status=$?
+  (cd "$dir/$side" &&
+    env SHIM_PRINTER="$dir/$side/printer.prn" SHIM_COUNT_FILE="$dir/$side.count" \
+      LD_PRELOAD="$work/shim.so" "$@" "${bins[$side]}" --printer printer.prn <"$keys" \
+      >"$dir/$side.out" 2>"$dir/$side.err") || status=$?
   echo "$status" >"$dir/$side.rc"
-  touch "$dir/$side.prn"
+  touch "$dir/$side/printer.prn"
+  mv "$dir/$side/printer.prn" "$dir/$side.prn"
 }
 
 # Runs both sides with the same injection; prints "same" or "DIFF ...".

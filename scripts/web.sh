@@ -71,10 +71,13 @@ build() {
 run_tests() {
   local native=${1:?usage: scripts/web.sh test NATIVE_BUILD}
   ANTENNA_WERROR=${ANTENNA_WERROR:-ON} build
-  echo "== web: the floating-point conversions, native and under node"
+  echo "== web: the floating-point conversions and the error texts, native and under node"
   c++ -std=c++20 -O1 -o "$out/charconv_floating_test" "$root/web/tests/charconv_floating_test.cpp"
   "$out/charconv_floating_test"
   node "$out/wasm/web/tests/charconv_floating_test.js"
+  c++ -std=c++20 -O1 -o "$out/error_texts_test" "$root/web/tests/error_texts_test.cpp"
+  "$out/error_texts_test"
+  node "$out/wasm/web/tests/error_texts_test.js"
   echo "== web: the node programs against $native"
   FAULTED=${FAULTED:-50} EXHAUSTIVE=${EXHAUSTIVE:-5} \
     "$root/scripts/compare-builds.sh" "$native" "$out/wasm/bin" "${COUNT:-300}"

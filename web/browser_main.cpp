@@ -1,5 +1,6 @@
 // The web page's program: the library's table of contents (or, named by
-// the page, REFL or RECT alone) on the page's devices.
+// the page, REFL or RECT alone) on the page's devices, in the language the
+// page names ("ru", the start-up, or "en").
 #include <emscripten.h>
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 
 #include "browser_devices.h"
 #include "contents.h"
+#include "language.h"
+#include "program_main.h"
 #include "rect_program.h"
 #include "reflector.h"
 #include "session.h"
@@ -35,12 +38,21 @@ Program chosen(std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Program program = chosen(argc > 1 ? argv[1] : "antenna");
+  std::string_view name = "antenna";
+  dialogue::Language language = dialogue::Language::russian;
+  for (int i = 1; i < argc; ++i) {
+    if (const auto named = dialogue::languageNamed(argv[i]))
+      language = *named;
+    else
+      name = argv[i];
+  }
+  const Program program = chosen(name);
   web::PageDisplay display;
   web::PageKeyboard keyboard;
   web::PageSpeaker speaker;
   dialogue::Session session(program.identity, display, keyboard, speaker,
-                            web::pagePrinter(argc > 1 ? argv[1] : "antenna"));
+                            web::pagePrinter(dialogue::programName(program.identity)));
+  session.screen().setLanguage(language);
   const int status = dialogue::runSession(session, program.run);
   if (!session.closingMessages().empty()) std::fputs(session.closingMessages().c_str(), stderr);
   pageEnded(status);

@@ -2,58 +2,45 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "printer_ports.h"
 #include "program_main.h"
 
 namespace web {
 
-namespace {
-
-void printUsageError(const std::string& program, modes::Offer offer, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), reason.c_str(),
-               modes::usageText(program, offer).c_str());
-}
-
-// After --help or --version: the text must have reached standard output.
-int informationStatus(const std::string& program) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return dialogue::kExitFarewell;
-  const int error = errno;
-  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
-               std::strerror(error));
-  return dialogue::kExitFatal;
-}
-
-}  // namespace
-
 int nodeMain(int argc, char** argv, const dialogue::ProgramIdentity& identity,
              const dialogue::ProgramBody& body, modes::Offer offer) {
+  dialogue::openClosedStandardStreams();
   const std::string program = dialogue::programName(identity);
   const modes::ParsedCommandLine parsed = modes::parseCommandLine(argc, argv, offer);
   if (!parsed.error.empty()) {
-    printUsageError(program, offer, parsed.error);
+    modes::printUsageError(program, parsed.error);
     return dialogue::kExitUsage;
   }
-  const modes::CommandLine& line = parsed.line;
+  modes::CommandLine line = parsed.line;
   if (line.help) {
     std::fputs(modes::helpText(program, identity.summary, offer).c_str(), stdout);
-    return informationStatus(program);
+    return modes::informationStatus(program);
   }
   if (line.version) {
     std::printf("%s %.*s\n", program.c_str(), static_cast<int>(identity.version.size()),
                 identity.version.data());
-    return informationStatus(program);
+    return modes::informationStatus(program);
   }
   if (line.compute || line.exportDir || line.plotDir) {
-    printUsageError(program, offer,
-                    std::string(line.compute     ? "--compute"
-                                : line.exportDir ? "--export"
-                                                 : "--plot") +
-                        " is not available in the web edition");
+    modes::printUsageError(program, std::string(line.compute     ? "--compute"
+                                                : line.exportDir ? "--export"
+                                                                 : "--plot") +
+                                        " is not available in the web edition");
+    return dialogue::kExitUsage;
+  }
+  std::string languageError;
+  line.language = modes::runLanguage(line, languageError);
+  if (!line.language) {
+    modes::printUsageError(program, languageError);
     return dialogue::kExitUsage;
   }
   // Node offers no raw terminal to WebAssembly: the keys come from a file
@@ -65,10 +52,17 @@ int nodeMain(int argc, char** argv, const dialogue::ProgramIdentity& identity,
                  program.c_str());
     return dialogue::kExitUsage;
   }
+  if (line.printer)
+    if (const std::string refused = dialogue::reportDestinationRefusal(*line.printer);
+        !refused.empty()) {
+      std::fprintf(stderr, "%s: --printer %s: %s\n", program.c_str(), line.printer->c_str(),
+                   refused.c_str());
+      return dialogue::kExitUsage;
+    }
   std::signal(SIGPIPE, SIG_IGN);
   dialogue::PrinterSetup setup;
   setup.program = program;
-  return dialogue::runDialogue(identity, line.printer, setup, line.strict, body);
+  return dialogue::runDialogue(identity, line.printer, setup, line.strict, *line.language, body);
 }
 
 }  // namespace web

@@ -161,10 +161,4 @@ std::string numberText(float value) {
   return text;
 }
 
-float decimalLog(float x) {
-  const float logarithm =
-      static_cast<float>(std::log(static_cast<long double>(x)) / std::log(10.0L));
-  return logarithm;
-}
-
 }  // namespace dialogue

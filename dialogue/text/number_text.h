@@ -47,8 +47,4 @@ void appendExponentPower(std::string& out, int power);
 
 }  // namespace detail
 
-// The decimal logarithm of a positive x: ln x / ln 10, rounded to single
-// precision.
-float decimalLog(float x);
-
 }  // namespace dialogue

@@ -30,7 +30,11 @@ TEST(ComputeCommandLine, RefusedSettingsNameTheParameterAndWhatItAllows) {
       {kRefl, "--set blockage=0.6", "blockage is a number from 0 to 0.5"},
       {kRefl, "--set feed=2.5", "feed is 1"},
       {kRefl, "--set m=14", "m=14: above the limit of the geometry at r0_f=1.3"},
-      {kRefl, "--set m=10 --set r0_f=1:2:0.1", "m=10: above the limit of the geometry at r0_f=1.6"},
+      {kRefl, "--strict --set m=10 --set r0_f=1:2:0.1",
+       "m=10: above the limit of the geometry at r0_f=1.6"},
+      // Out of its bounds at every point of the sweep.
+      {kRefl, "--set m=14 --set r0_f=1.3:2:0.1",
+       "m=14: above the limit of the geometry at r0_f=1.3"},
       {kRefl, "--set step=1.5", "from 0.2 to 1 at r0_lambda=10"},
       {kRefl, "--set r0_f=1:2:0", "the step of a sweep must be above 0"},
       {kRefl, "--set r0_lambda=1:500:0.0001", "more than 1000000"},

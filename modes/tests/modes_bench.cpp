@@ -46,7 +46,7 @@ void BM_RectProgramBeam(benchmark::State& state) {
       std::vector<float> angles, values;
       for (const auto& row : plane.pattern)
         angles.push_back(row.theta), values.push_back(row.value);
-      const float size = e ? r.record.ePlane.sizeToWavelength : r.record.hPlane.sizeToWavelength;
+      const float size = plane.sizeToWavelength;
       benchmark::DoNotOptimize(modes::programBeam(rect::rectPatternFunction(r, e), angles, values,
                                                   std::numbers::pi * size));
     }

@@ -127,6 +127,22 @@ TEST(ReflPlots, FeedMarksTheEdgeAndApertureShadesTheBlockedCentre) {
   EXPECT_EQ(aperture.dots.at(0).points.size(), 11u);
 }
 
+// A kind is told from the menu answer as the dialogue tells it: 2.5 is the
+// second kind, not the table.
+TEST(PlotTitles, NameTheKindTheDialogueComputed) {
+  refl::ReflInputs feed;
+  feed.feedKind = 2.5f;
+  const pictures::Plot feedPlot = plots::reflFeedPlot(feed, refl::computeRefl(feed));
+  EXPECT_NE(feedPlot.title.at(1).find("cos(θ)^M"), std::string::npos) << feedPlot.title.at(1);
+  rect::RectInputs planes;
+  planes.hPlane.distributionKind = 2.5f;
+  const pictures::Plot distribution =
+      plots::rectDistributionPlot(planes, rect::computeRect(planes));
+  std::string title;
+  for (const std::string& line : distribution.title) title += line + "\n";
+  EXPECT_NE(title.find("H: L/λ = 10, F(R) = Δ + (1 − Δ)cos(πR/2)^M"), std::string::npos) << title;
+}
+
 std::string readFile(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::ostringstream s;

@@ -112,6 +112,7 @@ TEST(SweepPlots, LabelsOfFiguresAndParametersWithTheirPlanes) {
   EXPECT_EQ(figureLabel("unknown_figure"), "unknown_figure");
   EXPECT_EQ(parameterLabel("h.delta"), "H: Δ");
   EXPECT_EQ(settingText("r0_lambda", 0.1f), "R0/λ = 0.1");
+  EXPECT_EQ(settingText("h.phase", 30), "H: Фаза на краю = 30 град");  // the unit after the value
 }
 
 }  // namespace

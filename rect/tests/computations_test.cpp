@@ -10,8 +10,10 @@
 #include "aperture_state.h"
 #include "distributions.h"
 #include "efficiencies.h"
+#include "numeric.h"
 #include "pattern_chart.h"
 #include "pattern_computation.h"
+#include "rect_program.h"
 #include "using_format.h"
 
 namespace rect {
@@ -20,7 +22,7 @@ namespace {
 std::string threeDecimals(float value) { return dialogue::usingFormat("##.###", {value}); }
 
 TEST(StartUp, SimpsonWeightsConstantsAndHeader) {
-  const ApertureState state = startUpState();
+  const ApertureState state = startUpDialogue();
   const auto& w = state.simpsonWeights;
   EXPECT_EQ(w[0], 0.033333335f);
   EXPECT_EQ(w[10], 0.033333335f);
@@ -74,7 +76,7 @@ TEST(DistributionTable, AnalyticKinds) {
 }
 
 TEST(DistributionTable, EnteredTablesAndBars) {
-  const ApertureState state = startUpState();
+  const ApertureState state = startUpDialogue();
   PlaneSet ramp;
   for (int i = 0; i < 11; ++i) ramp.distributionTable[i] = static_cast<float>(i);
   normaliseDistributionTable(ramp);
@@ -195,10 +197,10 @@ TEST(PatternChart, BarColumnsAndLevels) {
   } cases[] = {{0, 21},       {0.012f, 21}, {0.0125f, 22}, {0.037f, 22},
                {0.0376f, 23}, {-0.5f, 41},  {1, 61}};
   for (const Case& c : cases) EXPECT_EQ(barColumn(c.magnitude), c.column) << c.magnitude;
-  EXPECT_EQ(patternLevel(0.001f), -60);
-  EXPECT_EQ(patternLevel(0), -60);
-  EXPECT_EQ(patternLevel(1), 0);
-  EXPECT_EQ(dialogue::usingFormat("###.#", {patternLevel(0.5f)}), " -6.0");
+  EXPECT_EQ(numeric::decibelLevel(0.001f), -60);
+  EXPECT_EQ(numeric::decibelLevel(0), -60);
+  EXPECT_EQ(numeric::decibelLevel(1), 0);
+  EXPECT_EQ(dialogue::usingFormat("###.#", {numeric::decibelLevel(0.5f)}), " -6.0");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "program_main.h"
-#include "rect_compute.h"
+#include "rect_model.h"
 #include "rect_program.h"
 #include "test_files.h"
 

@@ -69,17 +69,17 @@ std::vector<PatternPoint> automaticRun(ReflectorState& s) {
   automaticPatternStep(s);
   roundPatternStep(s);
   const std::vector<float> angles =
-      chart::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
+      numeric::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
   const PatternValues run = computePatternValues(s, angles);
   std::vector<PatternPoint> points;
   for (std::size_t i = 0; i < angles.size(); ++i)
-    points.push_back({angles[i], run.values[i], patternDecibels(run.values[i])});
+    points.push_back({angles[i], run.values[i], numeric::decibelLevel(run.values[i])});
   return points;
 }
 
 TEST(StartUp, ConstantsAndTables) {
   ReflectorState s;
-  startUp(s);
+  startUpDialogue(s);
   EXPECT_EQ(s.pi, 3.14159274f);
   EXPECT_EQ(s.halfPi, 1.57079637f);
   EXPECT_EQ(s.degToRad, static_cast<float>(static_cast<long double>(s.pi) / 180));
@@ -358,7 +358,7 @@ TEST(PatternRun, TableGrowsPastFiftyOnePoints) {
   ReflectorState s = computed({.radiusToWavelength = 1.2f});
   s.patternStep = 1;
   const std::vector<float> angles =
-      chart::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
+      numeric::angleGrid(s.patternStep, patternEndAngle(s.radiusToWavelength));
   EXPECT_EQ(angles.size(), 84u);
   EXPECT_EQ(computePatternValues(s, angles).values.size(), 84u);
 }

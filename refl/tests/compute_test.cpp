@@ -5,7 +5,7 @@
 #include <string>
 
 #include "program_main.h"
-#include "refl_compute.h"
+#include "refl_model.h"
 #include "reflector.h"
 #include "test_files.h"
 

@@ -39,7 +39,7 @@ void defaultPatternRun(benchmark::State& state) {
   refl::ReflectorState s = defaultState();
   for (auto _ : state) {
     const std::vector<float> angles =
-        chart::angleGrid(s.patternStep, refl::patternEndAngle(s.radiusToWavelength));
+        numeric::angleGrid(s.patternStep, refl::patternEndAngle(s.radiusToWavelength));
     benchmark::DoNotOptimize(refl::computePatternValues(s, angles));
     s.patternCount = static_cast<float>(angles.size());
   }
@@ -53,7 +53,7 @@ std::vector<refl::Extended> defaultRunCosineArguments() {
   refl::BesselNodes bessel(s.halfPi);
   std::vector<refl::Extended> arguments;
   for (const float thetaDeg :
-       chart::angleGrid(s.patternStep, refl::patternEndAngle(s.radiusToWavelength))) {
+       numeric::angleGrid(s.patternStep, refl::patternEndAngle(s.radiusToWavelength))) {
     const refl::RadialNodes radial = refl::radialNodes(s, thetaDeg);
     for (int k = 1; k <= radial.count; ++k) {
       const float x = refl::besselArgument(radial, refl::radialPoint(s, radial, k));

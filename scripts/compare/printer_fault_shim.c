@@ -23,9 +23,16 @@ static int env_int(const char *name, int fallback) {
   return v && *v ? atoi(v) : fallback;
 }
 
+// SHIM_PRINTER is absolute; a program may open it by a name relative to
+// its working directory.
 static int is_printer(const char *path) {
   const char *p = getenv("SHIM_PRINTER");
-  return p && path && strcmp(p, path) == 0;
+  if (!p || !path) return 0;
+  if (strcmp(p, path) == 0) return 1;
+  char cwd[4096];
+  if (path[0] == '/' || !getcwd(cwd, sizeof cwd)) return 0;
+  const size_t n = strlen(cwd);
+  return strncmp(p, cwd, n) == 0 && p[n] == '/' && strcmp(p + n + 1, path) == 0;
 }
 
 static int opened(const char *path, int fd) {

@@ -23,7 +23,7 @@ TEST(CommandLine, UsageErrorsEndBeforeAnythingIsShown) {
       {{"--set", "m=4"}, "--set goes with --compute"},
       {{"--compute", "--jobs", "0"}, "--jobs 0: a whole number from 1 to 1024 is asked for"},
       {{"--compute", "--jobs", "abc"}, "--jobs abc: a whole number from 1 to 1024 is asked for"},
-      {{"--compute", "--format", "xml"}, "--format xml: json or csv is asked for"},
+      {{"--compute", "--format", "xml"}, "--format xml: json, csv or answers is asked for"},
       {{"--compute", "--set", ""}, "missing setting after --set"},
       {{"--language", "de"}, "--language de: ru or en is asked for"},
   };

@@ -5,6 +5,14 @@
 (function () {
   const params = new URLSearchParams(window.location.search);
   const program = ["refl", "rect"].includes(params.get("program")) ? params.get("program") : "antenna";
+  const language = params.get("language") === "en" ? "en" : "ru";
+  const languageChoice = document.getElementById("language");
+  languageChoice.value = language;
+  // Another language starts the page again in it.
+  languageChoice.addEventListener("change", () => {
+    params.set("language", languageChoice.value);
+    window.location.search = params.toString();
+  });
   const statusLine = document.getElementById("status");
   const restart = document.getElementById("restart");
 
@@ -59,13 +67,14 @@
           this.resumed = performance.now();
           resolve(-1);
         }, milliseconds) : null;
-        this.waiter = { resolve, timer };
+        this.waiter = { resolve, timer, limited: milliseconds >= 0 };
       });
     },
     has(byte) { return this.queue.includes(byte); },
     clear() { this.queue.length = 0; },
-    // The program stands in a read with nothing typed ahead.
-    waiting() { return this.waiter !== null && this.queue.length === 0; },
+    // The program stands in a read of a new key (not in the short wait for
+    // the rest of an escape sequence) with nothing typed ahead.
+    waiting() { return this.waiter !== null && !this.waiter.limited && this.queue.length === 0; },
   };
   const encoder = new TextEncoder();
   terminal.onData((data) => keys.push(encoder.encode(data)));
@@ -151,7 +160,7 @@
     const run = ++runs;
     // The module's own object: the C++ side calls these members.
     const instance = {
-      arguments: program === "antenna" ? [] : [program],
+      arguments: program === "antenna" ? [language] : [program, language],
       keys,
       terminalWrite: (bytes) => terminal.write(bytes),
       tone,

@@ -24,13 +24,13 @@ fs.mkdirSync(artefacts, { recursive: true });
 // The native scripted run of the same keys: its transcript's final screen
 // (the last rows it writes: the rows in use when the run ended) and its
 // .txt report.
-function nativeRun(program, keys) {
+function nativeRun(program, keys, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "antenna-native-"));
   const report = path.join(dir, "report.txt");
   let transcript;
   let status = 0;
   try {
-    transcript = execFileSync(path.join(nativeBuild, program, program), ["--printer", report],
+    transcript = execFileSync(path.join(nativeBuild, program, program), [...options, "--printer", report],
       { input: keys, encoding: "utf8", stdio: ["pipe", "pipe", "ignore"] });
   } catch (error) {
     transcript = error.stdout;
@@ -114,31 +114,53 @@ async function main() {
     check("the page raised no error", errors.length === 0, errors.join("\n"));
     fs.writeFileSync(path.join(artefacts, "report.txt"), report);
 
-    // REFL alone: an answer edited with the editing keys, then Ctrl+C.
+    // REFL alone: the help of F1, an answer edited with the editing keys,
+    // then Ctrl+C.
     await page.goto(base + "?program=refl", { waitUntil: "load" });
+    await waitForKeyRead(page);
+    await page.keyboard.press("F1");
+    await waitForKeyRead(page);
+    await page.screenshot({ path: path.join(artefacts, "5-help.png") });
+    await page.keyboard.press("Escape");
     await waitForKeyRead(page);
     for (const key of ["5", "ArrowLeft", "1", "Home", "Delete", "End", "Backspace", "Insert",
       "2", "ArrowLeft", "7", "Enter"])
       key.length === 1 ? await page.keyboard.type(key) : await page.keyboard.press(key);
     await waitForKeyRead(page);
-    await page.screenshot({ path: path.join(artefacts, "5-edited-answer.png") });
+    await page.screenshot({ path: path.join(artefacts, "6-edited-answer.png") });
     await page.keyboard.down("Control");
     await page.keyboard.press("KeyC");
     await page.keyboard.up("Control");
     await waitForKeyRead(page);
-    await page.screenshot({ path: path.join(artefacts, "6-break.png") });
+    await page.screenshot({ path: path.join(artefacts, "7-break.png") });
     await page.keyboard.press("Enter"); // "Hit any key to return to system"
     await page.waitForFunction(() => window.antennaPage.exitStatus !== null, { timeout: 30000 });
-    await page.screenshot({ path: path.join(artefacts, "7-interrupted.png") });
+    await page.screenshot({ path: path.join(artefacts, "8-interrupted.png") });
     const sent = Buffer.from(await page.evaluate(() => window.antennaPage.sentKeys()));
     const interrupted = nativeRun("refl", sent);
     const editedScreen = trimmedRows(await page.evaluate(() => window.antennaPage.screenRows()));
     const nativeScreen = trimmedRows(interrupted.lines.slice(-editedScreen.length));
-    check("editing keys and Ctrl+C give the native run's screen", editedScreen.length > 0 &&
+    check("F1, the editing keys and Ctrl+C give the native run's screen", editedScreen.length > 0 &&
       firstDifference(nativeScreen, editedScreen) === "", firstDifference(nativeScreen, editedScreen));
     check("Ctrl+C ends the run as the interrupt key",
       await page.evaluate(() => window.antennaPage.exitStatus) === 130 && interrupted.status === 130,
       `page ${await page.evaluate(() => window.antennaPage.exitStatus)}, native ${interrupted.status}`);
+
+    // RECT alone in English: the default road against the native run.
+    await page.goto(base + "?program=rect&language=en", { waitUntil: "load" });
+    const rectKeys = road("rect");
+    await typeLines(page, rectKeys);
+    await page.waitForFunction(() => window.antennaPage.exitStatus !== null, { timeout: 30000 });
+    await page.screenshot({ path: path.join(artefacts, "9-rect-english.png"), fullPage: true });
+    const english = nativeRun("rect", rectKeys, ["--language", "en"]);
+    const englishScreen = trimmedRows(await page.evaluate(() => window.antennaPage.screenRows()));
+    const nativeEnglish = trimmedRows(english.lines.slice(-englishScreen.length));
+    check("English: the final screen is the native run's", englishScreen.length > 0 &&
+      firstDifference(nativeEnglish, englishScreen) === "", firstDifference(nativeEnglish, englishScreen));
+    const englishReport = await page.evaluate(() => window.antennaPage.reportText());
+    check("English: the report is the native .txt report",
+      englishReport.length > 0 && englishReport === english.report,
+      firstDifference(english.report.split("\n"), englishReport.split("\n")));
   } catch (error) {
     const pages = await browser.pages();
     if (pages.length) await pages[pages.length - 1].screenshot({ path: path.join(artefacts, "failure.png") });

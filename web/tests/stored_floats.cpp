@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "rect_compute.h"
-#include "refl_compute.h"
+#include "rect_model.h"
+#include "refl_model.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "number_text.h"
+#include "numeric.h"
 #include "using_format.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<Row> chartRows() {
     const long double x = static_cast<long double>(angle) + 0.01L;
     const float value = static_cast<float>(std::fabs(std::sin(x) / x));
     const float decibels =
-        static_cast<float>(20 * static_cast<long double>(dialogue::decimalLog(value)));
+        static_cast<float>(20 * static_cast<long double>(numeric::decimalLog(value)));
     rows.push_back({angle, value, decibels});
   }
   return rows;

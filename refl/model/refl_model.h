@@ -1,19 +1,21 @@
-// REFL without a screen: the whole computation for the values the dialogue
-// would collect, with the same stored floats, and the program's pattern at
-// any angle.
+// The model of REFL, which knows no screen: the whole computation for the
+// values the dialogue would collect, with the same stored floats, and the
+// program's pattern at any angle.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
-// The stage headers, so that a user of the computation (compute mode, in a
-// library that sees both programs' folders) reaches the checks of the
-// dialogue (the limit of M, the forced step bounds) through this header.
-#include "aperture_distribution.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "pattern_computation.h"
+// The stages' computations, so that a user of the model reaches the checks
+// of the dialogue (the limit of M, the forced step bounds) through this
+// header.
+#include "refl_aperture.h"
+#include "refl_efficiency.h"
+#include "refl_feed.h"
+#include "refl_geometry.h"
+#include "refl_pattern.h"
 #include "reflector_state.h"
 
 namespace refl {
@@ -42,8 +44,9 @@ struct ReflPatternRow {
 
 struct ReflResult {
   // Geometry.
-  float electricalRadius;  // 2 pi R0/lambda
-  float halfAngle;         // psi0, radians
+  float radiusToWavelength;  // R0/lambda as used
+  float electricalRadius;    // 2 pi R0/lambda
+  float halfAngle;           // psi0, radians
   float halfAngleDeg;
   float blockageComplement;
   // Feed pattern: entries 1..feedTableCount of the table (index 0 unused).
@@ -52,7 +55,10 @@ struct ReflResult {
   float feedTableCount;
   std::vector<float> feedTable;
   // The rows of the feed chart as the screen and the printer show them.
+  float feedChartStep;
   std::vector<FeedChartRow> feedChart;
+  // F at any angle as the aperture field reads it (linear in the table).
+  std::function<float(float thetaDeg)> feedAt;
   // Aperture distribution at R/R0 = 0, 0.1, ..., 1 and 0, 0.01, ..., 1
   // (index 0 unused, as the program counts from 1).
   std::array<float, kApertureTableSize + 1> apertureAmplitude;
@@ -69,8 +75,12 @@ struct ReflResult {
   float patternEnd;
   float patternNormaliser;  // the raw value on the axis (1 when below 0.000001)
   std::vector<ReflPatternRow> pattern;
-  // The state record after the computation, as the dialogue would hold it.
-  ReflectorState record;
+  // The chart's value at any angle in degrees: the same integral and rules
+  // as a chart row, divided by the same normaliser (safe to call from
+  // several threads at once).
+  std::function<float(float thetaDeg)> patternAt;
+  // A function of the same values prepared for many angles (reflPatternFunction).
+  std::function<std::function<float(float thetaDeg)>()> preparedPattern;
 };
 
 ReflResult computeRefl(const ReflInputs& inputs);

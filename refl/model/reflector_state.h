@@ -83,7 +83,8 @@ struct ReflectorState {
   std::array<float, kSimpsonTableSize + 1> simpsonWeights{};
 };
 
-// Start-up values, tables, texts and constants (everything but the screen).
+// Start-up values, tables and constants; the dialogue adds its texts
+// (startUpDialogue).
 void startUp(ReflectorState& s);
 
 }  // namespace refl

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "constants.h"
+#include "rect_constants.h"
 #include "rect_parameters.h"
 
 namespace rect {
@@ -35,6 +35,7 @@ struct PlaneSet {
   float pedestal = kPedestal.startUp;              // DELTA
   float distributionExponent = kExponent.startUp;  // M
   float edgePhaseError = 0;                        // radians; entered and shown in degrees
+  float edgePhaseErrorDeg = 0;                     // the answer in degrees it was made from
   // F(R) at R = (i - 1) / 10.
   std::array<float, kTablePoints> distributionTable = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   float stepMode = 1;        // 1 automatic, 2 forced
@@ -63,14 +64,14 @@ struct ApertureState {
   std::array<float, kTablePoints> simpsonWeights{};
 };
 
-// Start-up steps 1, 2 and 4: the defaults of both planes and of the shared
-// fields, starLine and pi, patternHeader, degToRad and the Simpson weights.
-// (Step 3, the screen, is done by the program between them.)
+// The model's part of the start-up: the defaults of both planes and of the
+// shared fields, pi, degToRad and the Simpson weights. The dialogue adds
+// its texts (starLine, patternHeader) between them.
 void setDefaults(ApertureState& state);
-void buildStarLineAndPi(ApertureState& state);
-void buildHeaderAndWeights(ApertureState& state);
+void buildPi(ApertureState& state);
+void buildWeights(ApertureState& state);
 
-// All three at once, for computations without a screen.
+// All of the model's start-up at once.
 ApertureState startUpState();
 
 }  // namespace rect

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace dialogue {
+namespace numeric {
 namespace {
 
 // Values an ulp of long double from a whole number round to it in double:
@@ -21,4 +21,4 @@ TEST(WholePart, IsTheFloorOfTheExtendedValue) {
 }
 
 }  // namespace
-}  // namespace dialogue
+}  // namespace numeric

@@ -1,15 +1,10 @@
-#include "refl_compute.h"
+#include "refl_model.h"
 
 #include <cmath>
 #include <memory>
 
-#include "aperture_distribution.h"
-#include "chart.h"
-#include "constants.h"
-#include "efficiency.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "pattern_computation.h"
+#include "numeric.h"
+#include "refl_constants.h"
 
 namespace refl {
 
@@ -29,7 +24,7 @@ ReflResult computeRefl(const ReflInputs& in) {
 
   ReflResult r{};
   r.feedExponentLimit = feedExponentLimit(s);
-  if (s.feedKind > 2.5f) {
+  if (feedKindOf(s.feedKind) == FeedKind::table) {
     s.feedTableCount =
         static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
     float normalisingMax = 0;
@@ -56,12 +51,13 @@ ReflResult computeRefl(const ReflInputs& in) {
     s.patternStep = in.patternStep;
   roundPatternStep(s);
   s.patternEnd = patternEndAngle(s.radiusToWavelength);
-  std::vector<float> angles = chart::angleGrid(s.patternStep, s.patternEnd);
-  angles.resize(chart::pagedRowCount(angles, s.patternStep, s.patternEnd));
+  std::vector<float> angles = numeric::angleGrid(s.patternStep, s.patternEnd);
+  angles.resize(numeric::pagedRowCount(angles, s.patternStep, s.patternEnd));
   const PatternValues values = computePatternValues(s, angles);
   s.patternCount = static_cast<float>(angles.size());
   s.patternValues = values.values;
 
+  r.radiusToWavelength = s.radiusToWavelength;
   r.electricalRadius = s.electricalRadius;
   r.halfAngle = s.halfAngle;
   r.halfAngleDeg = s.halfAngleDeg;
@@ -82,8 +78,23 @@ ReflResult computeRefl(const ReflInputs& in) {
   r.patternEnd = s.patternEnd;
   r.patternNormaliser = values.normaliser;
   for (std::size_t i = 0; i < angles.size(); ++i)
-    r.pattern.push_back({angles[i], values.values[i], patternDecibels(values.values[i])});
-  r.record = std::move(s);
+    r.pattern.push_back({angles[i], values.values[i], numeric::decibelLevel(values.values[i])});
+  r.feedChartStep = chartStep;
+  // The functions at any angle read the record of this run, which no one
+  // changes any more.
+  const auto record = std::make_shared<const ReflectorState>(std::move(s));
+  r.feedAt = [record](float thetaDeg) { return refl::feedAt(*record, thetaDeg); };
+  r.patternAt = [record, normaliser = values.normaliser](float thetaDeg) {
+    return normalisedPatternAt(*record, normaliser, thetaDeg);
+  };
+  // The node tables of the J0 sums, prepared once for each function made.
+  r.preparedPattern = [record, normaliser = values.normaliser]() -> std::function<float(float)> {
+    auto nodes = std::make_shared<BesselNodes>(record->halfPi);
+    return [record, nodes, normaliser](float thetaDeg) {
+      const float raw = patternRawValue(*record, *nodes, thetaDeg);
+      return static_cast<float>(wide(raw) / wide(normaliser));
+    };
+  };
   return r;
 }
 
@@ -96,7 +107,7 @@ ReflInputs inputsOf(const ReflectorState& s) {
   in.feedExponent = s.feedExponent;
   in.feedTableStep = s.feedTableStep;
   in.feedTableEnd = s.feedTableEnd;
-  if (s.feedKind > 2.5f) {
+  if (feedKindOf(s.feedKind) == FeedKind::table) {
     const auto count = static_cast<std::ptrdiff_t>(s.feedTableCount);
     in.typedFeedValues.assign(s.feedTable.begin() + 1, s.feedTable.begin() + 1 + count);
   }
@@ -104,22 +115,10 @@ ReflInputs inputsOf(const ReflectorState& s) {
   return in;
 }
 
-float reflPatternAt(const ReflResult& result, float thetaDeg) {
-  return normalisedPatternAt(result.record, result.patternNormaliser, thetaDeg);
-}
+float reflPatternAt(const ReflResult& result, float thetaDeg) { return result.patternAt(thetaDeg); }
 
 std::function<float(float)> reflPatternFunction(const ReflResult& result) {
-  struct Prepared {
-    ReflectorState record;
-    float normaliser;
-    BesselNodes nodes;
-  };
-  auto prepared = std::make_shared<Prepared>(
-      Prepared{result.record, result.patternNormaliser, BesselNodes(result.record.halfPi)});
-  return [prepared](float thetaDeg) {
-    const float raw = patternRawValue(prepared->record, prepared->nodes, thetaDeg);
-    return static_cast<float>(wide(raw) / wide(prepared->normaliser));
-  };
+  return result.preparedPattern();
 }
 
 }  // namespace refl

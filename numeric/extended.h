@@ -4,7 +4,7 @@
 // static_cast<float> where a value is stored.
 #pragma once
 
-namespace dialogue {
+namespace numeric {
 
 using Extended = long double;
 
@@ -22,4 +22,4 @@ inline int wholePart(Extended v) {
   return n;
 }
 
-}  // namespace dialogue
+}  // namespace numeric

@@ -1,27 +1,17 @@
 #include "aperture_state.h"
 
 #include <cmath>
-#include <string_view>
-
-#include "cp866.h"
 
 namespace rect {
-
-using namespace dialogue::literals;
 
 void setDefaults(ApertureState& state) {
   // Every default is the initial value of its field (aperture_state.h).
   state = ApertureState{};
 }
 
-void buildStarLineAndPi(ApertureState& state) {
-  state.starLine.assign(75, '*');
-  state.pi = static_cast<float>(4 * std::atan(1.0L));
-}
+void buildPi(ApertureState& state) { state.pi = static_cast<float>(4 * std::atan(1.0L)); }
 
-void buildHeaderAndWeights(ApertureState& state) {
-  state.patternHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
-                        std::string("--0.5--+---+---+---+---1->"_cp);
+void buildWeights(ApertureState& state) {
   state.degToRad = static_cast<float>(wide(state.pi) / 180);
   // The running weight alternates 2, 4, 2, ... starting from 4: entries 1,
   // 3, ... get 2/30 and entries 2, 4, ... get 4/30; then both ends are
@@ -39,8 +29,8 @@ void buildHeaderAndWeights(ApertureState& state) {
 ApertureState startUpState() {
   ApertureState state;
   setDefaults(state);
-  buildStarLineAndPi(state);
-  buildHeaderAndWeights(state);
+  buildPi(state);
+  buildWeights(state);
   return state;
 }
 

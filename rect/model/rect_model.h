@@ -1,17 +1,19 @@
-// RECT without a screen: the whole computation of both planes for the
-// values the dialogue would collect, with the same stored floats, and each
-// plane's pattern at any angle.
+// The model of RECT, which knows no screen: the whole computation of both
+// planes for the values the dialogue would collect, with the same stored
+// floats, and each plane's pattern at any angle.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
-// The stage header, so that a user of the computation (compute mode, in a
-// library that sees both programs' folders) reaches the forced step range
-// through this header.
+// The stages' computations, so that a user of the model reaches the
+// forced step range through this header.
 #include "aperture_state.h"
-#include "pattern_computation.h"
+#include "rect_distributions.h"
+#include "rect_efficiencies.h"
+#include "rect_pattern.h"
 
 namespace rect {
 
@@ -51,6 +53,13 @@ struct RectPlaneResult {
   float normaliser;                     // maximum, or 1000000 when below 0.000001
   std::vector<float> unnormalised;      // every point of the grid
   std::vector<RectPatternRow> pattern;  // the rows the chart shows and the plane stores
+  // The normalised pattern at any angle in degrees: the same point formula
+  // as a chart row, the same divisor (safe from several threads at once).
+  std::function<float(float theta)> patternAt;
+  // A function of the same values with the plane's terms prepared once
+  // (rectPatternFunction).
+  std::function<std::function<float(float theta)>()> preparedPattern;
+  float sizeToWavelength;  // L/lambda as used
 };
 
 struct RectResult {
@@ -58,16 +67,13 @@ struct RectResult {
   float inPhaseEfficiency;
   RectPlaneResult ePlane;
   RectPlaneResult hPlane;
-  // The state record after the computation, as the dialogue would hold it.
-  ApertureState record;
 };
 
 RectResult computeRect(const RectInputs& inputs);
 
 // The inputs that a record after an input pass holds (the steps automatic).
 // A typed table is given as the record keeps it, already normalised; the
-// edge phase error is given in the degrees that give the record's radians
-// again (the shortest such text of the nearest few floats).
+// edge phase error as it was answered, in degrees.
 RectInputs inputsOf(const ApertureState& state);
 
 // The normalised pattern of the E (eField true) or the H plane at any

@@ -9,9 +9,9 @@
 
 namespace rect {
 
-using dialogue::Extended;
-using dialogue::wholePart;
-using dialogue::wide;
+using numeric::Extended;
+using numeric::wholePart;
+using numeric::wide;
 
 // 0.1: the step of R over the aperture, R = (i - 1) * 0.1.
 inline constexpr float kRStep = 0.1f;
@@ -19,10 +19,8 @@ inline constexpr float kRStep = 0.1f;
 inline constexpr float kQuarterTurn = 1.5708f;
 // 0.000001: a divisor or maximum below this is replaced before dividing.
 inline constexpr float kTinyDivisor = 0.000001f;
-// 0.001: the least magnitude that gets a decibel level (-60 dB below it);
-// also the least sum of phase errors, in radians, that shows the in-phase
+// 0.001: the least sum of phase errors, in radians, that shows the in-phase
 // efficiency.
-inline constexpr float kLevelFloor = 0.001f;
 inline constexpr float kInPhaseThreshold = 0.001f;
 // 0.0001: a sine or cosine sum below this is negligible in a pattern point.
 inline constexpr float kNegligibleSum = 0.0001f;

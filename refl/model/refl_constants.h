@@ -9,9 +9,9 @@
 
 namespace refl {
 
-using dialogue::Extended;
-using dialogue::wholePart;
-using dialogue::wide;
+using numeric::Extended;
+using numeric::wholePart;
+using numeric::wide;
 
 inline constexpr float kTenth = 0.1f;               // R/R0 step of the aperture table
 inline constexpr float kTwentieth = 0.05f;          // (i - 1) * R0/F * 0.05 = tan(theta/2)

@@ -1,0 +1,115 @@
+#include "rect_model.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "numeric.h"
+
+namespace rect {
+
+namespace {
+
+void enterPlane(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
+  plane.sizeToWavelength = in.sizeToWavelength;
+  plane.distributionKind = in.distributionKind;
+  plane.pedestal = in.pedestal;
+  plane.distributionExponent = in.distributionExponent;
+  if (distributionKindOf(plane.distributionKind) != DistributionKind::table) {
+    buildDistributionTable(plane);
+  } else {
+    plane.distributionTable = in.typedDistribution;
+    normaliseDistributionTable(plane);
+  }
+  plane.edgePhaseErrorDeg = in.edgePhaseErrorDeg;
+  plane.edgePhaseError = static_cast<float>(wide(in.edgePhaseErrorDeg) * state.degToRad);
+}
+
+RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
+  plane.stepMode = in.patternStep == 0 ? 1.0f : 2.0f;
+  plane.patternStep =
+      in.patternStep == 0 ? static_cast<float>(10 / wide(plane.sizeToWavelength)) : in.patternStep;
+  plane.patternStep = roundedStep(plane.patternStep);
+  const PlanePattern pattern = computePlanePattern(state, plane);
+  storePlaneResults(plane, pattern);
+
+  RectPlaneResult r{};
+  r.distributionTable = plane.distributionTable;
+  r.edgePhaseError = plane.edgePhaseError;
+  r.patternStep = plane.patternStep;
+  r.maxAngle = pattern.maxAngle;
+  r.maximum = pattern.maximum;
+  r.normaliser = patternNormaliser(pattern.maximum);
+  r.unnormalised = pattern.values;
+  for (std::size_t i = 0; i < pattern.shownRows; ++i) {
+    const float e = plane.patternTable[i];
+    r.pattern.push_back({pattern.angles[i], e, numeric::decibelLevel(e)});
+  }
+  return r;
+}
+
+}  // namespace
+
+RectResult computeRect(const RectInputs& in) {
+  ApertureState state = startUpState();
+  enterPlane(state, state.ePlane, in.ePlane);
+  enterPlane(state, state.hPlane, in.hPlane);
+  computeEfficiencyValues(state);
+  RectResult r{};
+  r.apertureEfficiency = state.apertureEfficiency;
+  r.inPhaseEfficiency = state.inPhaseEfficiency;
+  r.ePlane = patternOf(state, state.ePlane, in.ePlane);
+  r.hPlane = patternOf(state, state.hPlane, in.hPlane);
+  // The functions at any angle read the record of this run, which no one
+  // changes any more.
+  const auto record = std::make_shared<const ApertureState>(std::move(state));
+  for (const bool eField : {true, false}) {
+    RectPlaneResult& plane = eField ? r.ePlane : r.hPlane;
+    plane.patternAt = [record, eField, normaliser = plane.normaliser](float theta) {
+      return normalisedPlanePatternAt(*record, eField ? record->ePlane : record->hPlane, normaliser,
+                                      theta);
+    };
+    plane.preparedPattern = [record, eField,
+                             normaliser = plane.normaliser]() -> std::function<float(float)> {
+      const PlaneSet& set = eField ? record->ePlane : record->hPlane;
+      auto terms = std::make_shared<const PatternTerms>(distributionTerms(*record, set));
+      const auto k = static_cast<float>(wide(record->pi) * set.sizeToWavelength);
+      return [record, terms, k, normaliser](float theta) {
+        return static_cast<float>(wide(patternPoint(*record, *terms, k, theta)) / normaliser);
+      };
+    };
+    plane.sizeToWavelength = (eField ? record->ePlane : record->hPlane).sizeToWavelength;
+  }
+  return r;
+}
+
+namespace {
+
+RectPlaneInputs planeInputsOf(const PlaneSet& plane) {
+  RectPlaneInputs in;
+  in.sizeToWavelength = plane.sizeToWavelength;
+  in.distributionKind = plane.distributionKind;
+  in.pedestal = plane.pedestal;
+  in.distributionExponent = plane.distributionExponent;
+  if (distributionKindOf(plane.distributionKind) == DistributionKind::table)
+    in.typedDistribution = plane.distributionTable;
+  in.edgePhaseErrorDeg = plane.edgePhaseErrorDeg;
+  in.patternStep = 0;
+  return in;
+}
+
+}  // namespace
+
+RectInputs inputsOf(const ApertureState& state) {
+  return {planeInputsOf(state.ePlane), planeInputsOf(state.hPlane)};
+}
+
+float rectPatternAt(const RectResult& result, bool eField, float theta) {
+  return (eField ? result.ePlane : result.hPlane).patternAt(theta);
+}
+
+std::function<float(float)> rectPatternFunction(const RectResult& result, bool eField) {
+  return (eField ? result.ePlane : result.hPlane).preparedPattern();
+}
+
+}  // namespace rect

@@ -1,0 +1,106 @@
+#include "rect_pattern.h"
+
+#include <cmath>
+
+#include "numeric.h"
+#include "rect_constants.h"
+#include "rounded_cosine.h"
+
+namespace rect {
+
+namespace {
+
+// INT(x * 100 + 0.5) / 100: x to the nearest hundredth, halves up.
+float nearestHundredth(float x) {
+  return static_cast<float>(std::floor(wide(x) * 100 + 0.5L) / 100);
+}
+
+}  // namespace
+
+StepRange forcedStepRange(float sizeToWavelength) {
+  float low = static_cast<float>(6 / wide(sizeToWavelength));
+  low = nearestHundredth(low);
+  if (low > kLargestLowStep) low = kLargestLowStep;
+  float high = static_cast<float>(wide(low) * 2);
+  if (high > 4.5f) high = 4.5f;
+  return {low, high};
+}
+
+float roundedStep(float step) {
+  const float rounded = nearestHundredth(step);
+  return rounded > 4.5f ? 4.5f : rounded;
+}
+
+float maxAngleFor(float sizeToWavelength) {
+  const float angle = static_cast<float>(200 / wide(sizeToWavelength));
+  return angle > 90 ? 90.0f : angle;
+}
+
+PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane) {
+  PatternTerms terms;
+  for (int i = 1; i <= kTablePoints; ++i) {
+    const float r = coordinateOf(i);
+    const float p = static_cast<float>(std::pow(wide(r), 2.0L) * plane.edgePhaseError);
+    const float a =
+        static_cast<float>(wide(state.simpsonWeights[i - 1]) * plane.distributionTable[i - 1]);
+    terms.sine[i - 1] = static_cast<float>(std::sin(wide(p)) * a);
+    terms.cosine[i - 1] = static_cast<float>(std::cos(wide(p)) * a);
+  }
+  return terms;
+}
+
+float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta) {
+  const Extended angle = wide(theta) * state.degToRad;
+  const float u = static_cast<float>(std::sin(angle) * k);
+  float sineSum = 0;
+  float cosineSum = 0;
+  for (int i = 1; i <= kTablePoints; ++i) {
+    // The float of the extended cosine, found at less cost.
+    const float c = numeric::roundedCosine((i - 1) * wide(u) * wide(kRStep),
+                                           [](Extended v) { return static_cast<float>(v); });
+    sineSum = static_cast<float>(sineSum + wide(terms.sine[i - 1]) * c);
+    cosineSum = static_cast<float>(cosineSum + wide(terms.cosine[i - 1]) * c);
+  }
+  float e = static_cast<float>(std::sqrt(wide(sineSum) * sineSum + wide(cosineSum) * cosineSum));
+  // With one component negligible the point keeps the sign of the other,
+  // so the lobes of an in-phase aperture show their signs.
+  if (std::fabs(sineSum) < kNegligibleSum) e = cosineSum;
+  if (std::fabs(cosineSum) < kNegligibleSum) e = sineSum;
+  return static_cast<float>((std::cos(angle) + 1) * e / 2);
+}
+
+PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& plane) {
+  const PatternTerms terms = distributionTerms(state, plane);
+  PlanePattern pattern;
+  pattern.maxAngle = maxAngleFor(plane.sizeToWavelength);
+  pattern.angles = numeric::angleGrid(plane.patternStep, pattern.maxAngle);
+  pattern.shownRows = numeric::pagedRowCount(pattern.angles, plane.patternStep, pattern.maxAngle);
+  const float k = static_cast<float>(wide(state.pi) * plane.sizeToWavelength);
+  pattern.values.reserve(pattern.angles.size());
+  for (const float theta : pattern.angles) {
+    const float e = patternPoint(state, terms, k, theta);
+    pattern.values.push_back(e);
+    const float magnitude = std::fabs(e);
+    if (magnitude > pattern.maximum) pattern.maximum = magnitude;
+  }
+  return pattern;
+}
+
+float patternNormaliser(float maximum) { return maximum < kTinyDivisor ? 1000000 : maximum; }
+
+float normalisedPlanePatternAt(const ApertureState& state, const PlaneSet& plane, float normaliser,
+                               float theta) {
+  const PatternTerms terms = distributionTerms(state, plane);
+  const float k = static_cast<float>(wide(state.pi) * plane.sizeToWavelength);
+  return static_cast<float>(wide(patternPoint(state, terms, k, theta)) / normaliser);
+}
+
+void storePlaneResults(PlaneSet& plane, const PlanePattern& pattern) {
+  const float normaliser = patternNormaliser(pattern.maximum);
+  plane.patternPointCount = static_cast<float>(pattern.shownRows);
+  plane.patternTable.resize(pattern.shownRows);
+  for (std::size_t i = 0; i < pattern.shownRows; ++i)
+    plane.patternTable[i] = static_cast<float>(wide(pattern.values[i]) / normaliser);
+}
+
+}  // namespace rect
