@@ -36,7 +36,10 @@ inline bool reducible() { return std::numeric_limits<long double>::digits >= 64;
 // the remainder.
 inline long double reducedCosine(long double x) {
   const long double a = std::fabs(x);
-  const auto n = static_cast<long long>(a * kTwoOverPi + 0.5L);
+  // The quotient by way of a double, whose conversion needs no switch of the
+  // x87 rounding mode; one off at a half only leaves the remainder a little
+  // above pi/4, where the double cosine and sine are as good.
+  const auto n = static_cast<long long>(static_cast<double>(a * kTwoOverPi) + 0.5);
   const auto q = static_cast<long double>(n);
   const long double r = ((a - q * kHalfPi1) - q * kHalfPi2) - q * kHalfPi3;
   const auto d = static_cast<double>(r);
