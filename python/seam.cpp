@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "compute_mode.h"
 #include "export_writer.h"
 #include "plot_texts.h"
 #include "rect_parameters.h"
@@ -41,16 +42,25 @@ decltype(auto) withRecord(const Run& run, Act&& act) {
   return act(modes::RectProgram{}, std::get<modes::RectRun>(run.record));
 }
 
-// compute mode's settings, checked as compute mode checks them.
-results::Sweep parse(Program program, const std::vector<std::string>& sets) {
+// compute mode's settings, checked as compute mode checks them (a point
+// that fails the check between parameters is a run of its own in a sweep);
+// without `checked`, the values alone.
+results::Sweep parse(Program program, const std::vector<std::string>& sets, bool checked = true) {
   return withTraits(program, [&](auto traits) {
     using P = decltype(traits);
     try {
-      return results::parseSettings(P::parameters(), sets, P::check);
+      return results::parseSettings(P::parameters(), sets,
+                                    checked ? results::PointCheck(P::check) : results::PointCheck(),
+                                    results::PointFaults::runs);
     } catch (const results::UsageError& error) {
       throw BadInput(std::string(P::name) + ": " + error.what());
     }
   });
+}
+
+// The check between parameters at a point: its fault, or nothing.
+std::optional<std::string> faultAt(Program program, const results::Point& point) {
+  return withTraits(program, [&](auto traits) { return decltype(traits)::check(point); });
 }
 
 const results::ParameterTable& tableOf(Program program) {
@@ -87,16 +97,26 @@ std::vector<results::Point> listedPoints(Program program, const std::vector<Sett
   std::vector<results::Point> points;
   points.reserve(count);
   std::vector<std::size_t> at(axes.size(), 0);
+  std::optional<std::string> firstFault;
+  std::size_t failing = 0;
   for (std::size_t run = 0; run < count; ++run) {
     std::vector<std::string> sets;
     for (std::size_t i = 0; i < axes.size(); ++i)
       sets.push_back(setting(settings[i].name, axes[i][at[i]]));
-    points.push_back(parse(program, sets).at(0));
+    // One run alone is checked whole; in a sweep a point that fails the
+    // check between parameters is a run with its error.
+    points.push_back(parse(program, sets, count == 1).at(0));
+    if (const std::optional<std::string> fault = faultAt(program, points.back())) {
+      ++failing;
+      if (!firstFault) firstFault = fault;
+    }
     for (std::size_t i = axes.size(); i-- > 0;) {
       if (++at[i] < axes[i].size()) break;
       at[i] = 0;
     }
   }
+  if (failing == count && firstFault)
+    throw BadInput(std::string(nameOf(program)) + ": " + *firstFault);
   return points;
 }
 
@@ -105,11 +125,45 @@ BadInput oneValue(Program program, const std::string& name) {
                   ": one value is asked for; sweep() takes sequences and ranges");
 }
 
+// The run of a point as compute mode makes it: computed, or the inputs
+// alone of a point that fails the check between parameters.
 Run runAt(Program program, const results::Point& point) {
   return withTraits(program, [&](auto traits) {
     using P = decltype(traits);
-    return Run{program, modes::computedRun<P>(point)};
+    if (std::optional<std::string> fault = P::check(point)) {
+      typename P::Run inputs;
+      inputs.inputs = P::inputsAt(point);
+      for (const results::Parameter& parameter : point.table())
+        if (parameter.kind == results::Kind::table && !point.value(parameter.name).path.empty())
+          inputs.files[parameter.name] = point.value(parameter.name).path;
+      return Run{program, point, std::move(inputs), std::move(*fault)};
+    }
+    return Run{program, point, modes::computedRun<P>(point), {}};
   });
+}
+
+// compute mode's object of a run: the record, or the inputs and the
+// error; the engineer's forms given (f_d, ...) among the inputs.
+template <class P>
+results::Json recordObject(const Run& run, const typename P::Run& record) {
+  const results::ParameterTable& table = P::parameters();
+  results::Json object;
+  if (run.fault.empty()) {
+    object = modes::runJson<P>(record);
+  } else {
+    object = results::Json::object();
+    for (const results::Field<typename P::Run>& field : P::fields()) {
+      if (field.path.empty() || !modes::inputField(field, table)) continue;
+      results::Json* place = &object;
+      for (const std::string& key : field.path) place = &(*place)[key];
+      *place = field.value(record);
+    }
+    object["error"] = run.fault;
+  }
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (!table[i].standsFor.empty() && run.point.values()[i].given)
+      object["inputs"][table[i].name] = run.point.values()[i].number;
+  return object;
 }
 
 // The programs' pattern functions are defined from the axis out to 180
@@ -234,24 +288,42 @@ std::optional<std::vector<std::shared_ptr<Run>>> runAll(const Points& points, un
 Program programOf(const Run& run) { return run.program; }
 
 std::string jsonText(const Run& run) {
-  return withRecord(run, [](auto traits, const auto& record) {
-    return results::jsonLine(modes::runJson<decltype(traits)>(record));
+  return withRecord(run, [&run](auto traits, const auto& record) {
+    return results::jsonLine(recordObject<decltype(traits)>(run, record));
   });
 }
 
 std::string csvHeader(Program program) {
   return withTraits(program, [](auto traits) {
-    return results::csvLine(results::csvHeader(decltype(traits)::fields()));
+    std::vector<std::string> header = results::csvHeader(decltype(traits)::fields());
+    header.emplace_back("error");
+    return results::csvLine(header);
   });
 }
 
 std::string csvRow(const Run& run) {
-  return withRecord(run, [](auto traits, const auto& record) {
-    return results::csvLine(results::csvRow(decltype(traits)::fields(), record));
+  return withRecord(run, [&run](auto traits, const auto& record) {
+    using P = decltype(traits);
+    std::vector<std::string> row;
+    for (const results::Field<typename P::Run>& field : P::fields())
+      if (!field.column.empty())
+        row.push_back(run.fault.empty() || modes::inputField(field, P::parameters())
+                          ? results::csvText(field.value(record))
+                          : std::string());
+    row.push_back(results::csvField(run.fault));
+    return results::csvLine(row);
   });
 }
 
+// A run that could not run has no pattern nor plots.
+void computed(const Run& run) {
+  if (!run.fault.empty())
+    throw std::invalid_argument(std::string(nameOf(run.program)) +
+                                ": the run has no figures: " + run.fault);
+}
+
 std::vector<float> patternAt(const Run& run, char plane, const std::vector<float>& thetaDeg) {
+  computed(run);
   const int index = planeIndex(run.program, plane);
   within(run.program, thetaDeg);
   std::vector<float> values;
@@ -268,6 +340,7 @@ std::vector<float> patternAt(const Run& run, char plane, const std::vector<float
 
 std::vector<double> accuratePatternAt(const Run& run, char plane,
                                       const std::vector<double>& thetaDeg) {
+  computed(run);
   const int index = planeIndex(run.program, plane);
   within(run.program, thetaDeg);
   const std::function<double(double)>& pattern =
@@ -295,6 +368,7 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
   // lists them.
   const results::RunText draw = [&](std::size_t index) {
     const int number = first + static_cast<int>(index);
+    if (!runs[index]->fault.empty()) return std::string();  // no plots, as in compute mode
     withRecord(*runs[index], [&](auto traits, const auto& record) {
       using P = decltype(traits);
       for (const plots::NamedPlot& p : P::allPlots(record)) {

@@ -49,16 +49,21 @@ struct Setting {
 
 // The points of compute mode's runs for these settings, in sweep order
 // (the last setting varying fastest), each checked as compute mode checks
-// it. Throws BadInput.
+// it: in a sweep a point out of its bounds for its own geometry is a run
+// with its error, unless every point is. Throws BadInput.
 class Points;
 std::shared_ptr<const Points> pointsOf(Program program, const std::vector<Setting>& settings);
 std::size_t sizeOf(const Points& points);
 
-// One computed run: compute mode's run record (inputs, result, beam
-// figures, companion, flags and the table files named).
+// One run of a sweep: its point, and compute mode's run record (inputs,
+// result, beam figures, companion, flags and the table files named); for a
+// point out of its bounds for its own geometry, the record of its inputs
+// alone and the fault, which compute mode writes as the run's error.
 struct Run {
   Program program;
+  results::Point point;
   std::variant<modes::ReflRun, modes::RectRun> record;
+  std::string fault;  // empty: computed
 };
 
 // The run of a single point (a sweep is refused): BadInput.

@@ -199,9 +199,12 @@ class Result(Record):
     Attributes are the object's keys (REFL: inputs, half_angle_deg,
     m_limit, feed_table, feed_samples, aperture, spill_over,
     aperture_efficiency, resulting_efficiency, directivity, directivity_db,
-    pattern, beam, accurate, flags; RECT: inputs, e, h, efficiency, in_phase_efficiency,
-    accurate, flags). Figures are floats whose float32 is the program's
-    stored value; a figure that does not exist is None.
+    pattern, beam, accurate, flags; RECT: inputs, e, h, efficiency,
+    in_phase_efficiency, directivity_dbi, gain_dbi, accurate, flags).
+    Figures are floats whose float32 is the program's stored value; a
+    figure that does not exist is None. A run of a sweep whose point is out
+    of its bounds for its own geometry has only `inputs` and `error`, as
+    compute mode writes it.
     """
 
     __slots__ = ("_run", "program")
@@ -392,7 +395,7 @@ def _csv_columns(program):
     """compute mode's CSV header, and the columns that hold texts."""
     header = next(_csv.reader([_native.csv_header(program)]))
     texts = {entry["name"] for entry in _native.parameters(program) if entry["kind"] == "table"}
-    return header, frozenset(texts | {"flags"})
+    return header, frozenset(texts | {"flags", "error"})
 
 
 def _record(program, row):
@@ -400,7 +403,9 @@ def _record(program, row):
     fields = next(_csv.reader([row]))
     record = {}
     for name, field in zip(header, fields):
-        if name in texts:
+        if name == "error":
+            record[name] = field or None
+        elif name in texts:
             record[name] = field
         elif field == "":
             record[name] = None

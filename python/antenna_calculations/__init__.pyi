@@ -55,6 +55,7 @@ class _RectPlane(Record):
 class _RectAccurate(Record):
     efficiency: float
     in_phase_efficiency: float
+    gain_dbi: float
 
 class Result(Record):
     program: _Program
@@ -104,6 +105,8 @@ class _RectResult(Result):
     h: _RectPlane
     efficiency: float
     in_phase_efficiency: float
+    directivity_dbi: float
+    gain_dbi: float
     accurate: _RectAccurate
 
 class Results(list[Result]):

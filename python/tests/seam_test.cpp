@@ -48,7 +48,9 @@ TEST(Seam, ListedValuesSweepAsComputeModesRangeInTheSameOrder) {
 }
 
 TEST(Seam, APointIsRefusedWithComputeModesMessageForIt) {
-  EXPECT_EQ(refusal(Program::refl, {{"r0_f", {"0.5", "2"}, true}, {"m", {"10"}, false}}),
+  // m above the limit at every point; at some points only, those are runs
+  // with their errors.
+  EXPECT_EQ(refusal(Program::refl, {{"r0_f", {"2", "3"}, true}, {"m", {"10"}, false}}),
             "refl: --set m=10: above the limit of the geometry at r0_f=2; m is a number from 1 "
             "to 7 at r0_f=2");
   EXPECT_EQ(refusal(Program::rect, {{"e.size", {"10", "600"}, true}}),
@@ -58,6 +60,19 @@ TEST(Seam, APointIsRefusedWithComputeModesMessageForIt) {
   EXPECT_NE(refusal(Program::refl, {{"r0_lambda", many, true}, {"r0_f", many, true}})
                 .find("more than 1000000"),
             std::string::npos);
+}
+
+TEST(Seam, APointOutOfItsGeometrysBoundsIsARunWithItsErrorAndNoFigures) {
+  const auto points =
+      seam::pointsOf(Program::refl, {{"r0_f", {"0.5", "2"}, true}, {"m", {"10"}, false}});
+  const auto runs = seam::runAll(*points, 2, [] { return false; });
+  ASSERT_TRUE(runs);
+  ASSERT_EQ(runs->size(), 2u);
+  EXPECT_EQ(seam::jsonText(*runs->front()).find("\"error\""), std::string::npos);
+  const std::string failed = seam::jsonText(*runs->back());
+  EXPECT_NE(failed.find("\"error\":\"--set m=10: above the limit"), std::string::npos) << failed;
+  EXPECT_EQ(failed.find("spill_over"), std::string::npos) << failed;
+  EXPECT_THROW(seam::patternAt(*runs->back(), 0, {1}), std::invalid_argument);
 }
 
 TEST(Seam, ThePatternsTakeTheAnglesTheirFunctionsAreDefinedFor) {

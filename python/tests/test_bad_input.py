@@ -50,8 +50,8 @@ def test_a_table_of_the_wrong_length_is_refused_as_compute_mode_does(table_file)
 SWEEPS_REFUSED = [
     # A listed value is checked as compute mode checks that value alone.
     ({"r0_f": [1.0, 4.5]}, ["--set", "r0_f=4.5"]),
-    # A point where m is above the limit of that point's geometry.
-    ({"r0_f": [0.5, 2.0], "m": 10}, ["--set", "r0_f=2.0", "--set", "m=10"]),
+    # m above the limit of every point's geometry.
+    ({"r0_f": [2.0, 3.0], "m": 10}, ["--set", "r0_f=2:3:1", "--set", "m=10"]),
     ({"r0_f": "1:2:0"}, ["--set", "r0_f=1:2:0"]),
     ({"r0_f": "2:1:0.1"}, ["--set", "r0_f=2:1:0.1"]),
     ({"r0_lambda": "1:500:0.0001"}, ["--set", "r0_lambda=1:500:0.0001"]),

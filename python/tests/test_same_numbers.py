@@ -16,6 +16,7 @@ REFL_CASES = [
     {"r0_lambda": 37.5, "r0_f": 0.62, "blockage": 0.1, "feed": 2, "m": 3},
     {"r0_lambda": 1.5, "r0_f": 3.9, "m": 1, "step": 2.5},
     {"r0_lambda": 250, "r0_f": 0.1, "m": 1000, "blockage": 0.5},
+    {"f_d": 0.5, "d_lambda": 30},  # the engineer's forms of r0_f and r0_lambda
 ]
 RECT_CASES = [
     {},
@@ -81,6 +82,7 @@ def test_a_float_argument_is_rounded_as_compute_mode_rounds_its_text():
 
 SWEEPS = [
     ("refl", {"r0_f": ac.grid(0.5, 1.3, 0.2), "feed": [1, 2], "m": range(2, 5)}),
+    ("refl", {"m": 2, "r0_f": [0.6, 1.4]}),
     ("refl", {"r0_lambda": [3, 41.5], "blockage": ac.grid(0, 0.3, 0.15)}),
     ("rect", {"e_size": np.array([2.0, 17.5]), "h_phase": ac.grid(0, 180, 90)}),
 ]
@@ -93,6 +95,19 @@ def test_a_sweep_is_compute_modes_sweep_in_order(program, parameters):
     assert [r.to_dict() for r in runs] == expected
 
 
+def test_a_point_out_of_its_geometrys_bounds_is_a_run_with_its_error():
+    out, _ = compute("refl", ["--set", "r0_f=0.5:2:0.5", "--set", "m=10"])
+    expected = [json.loads(line) for line in out.splitlines()]
+    runs = ac.sweep("refl", r0_f=[0.5, 1.0, 1.5, 2.0], m=10)
+    assert [r.to_dict() for r in runs] == expected
+    assert runs[3].error.startswith("--set m=10: above the limit") and "error" not in runs[0]
+    records = runs.to_records()
+    assert records[3]["error"] == runs[3].error and records[3]["spill_over"] is None
+    assert records[0]["error"] is None
+    with pytest.raises(ValueError, match="no figures"):
+        runs[3].pattern_at(1.0)
+
+
 def expected_sweep(program, parameters):
     """compute mode over the same points, one run per point: compute mode
     has no lists, so each swept value is set alone, nested in the keywords'
@@ -102,7 +117,7 @@ def expected_sweep(program, parameters):
         if isinstance(value, str):
             name = option_name(program, keyword)
             value = [o["inputs"][name] for o in compute_objects(program, {keyword: value})]
-        items.append((keyword, value))
+        items.append((keyword, value if isinstance(value, (list, range, np.ndarray)) else [value]))
 
     def walk(i, fixed):
         if i == len(items):
@@ -124,7 +139,8 @@ def test_records_are_compute_modes_csv_rows():
     rows = list(csv.DictReader(io.StringIO(out)))
     assert len(records) == len(rows) == 3
     for record, row in zip(records, rows):
-        assert list(record) == list(row)
+        # compute mode writes the error column only when some run has one.
+        assert list(record) == list(row) + ["error"] and record["error"] is None
         for name, field in row.items():
             value = record[name]
             if value is None:

@@ -91,7 +91,9 @@ def test_plots_are_compute_modes_files(tmp_path, runs):
     assert names[0].startswith("rect-1-") and names[-1].startswith("rect-2-")
     compute("rect", ["--plot", str(tmp_path / "cli2"), "--plot-format", "png",
                      "--set", "e.size=5:9:4"])
-    assert sorted(names) == sorted(os.listdir(tmp_path / "cli2"))
+    # compute mode draws the whole sweep's plots beside those of the runs.
+    runs_of_cli = [n for n in os.listdir(tmp_path / "cli2") if not n.startswith("rect-sweep-")]
+    assert sorted(names) == sorted(runs_of_cli)
     for name in names:
         assert (tmp_path / "sweep" / name).read_bytes() == (tmp_path / "cli2" / name).read_bytes()
 
@@ -112,7 +114,9 @@ def test_english_plots_are_compute_modes_and_follow_antenna_language(tmp_path, m
 
 def test_the_parameter_table_is_compute_modes(runs):
     table = {row["name"]: row for row in ac.parameters("refl")}
-    assert set(table) == set(runs["refl"].inputs.keys())
+    # The engineer's forms (f_d, ...) are inputs only when given.
+    assert set(runs["refl"].inputs.keys()) <= set(table)
+    assert "f_d" in ac.refl(f_d=0.5).inputs
     assert table["r0_f"]["lower"] == 0.1 and table["r0_f"]["upper"] == 4
     assert table["r0_f"]["start_up"] == 1.3 and table["step"]["start_up"] is None
     _, err = compute("refl", ["--set", "r0_f=9"], expect=2)
