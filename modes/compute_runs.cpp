@@ -77,8 +77,12 @@ ComputeRuns computeRuns(const results::ParameterTable& table, const results::Poi
   const results::PointFaults faults =
       line.strict ? results::PointFaults::refused : results::PointFaults::runs;
   ComputeRuns runs;
+  // The count decides the CSV header's error column alone: JSON starts its
+  // first run at once.
   auto countFailing = [&](const results::Sweep& sweep) {
-    if (faults == results::PointFaults::refused || !check || plainRun(line)) return;
+    if (faults == results::PointFaults::refused || !check || plainRun(line) ||
+        line.format != OutputFormat::csv)
+      return;
     for (std::size_t i = 0; i < sweep.size(); ++i) runs.failing += check(sweep.at(i)) ? 1 : 0;
   };
   if (!line.variants) {

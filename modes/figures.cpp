@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "parameters.h"
 
@@ -20,9 +21,15 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
   search.angleTolerance = 1e-7 * end;
   search.steps = true;
   search.lobeWidthDeg = analysis::lobeWidthDeg(k);
+  // The searches end closer than a float angle tells apart, and ask again
+  // for an angle they had: each float angle is computed once.
+  std::unordered_map<float, double> known;
   return analysis::findBeamFiguresOnRows(
-      [&pattern](double thetaDeg) {
-        return static_cast<double>(pattern(static_cast<float>(thetaDeg)));
+      [&pattern, &known](double thetaDeg) {
+        const auto angle = static_cast<float>(thetaDeg);
+        const auto [at, added] = known.try_emplace(angle, 0.0);
+        if (added) at->second = static_cast<double>(pattern(angle));
+        return at->second;
       },
       angles, samples, search);
 }

@@ -270,18 +270,21 @@ Sweep parseSettings(const ParameterTable& table, const std::vector<std::string>&
     // A point that fails `check` alone is a run of its own; a table of the
     // wrong length is refused, and so is a value out of its bounds at every
     // point.
+    // Of `check`, one sound point is enough to know: the scan goes on past
+    // it only for the typed tables, so that a sound sweep starts at once.
     std::optional<std::string> first;
-    std::size_t failing = 0;
-    for (std::size_t run = 0; run < sweep.size(); ++run) {
-      if (const std::optional<std::string> fault = pointFault(table, sweep, run, {}))
-        throw UsageError(*fault);
-      if (check)
-        if (std::optional<std::string> fault = check(sweep.at(run))) {
-          ++failing;
-          if (!first) first = std::move(fault);
-        }
+    bool sound = !check;
+    for (std::size_t run = 0; run < sweep.size() && (counted || !sound); ++run) {
+      if (counted)
+        if (const std::optional<std::string> fault = pointFault(table, sweep, run, {}))
+          throw UsageError(*fault);
+      if (!sound) {
+        std::optional<std::string> fault = check(sweep.at(run));
+        sound = !fault;
+        if (fault && !first) first = std::move(fault);
+      }
     }
-    if (failing == sweep.size()) throw UsageError(*first);
+    if (!sound) throw UsageError(*first);
     return sweep;
   }
   if (const std::optional<std::string> fault = firstFault(table, sweep, check))

@@ -4,6 +4,7 @@
 
 #include "numeric.h"
 #include "rect_constants.h"
+#include "rounded_cosine.h"
 
 namespace rect {
 
@@ -54,7 +55,9 @@ float patternPoint(const ApertureState& state, const PatternTerms& terms, float 
   float sineSum = 0;
   float cosineSum = 0;
   for (int i = 1; i <= kTablePoints; ++i) {
-    const float c = static_cast<float>(std::cos((i - 1) * wide(u) * wide(kRStep)));
+    // The float of the extended cosine, found at less cost.
+    const float c = numeric::roundedCosine((i - 1) * wide(u) * wide(kRStep),
+                                           [](Extended v) { return static_cast<float>(v); });
     sineSum = static_cast<float>(sineSum + wide(terms.sine[i - 1]) * c);
     cosineSum = static_cast<float>(cosineSum + wide(terms.cosine[i - 1]) * c);
   }

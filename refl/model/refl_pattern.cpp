@@ -8,6 +8,7 @@
 #include "refl_feed.h"
 #include "refl_geometry.h"
 #include "refl_pattern.h"
+#include "rounded_cosine.h"
 
 namespace refl {
 
@@ -55,10 +56,13 @@ float besselIntegral(const ReflectorState& s, BesselNodes& nodes, float x) {
   const int pointCount = besselPointCount(x);
   const BesselNodes::Nodes& node = nodes.forCount(pointCount);
   // The two end points, phi = 0 and phi = pi/2, with weight 1.
-  float sum = static_cast<float>(std::cos(wide(x)) + 1);
+  float sum = numeric::roundedCosine(wide(x), [](Extended c) { return static_cast<float>(c + 1); });
+  // Each sum is the float that the extended cosine gives, found at less cost.
   for (int j = 2; j <= pointCount - 1; ++j) {
-    sum = static_cast<float>(wide(sum) +
-                             wide(s.simpsonWeights[j]) * std::cos(wide(x) * node.cosines[j]));
+    const Extended weight = wide(s.simpsonWeights[j]);
+    sum = numeric::roundedCosine(wide(x) * node.cosines[j], [sum, weight](Extended c) {
+      return static_cast<float>(wide(sum) + weight * c);
+    });
   }
   return static_cast<float>(wide(sum) * wide(node.phiStep) / 3);
 }

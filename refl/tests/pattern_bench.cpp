@@ -2,7 +2,8 @@
 // sum over the aperture with the Bessel integral at every radial point; and,
 // as its measure, the extended-precision cosines that such a run cannot
 // avoid, at the same arguments: cos(x) at each radial point and
-// cos(x cos((j - 1) phiStep)) at each inner node of its J0 sum.
+// cos(x cos((j - 1) phiStep)) at each inner node of its J0 sum, taken with
+// the extended library cosine and as the run takes them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "feed_pattern.h"
 #include "mirror_parameters.h"
 #include "pattern_computation.h"
+#include "rounded_cosine.h"
 
 namespace {
 
@@ -76,5 +78,19 @@ void defaultRunCosines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(defaultRunCosines);
+
+// The same cosines as the run takes them: each rounded to a float, by way of
+// the double cosine wherever that gives the same float.
+void defaultRunRoundedCosines(benchmark::State& state) {
+  const std::vector<refl::Extended> arguments = defaultRunCosineArguments();
+  for (auto _ : state) {
+    for (const refl::Extended argument : arguments)
+      benchmark::DoNotOptimize(
+          numeric::roundedCosine(argument, [](refl::Extended c) { return static_cast<float>(c); }));
+  }
+  state.counters["cosines"] = static_cast<double>(arguments.size());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(defaultRunRoundedCosines);
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(OutsideLimits, RefusedThreadsLeaveTheWorkToFewer) {
 TEST(OutsideLimits, ASignalEndsASweepOnAWholeRecord) {
   for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
     ProcessRequest request{
-        {REFL_BINARY, "--compute", "--set", "r0_lambda=1:400:0.5", "--jobs", "2"}, ""};
+        {REFL_BINARY, "--compute", "--set", "r0_lambda=1:400:0.1", "--jobs", "2"}, ""};
     request.readDelaySeconds = 0.5;
     request.signal = sig;
     request.signalAfterSeconds = 0.2;
@@ -117,7 +117,7 @@ TEST(OutsideLimits, ASignalEndsASweepOnAWholeRecord) {
     std::size_t count = 0;
     for (std::string line; std::getline(lines, line); ++count)
       ASSERT_TRUE(line.front() == '{' && line.back() == '}') << "record " << count + 1;
-    EXPECT_LT(count, 799u) << "the sweep did not stop";
+    EXPECT_LT(count, 3991u) << "the sweep did not stop";
   }
 }
 
