@@ -16,7 +16,7 @@ study=(--compute --format csv --set feed=1 --set m=2:12:2
   --set r0_f=0.4:2:0.1 --set r0_lambda=10 --plot study --plot-format png)
 best=(--compute --set feed=1:2:1 --set r0_f=0.4:2:0.1
   --maximize resulting_efficiency --over m --plot best --plot-format png)
-studyDocumented="0.7 to 1.0 s"
+studyDocumented="0.7 to 1.4 s"
 bestDocumented="0.3 to 0.4 s"
 
 # Seconds of each of COUNT runs of refl with the given arguments, one a line.
