@@ -154,12 +154,4 @@ bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>&
   return detail::writeFileReplacing(path, bytes, error);
 }
 
-bool writeSheetsPdf(const std::string& path, const std::vector<std::vector<std::string>>& sheets,
-                    std::string* error) {
-  std::vector<ReportSheet> report;
-  report.reserve(sheets.size());
-  for (const auto& lines : sheets) report.push_back(ReportSheet{lines});
-  return writeReportPdf(path, report, {}, error);
-}
-
 }  // namespace pictures

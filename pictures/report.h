@@ -67,8 +67,5 @@ bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& she
 bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
                         const std::function<std::vector<PlotPage>()>& plotPages, std::string* error,
                         const std::string& heading = "");
-// The same for sheets given as their lines alone, without plot pages.
-bool writeSheetsPdf(const std::string& path, const std::vector<std::vector<std::string>>& sheets,
-                    std::string* error);
 
 }  // namespace pictures

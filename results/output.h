@@ -39,7 +39,6 @@ class CsvTable {
   // header's (std::invalid_argument otherwise).
   void addRow(std::vector<std::string> fields);
   std::string text() const;
-  const std::string& headerLine() const { return header_; }
 
  private:
   std::size_t width_;

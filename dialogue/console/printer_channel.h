@@ -104,9 +104,6 @@ class PrinterChannel : public LineDevice {
 
   bool isOpen() const { return open_; }
   int column() const { return column_; }
-  // The place of the last print operation, the one whose bytes a lost
-  // delivery is charged to.
-  Where lastOperation() const { return where_; }
   // The end of a sheet: no printer bytes; a .txt report writes a form feed
   // line, a document starts a new page. Nothing when never opened.
   void endSheet();

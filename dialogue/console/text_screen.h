@@ -50,8 +50,6 @@ class TextScreen : public LineDevice {
   // F1 shows the help screen of `topic` (a pause's without one), with the
   // bounds of a numeric question when given.
   std::string readLine(const HelpTopic* topic = nullptr, const HelpBounds* bounds = nullptr);
-  // How many lines readLine has returned since start-up.
-  unsigned long linesRead() const { return linesRead_; }
   // The prompt's refused answer, passed on to the run's control.
   void answerRefused(std::string_view typed, float lower, float upper) {
     control_.answerRefused(linesRead_, typed, lower, upper);

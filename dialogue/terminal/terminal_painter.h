@@ -66,7 +66,6 @@ class TerminalPainter {
   // The row where the shell goes on after `frame`: below its last row that
   // holds anything and below the cursor.
   int rowAfter(const ScreenFrame& frame) const;
-  int terminalRows() const { return termRows_; }
 
  private:
   void moveTo(int row, int column, std::string& out);
