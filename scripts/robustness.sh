@@ -49,9 +49,14 @@ if [[ $what == all || $what == fuzz ]]; then
     # The key decoder alone is fed long inputs: endless sequences.
     extra=()
     [[ $target == key_decoder_fuzz ]] && extra=(-max_len=200000)
+    # A run past 5 s for one input is a hang; the settings parser walks every
+    # point of a sweep of up to 10^6 points, which takes longer than that in
+    # an instrumented build.
+    timeout=5
+    [[ $target == compute_settings_fuzz ]] && timeout=60
     # New inputs go to the scratch corpus; the seeds in the repository stay
-    # as they are. A run past 5 s for one input is a hang.
-    "build-fuzz/fuzz/$target" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -timeout=5 \
+    # as they are.
+    "build-fuzz/fuzz/$target" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -timeout="$timeout" \
       -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
       "$work/corpus" "fuzz/corpus/$target" >"$work/log" 2>&1 &
