@@ -6,8 +6,8 @@
 
 namespace chart {
 
-float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p,
-                   const dialogue::HelpTopic* help) {
+float askParameter(dialogue::TextScreen& screen, float current,
+                   const numeric::ParameterDefinition& p, const dialogue::HelpTopic* help) {
   return dialogue::promptNumber(screen, current, p.lower, p.upper, help);
 }
 

@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "numeric.h"
-#include "parameter_spec.h"
+#include "parameter_definition.h"
 #include "text_screen.h"
 
 namespace chart {
 
 // The prompt for a parameter within its bounds; F1 shows the help screen
 // of `help`.
-float askParameter(dialogue::TextScreen& screen, float current, const numeric::ParameterSpec& p,
+float askParameter(dialogue::TextScreen& screen, float current,
+                   const numeric::ParameterDefinition& p,
                    const dialogue::HelpTopic* help = nullptr);
 
 using numeric::kPageRows;

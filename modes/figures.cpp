@@ -61,14 +61,14 @@ const std::vector<BeamFigure>& beamFigures() {
   return figures;
 }
 
-results::Parameter parameterOf(const numeric::ParameterSpec& spec) {
-  std::string meaning(spec.meaning);
-  if (!spec.unit.empty()) meaning += ", in " + std::string(spec.unit);
-  return {std::string(spec.name),
+results::Parameter parameterOf(const numeric::ParameterDefinition& definition) {
+  std::string meaning(definition.meaning);
+  if (!definition.unit.empty()) meaning += ", in " + std::string(definition.unit);
+  return {std::string(definition.name),
           results::Kind::number,
-          spec.lower,
-          spec.upper,
-          spec.startUp,
+          definition.lower,
+          definition.upper,
+          definition.startUp,
           "",
           {},
           meaning};

@@ -10,7 +10,7 @@
 
 #include "beam_figures.h"
 #include "output.h"
-#include "parameter_spec.h"
+#include "parameter_definition.h"
 #include "parameters.h"
 
 namespace modes {
@@ -41,7 +41,7 @@ const std::vector<BeamFigure>& beamFigures();
 
 // A parameter of compute mode with the name, bounds and start-up value of
 // the model's description (a number; the caller sets another kind).
-results::Parameter parameterOf(const numeric::ParameterSpec& spec);
+results::Parameter parameterOf(const numeric::ParameterDefinition& definition);
 
 // "auto", or the step as given.
 results::Json stepJson(float step);

@@ -173,14 +173,14 @@ const results::ParameterTable& RectProgram::parameters() {
     using results::Kind;
     results::ParameterTable t;
     for (int p = 0; p < planes; ++p) {
-      for (const numeric::ParameterSpec& spec : rect::kPlaneParameters) {
-        results::Parameter parameter = parameterOf(spec);
+      for (const numeric::ParameterDefinition& definition : rect::kPlaneParameters) {
+        results::Parameter parameter = parameterOf(definition);
         parameter.name = planeName(p, parameter.name.c_str());
-        if (spec.name == rect::kKind.name) {
+        if (definition.name == rect::kKind.name) {
           parameter.kind = Kind::whole;
           parameter.allows =
               "1 (1-(1-DELTA)*R^M), 2 (DELTA+(1-DELTA)*COS(PI/2*R)^M) or 3 (a table)";
-        } else if (spec.name == rect::kTableValue.name) {
+        } else if (definition.name == rect::kTableValue.name) {
           parameter.kind = Kind::table;
           parameter.startUp = 0;
           parameter.allows =
@@ -192,7 +192,7 @@ const results::ParameterTable& RectProgram::parameters() {
                        ? rect::kTablePoints
                        : 0;
           };
-        } else if (spec.name == rect::kPatternStep.name) {
+        } else if (definition.name == rect::kPatternStep.name) {
           parameter.kind = Kind::step;
           parameter.allows =
               "auto or a number from the forced lower bound (6/size to the nearest hundredth, at "

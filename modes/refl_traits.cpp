@@ -126,7 +126,8 @@ const results::ParameterTable& ReflProgram::parameters() {
   static const results::ParameterTable table = [] {
     using results::Kind;
     results::ParameterTable t;
-    for (const numeric::ParameterSpec& spec : refl::kParameters) t.push_back(parameterOf(spec));
+    for (const numeric::ParameterDefinition& definition : refl::kParameters)
+      t.push_back(parameterOf(definition));
     for (results::Parameter& p : t) {
       if (p.name == refl::kFeedKind.name) {
         p.kind = Kind::whole;

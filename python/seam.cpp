@@ -199,11 +199,11 @@ pictures::Format formatNamed(const std::string& format) {
 // The model's description of a parameter of compute mode's table (RECT's
 // "e.size" is its plane's "size"), or none for a parameter of the
 // application alone.
-const numeric::ParameterSpec* specOf(Program program, std::string_view name) {
-  const auto find = [](const auto& specs, std::string_view wanted) {
-    for (const numeric::ParameterSpec& spec : specs)
-      if (spec.name == wanted) return &spec;
-    return static_cast<const numeric::ParameterSpec*>(nullptr);
+const numeric::ParameterDefinition* definitionOf(Program program, std::string_view name) {
+  const auto find = [](const auto& definitions, std::string_view wanted) {
+    for (const numeric::ParameterDefinition& definition : definitions)
+      if (definition.name == wanted) return &definition;
+    return static_cast<const numeric::ParameterDefinition*>(nullptr);
   };
   if (program == Program::refl) return find(refl::kParameters, name);
   return find(rect::kPlaneParameters, name.substr(name.find('.') + 1));
@@ -393,14 +393,14 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
 std::vector<ParameterRow> parameterRows(Program program) {
   std::vector<ParameterRow> rows;
   for (const results::Parameter& p : tableOf(program)) {
-    const numeric::ParameterSpec* spec = specOf(program, p.name);
+    const numeric::ParameterDefinition* definition = definitionOf(program, p.name);
     ParameterRow row{p.name,
                      kindName(p.kind),
                      p.lower,
                      p.upper,
                      std::nullopt,
-                     spec ? std::string(spec->unit) : std::string(),
-                     spec ? std::string(spec->meaning) : p.meaning,
+                     definition ? std::string(definition->unit) : std::string(),
+                     definition ? std::string(definition->meaning) : p.meaning,
                      results::allowed(p)};
     if (p.kind == results::Kind::number || p.kind == results::Kind::whole) row.startUp = p.startUp;
     rows.push_back(std::move(row));

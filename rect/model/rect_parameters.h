@@ -5,24 +5,24 @@
 
 #include <array>
 
-#include "parameter_spec.h"
+#include "parameter_definition.h"
 
 namespace rect {
 
-using numeric::ParameterSpec;
+using numeric::ParameterDefinition;
 
-inline constexpr ParameterSpec kSize{"size", 0.1f, 500,
-                                     10,     "",   "the aperture's size over the wavelength"};
-inline constexpr ParameterSpec kKind{
+inline constexpr ParameterDefinition kSize{"size", 0.1f, 500,
+                                           10,     "",   "the aperture's size over the wavelength"};
+inline constexpr ParameterDefinition kKind{
     "kind", 1, 3, 1, "", "the amplitude distribution: a formula or a typed table"};
-inline constexpr ParameterSpec kPedestal{"delta", 0,  1,
-                                         1,       "", "DELTA, the pedestal of kinds 1 and 2"};
-inline constexpr ParameterSpec kExponent{"m", 1, 5, 1, "", "the exponent M of kinds 1 and 2"};
-inline constexpr ParameterSpec kTableValue{"table", 0,  999999,
-                                           1,       "", "kind 3: F(R) at R = 0, 0.1, ..., 1"};
-inline constexpr ParameterSpec kEdgePhase{
+inline constexpr ParameterDefinition kPedestal{"delta", 0,  1,
+                                               1,       "", "DELTA, the pedestal of kinds 1 and 2"};
+inline constexpr ParameterDefinition kExponent{"m", 1, 5, 1, "", "the exponent M of kinds 1 and 2"};
+inline constexpr ParameterDefinition kTableValue{"table", 0,  999999,
+                                                 1,       "", "kind 3: F(R) at R = 0, 0.1, ..., 1"};
+inline constexpr ParameterDefinition kEdgePhase{
     "phase", -999999, 999999, 0, "degrees", "the quadratic phase error at the edge"};
-inline constexpr ParameterSpec kPatternStep{
+inline constexpr ParameterDefinition kPatternStep{
     "step",
     0.01f,
     4.5f,

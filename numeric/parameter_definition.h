@@ -9,7 +9,7 @@
 
 namespace numeric {
 
-struct ParameterSpec {
+struct ParameterDefinition {
   std::string_view name;  // "r0_lambda"; a plane's own "size" (RECT adds "e." or "h.")
   float lower = 0;        // the prompt's bounds, inclusive
   float upper = 0;
