@@ -16,8 +16,8 @@
 
 namespace rect {
 
-// How a text stands in its row: an answer follows it, or not.
-enum class Fit { rest, answer };
+using Fit = dialogue::TextFit;
+using dialogue::TextEntry;
 
 // X(name, Russian, English, fit)
 // clang-format off
@@ -98,12 +98,6 @@ enum class Text : std::size_t {
 #define RECT_TEXT_NAME(name, russian, english, fit) name,
   RECT_TEXTS(RECT_TEXT_NAME)
 #undef RECT_TEXT_NAME
-};
-
-struct TextEntry {
-  std::string_view name;
-  dialogue::Bilingual<std::string_view> text;
-  Fit fit;
 };
 
 using dialogue::literals::operator""_cp;

@@ -17,8 +17,8 @@
 
 namespace refl {
 
-// How a text stands in its row: an answer follows it, or not.
-enum class Fit { rest, answer };
+using Fit = dialogue::TextFit;
+using dialogue::TextEntry;
 
 // X(name, Russian, English, fit)
 // clang-format off
@@ -158,12 +158,6 @@ enum class Text : std::size_t {
 #define REFL_TEXT_NAME(name, russian, english, fit) name,
   REFL_TEXTS(REFL_TEXT_NAME)
 #undef REFL_TEXT_NAME
-};
-
-struct TextEntry {
-  std::string_view name;
-  dialogue::Bilingual<std::string_view> text;
-  Fit fit;
 };
 
 using dialogue::literals::operator""_cp;

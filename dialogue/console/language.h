@@ -26,4 +26,14 @@ struct Bilingual {
   }
 };
 
+// How a text stands in its row: an answer follows it, or not.
+enum class TextFit { rest, answer };
+
+// One row of a program's table of texts.
+struct TextEntry {
+  std::string_view name;
+  Bilingual<std::string_view> text;
+  TextFit fit;
+};
+
 }  // namespace dialogue
