@@ -31,7 +31,9 @@ set(CPACK_STRIP_FILES ON)
 # Files and directories as Debian wants them (root-owned, 0755 directories).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The prefix the programs were built for (/usr by default): the module's
+# directory is compiled into them.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 
 # With the Python module the same run makes a second package,
 # python3-antenna-calculations, for the system's Python 3.
@@ -43,8 +45,10 @@ if(ANTENNA_PYTHON)
   set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
   string(REGEX MATCH "^[0-9]+\\.[0-9]+" python_version "${Python3_VERSION}")
   math(EXPR python_next "${Python3_VERSION_MINOR} + 1")
+  # Its PNG and PDF plots are drawn by the programs' package's module, of
+  # the same build.
   set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
-      "python3 (>= ${python_version}~), python3 (<< ${Python3_VERSION_MAJOR}.${python_next}), ${runtime_depends}")
+      "python3 (>= ${python_version}~), python3 (<< ${Python3_VERSION_MAJOR}.${python_next}), antenna-calculations (= ${PROJECT_VERSION}), ${runtime_depends}")
   set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS python3-numpy)
   # The module byte-compiled when installed, its byte code removed with it.
   set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "cairo_loader.h"
 #include "printer_ports.h"
 #include "program_main.h"
 #include "quiet_threads.h"
@@ -75,6 +76,18 @@ std::string plotFileName(std::string_view program, int variant, std::string_view
                          pictures::Format format) {
   return std::string(program) + "-" + std::to_string(variant) + "-" + std::string(kind) + "." +
          pictures::extension(format);
+}
+
+void writePlotFile(results::ExportWriter& writer, const std::string& name,
+                   const pictures::Plot& plot, pictures::Format format) {
+  std::string bytes;
+  try {
+    bytes = pictures::renderPlot(plot, format);
+  } catch (const pictures::DrawingUnavailable& unavailable) {
+    writer.refuse(name, unavailable.what());
+    return;
+  }
+  writer.write(name, bytes);
 }
 
 bool openWriter(const char* program, const std::optional<std::string>& dir,

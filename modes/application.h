@@ -66,6 +66,12 @@ int applicationMain(int argc, char** argv, const Application& application);
 std::string plotFileName(std::string_view program, int variant, std::string_view kind,
                          pictures::Format format);
 
+// Draws `plot` as the file `name` of `writer`'s directory; a drawing that
+// cannot be made (PNG and PDF without their module) is a failed write of
+// that file.
+void writePlotFile(results::ExportWriter& writer, const std::string& name,
+                   const pictures::Plot& plot, pictures::Format format);
+
 // The writer of DIR, or nothing when none is given; false with the reason
 // on standard error when DIR cannot be made or written.
 bool openWriter(const char* program, const std::optional<std::string>& dir,
@@ -262,8 +268,8 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
   void writePlot(int number, const plots::NamedPlot& plot) {
     pictures::Plot drawn = plots::inLanguage(plot.plot, language_);
     titled(drawn, sinks_.title);
-    sinks_.plotWriter->write(plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
-                             pictures::renderPlot(drawn, sinks_.plotFormat));
+    writePlotFile(*sinks_.plotWriter, plotFileName(P::name, number, plot.kind, sinks_.plotFormat),
+                  drawn, sinks_.plotFormat);
   }
 
   VariantSinks sinks_;
@@ -288,8 +294,8 @@ void writePlots(results::ExportWriter& writer, int number, const typename P::Run
                 pictures::Format format,
                 dialogue::Language language = dialogue::Language::russian) {
   for (const plots::NamedPlot& plot : P::allPlots(run))
-    writer.write(plotFileName(P::name, number, plot.kind, format),
-                 pictures::renderPlot(plots::inLanguage(plot.plot, language), format));
+    writePlotFile(writer, plotFileName(P::name, number, plot.kind, format),
+                  plots::inLanguage(plot.plot, language), format);
 }
 
 // A run of compute mode at one point of the sweep, figured.

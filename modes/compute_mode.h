@@ -196,8 +196,9 @@ class ComputeMode {
       for (const plots::NamedPlot& plot : P::allPlots(run, view_)) {
         pictures::Plot drawn = plots::inLanguage(plot.plot, language_);
         titled(drawn, line_.title);
-        plotWriter_->write(plotFileName(P::name, static_cast<int>(index) + 1, plot.kind, format_),
-                           pictures::renderPlot(drawn, format_));
+        writePlotFile(*plotWriter_,
+                      plotFileName(P::name, static_cast<int>(index) + 1, plot.kind, format_), drawn,
+                      format_);
       }
       if (!sweepValues_.empty()) sweepValues_[index] = figureValues(run);
       if (!overlays_.empty()) overlays_[index] = P::overlays(run, view_);
@@ -400,8 +401,9 @@ class ComputeMode {
   }
 
   void writeNamed(const plots::NamedPlot& plot) {
-    plotWriter_->write(std::string(P::name) + "-" + plot.kind + "." + pictures::extension(format_),
-                       pictures::renderPlot(plots::inLanguage(plot.plot, language_), format_));
+    writePlotFile(*plotWriter_,
+                  std::string(P::name) + "-" + plot.kind + "." + pictures::extension(format_),
+                  plots::inLanguage(plot.plot, language_), format_);
   }
 
   const CommandLine& line_;

@@ -373,8 +373,8 @@ std::vector<std::string> writePlots(const std::vector<const Run*>& runs, const s
       using P = decltype(traits);
       for (const plots::NamedPlot& p : P::allPlots(record)) {
         names[index].push_back(modes::plotFileName(P::name, number, p.kind, format));
-        writer->write(names[index].back(),
-                      pictures::renderPlot(plots::inLanguage(p.plot, *language), format));
+        modes::writePlotFile(*writer, names[index].back(), plots::inLanguage(p.plot, *language),
+                             format);
       }
     });
     return std::string();

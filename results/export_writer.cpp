@@ -72,6 +72,12 @@ bool ExportWriter::write(std::string_view name, std::string_view content) {
   return false;
 }
 
+void ExportWriter::refuse(std::string_view name, std::string_view reason) {
+  std::lock_guard lock(mutex_);
+  failures_.push_back("cannot write " + dir_ + "/" + std::string(name) + ": " +
+                      std::string(reason));
+}
+
 std::vector<std::string> ExportWriter::failures() const {
   std::lock_guard lock(mutex_);
   return failures_;

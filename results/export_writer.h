@@ -22,6 +22,9 @@ class ExportWriter {
   // that name. A failure is kept for `failures()`; returns whether written.
   // Safe to call from several threads.
   bool write(std::string_view name, std::string_view content);
+  // DIR/name cannot be written for `reason` (its content could not be
+  // made): kept for `failures()` as a failed write.
+  void refuse(std::string_view name, std::string_view reason);
 
   const std::string& dir() const { return dir_; }
   std::vector<std::string> failures() const;

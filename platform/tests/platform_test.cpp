@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "atomic_file.h"
+#include "shared_object.h"
 #include "utf8.h"
 #include "write_all.h"
 
@@ -107,6 +108,44 @@ TEST(AtomicFile, ReplacesWholeOrLeavesTheOldFile) {
   EXPECT_FALSE(writeFileAtomically((dir / "no" / "x").string(), "x", &error));
   EXPECT_EQ(error.rfind((dir / "no" / "x").string() + ": ", 0), 0u) << error;
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A shared object opens by its absolute path alone, and each failure names
+// the file or the symbol with the loader's reason.
+TEST(SharedObject, OpensByAbsolutePathAndTellsWhyNot) {
+  std::string error;
+  const std::optional<SharedObject> object = SharedObject::open(TEST_OBJECT, error);
+  ASSERT_TRUE(object) << error;
+  auto answer = reinterpret_cast<int (*)()>(object->symbol("platform_test_answer", error));
+  ASSERT_NE(answer, nullptr) << error;
+  EXPECT_EQ(answer(), 42);
+  EXPECT_EQ(object->symbol("platform_test_question", error), nullptr);
+  EXPECT_NE(error.find("platform_test_question"), std::string::npos) << error;
+
+  const std::string missing = (fs::path(testing::TempDir()) / "no-such-object.so").string();
+  EXPECT_FALSE(SharedObject::open(missing, error));
+  EXPECT_EQ(error, missing + ": cannot open shared object file: No such file or directory");
+  // A bare name would be looked for along the environment's search path.
+  EXPECT_FALSE(SharedObject::open("libc.so.6", error));
+  EXPECT_EQ(error, "libc.so.6: not an absolute path");
+  const std::string notObject =
+      (fs::path(testing::TempDir()) / "platform-not-an-object.so").string();
+  std::ofstream(notObject) << "text";
+  EXPECT_FALSE(SharedObject::open(notObject, error));
+  EXPECT_EQ(error.rfind(notObject + ": ", 0), 0u) << error;
+}
+
+// The file of running code: the program's own, or the shared object's.
+TEST(SharedObject, TellsTheFileThatHoldsCode) {
+  EXPECT_EQ(fileHolding(reinterpret_cast<const void*>(&contents)),
+            fs::canonical("/proc/self/exe").string());
+  std::string error;
+  const std::optional<SharedObject> object = SharedObject::open(TEST_OBJECT, error);
+  ASSERT_TRUE(object) << error;
+  auto own =
+      reinterpret_cast<const void* (*)()>(object->symbol("platform_test_own_address", error));
+  ASSERT_NE(own, nullptr) << error;
+  EXPECT_EQ(fileHolding(own()), fs::canonical(TEST_OBJECT).string());
 }
 
 }  // namespace
