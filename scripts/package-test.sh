@@ -2,9 +2,11 @@
 # The Debian package from a build directory: `cpack -G DEB`, lintian with no
 # errors, then (as root) installed with apt-get into this machine, each
 # program's --version, a scripted default road of refl and of antenna from
-# the installed paths, `man -w refl`, and removed again. A build with the
-# Python module also makes python3-antenna-calculations: linted, installed
-# beside it, imported by the system's Python 3 and removed.
+# the installed paths, `man -w refl`, PNG and PDF plots and a PDF report
+# drawn by the installed module (and --version without it), and removed
+# again. A build with the Python module also makes
+# python3-antenna-calculations: linted, installed beside it, imported by the
+# system's Python 3, a PNG plot drawn, and removed.
 #   scripts/package-test.sh [build directory]   (default: build)
 set -euo pipefail
 usage() { echo "usage: scripts/package-test.sh [build directory]" >&2; exit 2; }
@@ -54,6 +56,18 @@ grep -qF "$(sed -n 20p "$expected")" "$work/antenna.out"
 cmp "$work/report.prn" "$work/report2.prn"
 man -w refl
 man -w antenna >/dev/null
+# PNG and PDF are drawn by the module in the package's private directory,
+# loaded only then: --version has no cairo among its libraries.
+module=$(dpkg -L antenna-calculations | grep '/antenna-calculations/pictures-cairo\.so$')
+libraries=$(LD_DEBUG=libs /usr/bin/refl --version 2>&1 >/dev/null)
+[[ $libraries != *libcairo* ]] || { echo "package-test: refl --version loads cairo" >&2; exit 1; }
+(cd "$work" && /usr/bin/refl --compute --plot plots --plot-format png >/dev/null &&
+  /usr/bin/rect --compute --plot plots --plot-format pdf >/dev/null &&
+  /usr/bin/refl --printer drawn.pdf <"$keys" >/dev/null)
+[[ $(head -c 4 "$work/plots/refl-1-pattern.png") == $'\x89PNG' &&
+  $(head -c 5 "$work/plots/rect-1-pattern.pdf") == %PDF- && $(head -c 5 "$work/drawn.pdf") == %PDF- ]] ||
+  { echo "package-test: the installed programs drew no PNG or PDF" >&2; exit 1; }
+echo "-- PNG and PDF drawn by $module"
 if [[ -n $python_deb ]]; then
   # The installed module, away from the build tree, gives compute mode's
   # object of the installed refl.
@@ -62,6 +76,8 @@ if [[ -n $python_deb ]]; then
 import json, antenna_calculations as ac
 assert ac.__file__.startswith("/usr/lib/python3/dist-packages/"), ac.__file__
 assert ac.refl(r0_f=0.9).to_dict() == json.load(open("compute.json"))
+names = ac.refl(r0_f=0.9).write_plots("python-plots", format="png")
+assert open("python-plots/" + names[0], "rb").read(4) == b"\x89PNG", names
 print("python3: import antenna_calculations from", ac.__file__)')
 fi
 apt-get remove -y -q antenna-calculations python3-antenna-calculations >/dev/null
