@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "cairo_loader.h"
 #include "printer_ports.h"
 #include "program_main.h"
 #include "quiet_threads.h"

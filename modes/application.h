@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "csv_style.h"
+#include "drawing.h"
 #include "export_writer.h"
 #include "options.h"
 #include "parameters.h"
@@ -20,7 +21,6 @@
 #include "program_main.h"
 #include "records.h"
 #include "refl_plots.h"
-#include "report.h"
 #include "runner.h"
 #include "variant_observer.h"
 

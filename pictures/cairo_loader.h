@@ -1,25 +1,16 @@
 // The PNG and PDF drawing (cairo/module.h), loaded when it is first asked
-// for. The module is a file compiled into the program, never one that the
-// environment or the current directory could choose: beside the build
-// tree's programs when the running code is in the build tree, otherwise in
-// the installed package's private directory (LIBDIR/antenna-calculations).
+// for. Which file is compiled into the program, never chosen by the
+// environment or the current directory: the build tree's module when the
+// running code is in the build tree, otherwise the one in the installed
+// package's private directory (LIBDIR/antenna-calculations).
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "cairo/module.h"
+#include "drawing.h"
 
-namespace pictures {
-
-// PNG or PDF asked for while the module cannot be loaded: what() names
-// the file and the reason.
-class DrawingUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-namespace cairo {
+namespace pictures::cairo {
 
 // The module file this running code loads.
 std::string modulePath();
@@ -33,5 +24,4 @@ const Module* loadModule(const std::string& path, std::string& error);
 // is kept); DrawingUnavailable when it cannot be.
 const Module& module();
 
-}  // namespace cairo
-}  // namespace pictures
+}  // namespace pictures::cairo

@@ -1,15 +1,11 @@
 // The module's entry point: the only symbol it exports.
+#include "cairo_drawing.h"
 #include "module.h"
 
 namespace {
 
-// The drawing functions of this build, compiled into the module alone.
-std::string drawPlot(const pictures::Plot& plot, pictures::Format format) {
-  return pictures::renderPlot(plot, format);
-}
-
-const pictures::cairo::Module kModule{pictures::cairo::kModuleVersion, drawPlot,
-                                      pictures::renderReportPdfLazy};
+const pictures::cairo::Module kModule{pictures::cairo::kModuleVersion, pictures::renderPng,
+                                      pictures::renderPdf, pictures::renderReportPdfLazy};
 
 }  // namespace
 

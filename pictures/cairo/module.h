@@ -1,9 +1,9 @@
-// The drawing of PNG and PDF files with cairo, built as a module of its
-// own (pictures-cairo.so) that a program loads when it first draws one, so
-// that cairo and the libraries it needs are no part of any other start.
-// The module's one exported symbol, kModuleEntry, has C linkage and gives
-// the table below; the program takes it only when its version is the one
-// the program was built with.
+// The drawing with cairo (cairo_drawing.h) built as a module of its own,
+// pictures-cairo.so, that a program loads when it first draws a PNG or PDF
+// (pictures/cairo_loader.h), so that cairo and the libraries it needs are
+// no part of any other start. The module's one exported symbol, named
+// kModuleEntry, has C linkage and gives the table below; a program takes
+// the table only when its version is the one it was built with.
 #pragma once
 
 #include <functional>
@@ -20,9 +20,9 @@ inline constexpr int kModuleVersion = 1;
 
 struct Module {
   int version;  // kModuleVersion of the module's build
-  // The bytes of a PNG or PDF file of the plot alone.
-  std::string (*plot)(const Plot& plot, Format format);
-  // The PDF report (renderReportPdfLazy); empty when cairo fails to draw it.
+  std::string (*png)(const Plot& plot);
+  std::string (*pdf)(const Plot& plot);
+  // The PDF report; empty when cairo could not draw it.
   std::string (*report)(const std::vector<ReportSheet>& sheets,
                         const std::function<std::vector<PlotPage>()>& plotPages,
                         const std::string& heading);

@@ -26,8 +26,8 @@ TEST(CairoModule, TheBuildTreeLoadsItsOwnModule) {
   EXPECT_EQ(modulePath(), PICTURES_CAIRO_BUILT_MODULE);
   const Module& drawing = module();
   EXPECT_EQ(drawing.version, kModuleVersion);
-  EXPECT_EQ(drawing.plot(smallPlot(), Format::png).substr(0, 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(drawing.plot(smallPlot(), Format::pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(drawing.png(smallPlot()).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(drawing.pdf(smallPlot()).substr(0, 5), "%PDF-");
   const std::string report = drawing.report(
       {{{"Строка"}}}, [] { return std::vector<PlotPage>{}; }, "");
   EXPECT_EQ(report.substr(0, 5), "%PDF-");

@@ -2,7 +2,8 @@
 #include "cairo/module.h"
 
 namespace {
-const pictures::cairo::Module kStale{pictures::cairo::kModuleVersion + 1, nullptr, nullptr};
+const pictures::cairo::Module kStale{pictures::cairo::kModuleVersion + 1, nullptr, nullptr,
+                                     nullptr};
 }
 
 extern "C" __attribute__((visibility("default"))) const pictures::cairo::Module*
