@@ -77,7 +77,7 @@ import json, antenna_calculations as ac
 assert ac.__file__.startswith("/usr/lib/python3/dist-packages/"), ac.__file__
 assert ac.refl(r0_f=0.9).to_dict() == json.load(open("compute.json"))
 names = ac.refl(r0_f=0.9).write_plots("python-plots", format="png")
-assert open("python-plots/" + names[0], "rb").read(4) == b"\x89PNG", names
+assert open(names[0], "rb").read(4) == b"\x89PNG", names
 print("python3: import antenna_calculations from", ac.__file__)')
 fi
 apt-get remove -y -q antenna-calculations python3-antenna-calculations >/dev/null
