@@ -47,7 +47,7 @@ ReportLayout reportLayout();
 // The pdftotext options above, as separate arguments.
 std::vector<std::string> pdftotextArguments();
 
-// The document itself is drawn with cairo (renderReportPdfLazy and the
-// functions beside it in pictures/cairo/cairo_drawing.h).
+// The document itself is drawn with cairo (renderReportPdfLazy in
+// pictures/cairo/cairo_drawing.h), and written through drawing.h.
 
 }  // namespace pictures
