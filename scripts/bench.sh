@@ -11,6 +11,8 @@
 #     and the plot page of the variant printed) against the road printing
 #     the printer's own bytes; the cost of the document, the difference of
 #     the two, is at most 3 times the whole road without it.
+#  4. `--version` of refl, rect and antenna against a plain C++ program
+#     (target: at most 1.2 times).
 # Usage: scripts/bench.sh refl|rect [build directory]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
