@@ -24,9 +24,8 @@ class DrawingUnavailable : public std::runtime_error {
 // The bytes of the file; the same plot gives the same bytes in every run.
 // DrawingUnavailable for PNG or PDF without the module.
 std::string renderPlot(const Plot& plot, Format format);
-// The report's bytes (the plot pages asked for once the sheets are drawn);
-// empty when cairo could not draw it; DrawingUnavailable without the
-// module.
+// The report's bytes; empty when cairo could not draw it;
+// DrawingUnavailable without the module.
 std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
                             const std::vector<PlotPage>& plotPages);
 
