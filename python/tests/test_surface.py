@@ -98,6 +98,22 @@ def test_plots_are_compute_modes_files(tmp_path, runs):
         assert (tmp_path / "sweep" / name).read_bytes() == (tmp_path / "cli2" / name).read_bytes()
 
 
+def test_cairo_is_loaded_only_to_draw_png_or_pdf(tmp_path):
+    # A fresh interpreter, which has drawn nothing yet.
+    script = """
+import sys, antenna_calculations as ac
+def cairo(): return "libcairo" in open("/proc/self/maps").read()
+run = ac.refl()
+run.write_plots(sys.argv[1] + "/svg")
+print(cairo())
+run.write_plots(sys.argv[1] + "/png", "png")
+print(cairo())
+"""
+    drawn = subprocess.run([sys.executable, "-c", script, str(tmp_path)],
+                           capture_output=True, text=True, check=True)
+    assert drawn.stdout.split() == ["False", "True"]
+
+
 def test_english_plots_are_compute_modes_and_follow_antenna_language(tmp_path, monkeypatch):
     compute("rect", ["--plot", str(tmp_path / "cli"), "--language", "en", "--set", "e.size=7"])
     run = ac.rect(e_size=7)
