@@ -31,7 +31,9 @@ std::optional<SharedObject> SharedObject::open(const std::string& path, std::str
   }
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle == nullptr) {
-    error = loaderError((path + ": cannot be opened").c_str());
+    error = loaderError("cannot be opened");
+    // A library it needs names only itself.
+    if (error.compare(0, path.size() + 2, path + ": ") != 0) error = path + ": " + error;
     return std::nullopt;
   }
   return SharedObject(handle);

@@ -13,7 +13,7 @@ class SharedObject {
  public:
   // Opens the shared object at `path` with every symbol bound now; a path
   // that is not absolute is refused. Nothing, with "PATH: reason" in
-  // `error`, when it cannot be opened.
+  // `error`, when it or a library it needs cannot be opened.
   static std::optional<SharedObject> open(const std::string& path, std::string& error);
 
   // The address of the symbol `name`; nullptr, with the reason in `error`,

@@ -133,6 +133,10 @@ TEST(SharedObject, OpensByAbsolutePathAndTellsWhyNot) {
   std::ofstream(notObject) << "text";
   EXPECT_FALSE(SharedObject::open(notObject, error));
   EXPECT_EQ(error.rfind(notObject + ": ", 0), 0u) << error;
+  EXPECT_FALSE(SharedObject::open(TEST_NEEDY_OBJECT, error));
+  EXPECT_EQ(error, std::string(TEST_NEEDY_OBJECT) +
+                       ": libplatform-test-absent.so: cannot open shared object file: No such "
+                       "file or directory");
 }
 
 // The file of running code: the program's own, or the shared object's.
