@@ -36,7 +36,7 @@ struct ComputeRuns {
   };
   std::vector<Part> parts;
   std::vector<std::string> carriedColumns;
-  std::size_t failing = 0;  // points that fail the check (runs with an error)
+  bool failing = false;  // some point fails the check (a run with an error)
 
   std::size_t size() const;
   // The part of run `index` and the index within it.
@@ -169,7 +169,7 @@ class ComputeMode {
     std::vector<std::string> h = runs_.carriedColumns;
     for (std::size_t i : engineer_) h.push_back(P::parameters()[i].name);
     for (std::string& column : results::csvHeader(P::fields())) h.push_back(std::move(column));
-    if (runs_.failing > 0) h.push_back("error");
+    if (runs_.failing) h.push_back("error");
     return h;
   }
 
@@ -225,7 +225,7 @@ class ComputeMode {
         row.push_back(fault.empty() || inputField(field, table) ? results::csvText(field.value(run))
                                                                 : std::string());
       }
-      if (runs_.failing > 0) row.push_back(results::csvField(fault));
+      if (runs_.failing) row.push_back(results::csvField(fault));
       return results::csvLine(row);
     }
     results::Json object;

@@ -11,17 +11,27 @@
 #     and the plot page of the variant printed) against the road printing
 #     the printer's own bytes; the cost of the document, the difference of
 #     the two, is at most 3 times the whole road without it.
-# Usage: scripts/bench.sh refl|rect [build directory]   (default: build)
+# Usage: scripts/bench.sh refl|rect [build directory]
+# Without a directory the benchmarks have a Release build of their own in
+# build-bench (made or brought up to date here); a directory given is taken
+# as it is configured, so that a developer's build keeps its type.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage() { echo "usage: scripts/bench.sh refl|rect [build directory]" >&2; exit 2; }
 (($# >= 1 && $# <= 2)) || usage
 program=$1
 case "$program" in refl | rect) ;; *) usage ;; esac
-build=${2:-build}
+build=${2:-build-bench}
 runs=${RUNS:-200}
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if (($# == 1)); then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+elif [[ ! -f $build/CMakeCache.txt ]]; then
+  echo "bench.sh: $build is not a configured build directory" >&2
+  exit 2
+fi
+type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+[[ $type == Release ]] || echo "bench.sh: note: $build is a ${type:-untyped} build, not Release"
 cmake --build "$build" -j"$(nproc)" --target "$program" >/dev/null
 # Without Google Benchmark the target does not exist; a target that exists
 # and fails to build is an error, and no stale binary is timed.
