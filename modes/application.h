@@ -282,6 +282,12 @@ results::Json runJson(const typename P::Run& run, results::Planes shown = result
   return results::recordJson(P::fields(), run, shown);
 }
 
+// The same object as a line of text, written without building it.
+template <class P>
+std::string runLine(const typename P::Run& run, results::Planes shown = results::kEveryPlane) {
+  return results::recordLine(P::fields(), run, shown);
+}
+
 // Every plot of a run as variant N (safe from several threads at once).
 template <class P>
 void writePlots(results::ExportWriter& writer, int number, const typename P::Run& run,

@@ -228,28 +228,21 @@ class ComputeMode {
       if (runs_.failing) row.push_back(results::csvField(fault));
       return results::csvLine(row);
     }
-    results::Json object;
-    if (fault.empty()) {
-      object = runJson<P>(run);
-    } else {
-      object = results::Json::object();
-      for (const results::Field<Run>& field : P::fields()) {
-        if (field.path.empty() || !inputField(field, table)) continue;
-        results::Json* place = &object;
-        for (const std::string& key : field.path) place = &(*place)[key];
-        *place = field.value(run);
-      }
-      object["error"] = fault;
-    }
-    for (std::size_t i : engineer_) object["inputs"][table[i].name] = engineerValue(i);
+    // A point that cannot run has its inputs and its error alone.
+    std::vector<results::ExtraMember> extras;
+    if (!fault.empty()) extras.push_back({{"error"}, fault});
+    for (std::size_t i : engineer_) extras.push_back({{"inputs", table[i].name}, engineerValue(i)});
     if (!runs_.carriedColumns.empty()) {
       results::Json carried = results::Json::object();
       for (std::size_t i = 0; i < runs_.carriedColumns.size(); ++i)
         carried[runs_.carriedColumns[i]] = part.carried[i];
-      object["variant"] = carried;
+      extras.push_back({{"variant"}, std::move(carried)});
     }
-    if (maximum) object["maximum"] = *maximum;
-    return results::jsonLine(object);
+    if (maximum) extras.push_back({{"maximum"}, *maximum});
+    std::function<bool(const results::Field<Run>&)> keep;
+    if (!fault.empty())
+      keep = [&table](const results::Field<Run>& field) { return inputField(field, table); };
+    return results::recordLine(P::fields(), run, results::kEveryPlane, extras, keep);
   }
 
   // One block of the answer key: a heading with the run's number, the
