@@ -1,14 +1,16 @@
-// A plot as plain data, and its drawing as SVG, PNG or PDF bytes.
+// A plot as plain data, its frame and ticks, and its SVG (PNG and PDF are
+// drawn from the same layout by pictures_cairo).
 //
 // Every element of a plot is drawn in the colour it names, so a reader of
 // the SVG can find it again by colour: a curve is exactly one stroked path
 // in its colour (its legend sample is a filled rectangle, never a stroke),
 // a dot or a marked point is a filled circle in its colour, a level line or
-// a marker a stroked straight path in its colour. Coordinates in the SVG are
-// the device coordinates of plotFrame() (no transform on the paths). An
-// SVG's texts are <text> elements in the DejaVu Sans face (a generic sans
-// after it), each stretched to the width it was laid out with; PNG and PDF
-// draw the glyphs.
+// a marker a stroked straight path in its colour; a curve holds every
+// finite point it was given, and arcs and circles are cubic Béziers.
+// Coordinates in the SVG are the device coordinates of plotFrame(), in
+// pixels (no transform on the paths). An SVG's texts are <text> elements
+// in the DejaVu Sans face (a generic sans after it), in drawing order, each
+// stretched to the width it was laid out with; PNG and PDF draw the glyphs.
 #pragma once
 
 #include <string>
@@ -113,14 +115,6 @@ struct Plot {
   double height = 560;
 };
 
-// How a radiation pattern is drawn (figures.h draws it).
-struct PatternView {
-  double rangeDeg = 0;    // the largest angle drawn; 0: where the data end
-  double floorDb = -40;   // lower values lie on the floor; 0 or above: -40
-  bool twoSided = false;  // from -range to range, the pattern mirrored
-  bool polar = false;     // a fan with the level along its radius
-};
-
 // Where the plot's area lies in the drawing of plot alone, and the mapping
 // of data to device coordinates inside it.
 struct Frame {
@@ -141,11 +135,9 @@ Frame plotFrame(const Plot& plot);
 // The values an axis is ticked and labelled at.
 std::vector<double> axisTicks(const Axis& axis);
 
-// The bytes of the file. The same plot gives the same bytes in every run.
-std::string renderPlot(const Plot& plot, Format format);
-
-// Writes the file under a temporary name in the same directory and renames
-// it to path. On failure returns false with the reason in *error (if given).
-bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error);
+// The SVG document of the plot (no font or drawing library needed); the
+// same plot gives the same bytes in every run. PNG and PDF are drawn by
+// pictures_cairo (pictures/cairo/cairo_drawing.h).
+std::string renderSvg(const Plot& plot);
 
 }  // namespace pictures

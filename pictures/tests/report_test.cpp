@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "figures.h"
-#include "report.h"
+#include "cairo_drawing.h"
 
 namespace pictures {
 namespace {
@@ -66,12 +65,11 @@ TEST(ReportPdf, PdftotextGivesEverySheetLineForLineAcrossPagesAndPlotPagesFollow
   const std::string path =
       testing::TempDir() + "pictures-report-" + std::to_string(getpid()) + ".pdf";
   std::string error;
-  PatternFigure figure;
-  figure.planes.push_back({});
-  figure.planes[0].pattern = {{0, 1}, {5, 0.5}, {10, 0.01}};
-  ASSERT_TRUE(
-      writeReportPdf(path, {short_, long_}, {{{patternPlot(figure), feedPlot({})}}}, &error))
-      << error;
+  Plot plot;
+  plot.title = {"Диаграмма направленности"};
+  plot.x = {"Угол, град", 0, 10, 0};
+  plot.curves.push_back({{{0, 1}, {5, 0.5}, {10, 0.01}}, CurveStyle::main, {0, 0, 1}, "F"});
+  ASSERT_TRUE(writeReportPdf(path, {short_, long_}, {{{plot, Plot{}}}}, &error)) << error;
 
   const auto pages = pagesOf(path);
   const std::size_t per = static_cast<std::size_t>(reportLayout().linesPerPage);
@@ -82,8 +80,8 @@ TEST(ReportPdf, PdftotextGivesEverySheetLineForLineAcrossPagesAndPlotPagesFollow
   EXPECT_EQ(pages[3], slice(long_.lines, 2 * per, 150));
   EXPECT_FALSE(pages[4].empty());  // the plots' labels
 
-  const std::string bytes = renderReportPdf({short_, long_}, {{{patternPlot(figure)}}});
-  EXPECT_EQ(bytes, renderReportPdf({short_, long_}, {{{patternPlot(figure)}}}));
+  const std::string bytes = renderReportPdf({short_, long_}, {{{plot}}});
+  EXPECT_EQ(bytes, renderReportPdf({short_, long_}, {{{plot}}}));
   EXPECT_EQ(bytes.find("CreationDate"), std::string::npos);
   std::remove(path.c_str());
 }
@@ -99,6 +97,24 @@ TEST(ReportPdf, AFileThatCannotBeWrittenIsReported) {
   std::string error;
   EXPECT_FALSE(writeReportPdf("/nonexistent-dir/report.pdf", {{{"x"}}}, {}, &error));
   EXPECT_NE(error.find("/nonexistent-dir/report.pdf"), std::string::npos) << error;
+}
+
+// A heading is a student's own text: bytes that are not UTF-8 show as
+// U+FFFD instead of leaving the document undrawn.
+TEST(ReportPdf, AHeadingThatIsNotUtf8IsDrawnWithReplacementCharacters) {
+  const std::string path =
+      testing::TempDir() + "pictures-heading-" + std::to_string(getpid()) + ".pdf";
+  std::string error;
+  Plot plot;
+  plot.title = {"\xd0 plot"};
+  ASSERT_TRUE(writeReportPdfLazy(
+      path, {{{"line"}}}, [&] { return std::vector<PlotPage>{{{plot}}}; }, &error,
+      "Иванов \xff\x01 гр. 5"))
+      << error;
+  const std::string text = run(std::string(PICTURES_PDFTOTEXT) + " " + path + " -");
+  EXPECT_NE(text.find("Иванов \uFFFD\uFFFD гр. 5"), std::string::npos) << text;
+  EXPECT_NE(text.find("\uFFFD plot"), std::string::npos) << text;
+  std::remove(path.c_str());
 }
 
 }  // namespace
