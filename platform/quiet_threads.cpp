@@ -28,6 +28,12 @@ void tellRefused(const std::system_error& error) {
 }  // namespace
 
 std::optional<std::thread> tryQuietThread(std::function<void()> work) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A build without threads (the web page's): the work is always done on
+  // the caller's thread, and that is no news.
+  (void)work;
+  return std::nullopt;
+#else
   sigset_t all, before;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);
@@ -39,6 +45,7 @@ std::optional<std::thread> tryQuietThread(std::function<void()> work) {
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return thread;
+#endif
 }
 
 std::thread quietThread(std::function<void()> work) {
