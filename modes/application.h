@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cairo_drawing.h"
 #include "csv_style.h"
 #include "export_writer.h"
 #include "options.h"
@@ -21,7 +22,6 @@
 #include "program_main.h"
 #include "records.h"
 #include "refl_plots.h"
-#include "report.h"
 #include "runner.h"
 #include "variant_observer.h"
 

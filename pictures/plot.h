@@ -141,11 +141,9 @@ Frame plotFrame(const Plot& plot);
 // The values an axis is ticked and labelled at.
 std::vector<double> axisTicks(const Axis& axis);
 
-// The bytes of the file. The same plot gives the same bytes in every run.
-std::string renderPlot(const Plot& plot, Format format);
-
-// Writes the file under a temporary name in the same directory and renames
-// it to path. On failure returns false with the reason in *error (if given).
-bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error);
+// The SVG document of the plot (no font or drawing library needed); the
+// same plot gives the same bytes in every run. PNG and PDF are drawn by
+// pictures_cairo (pictures/cairo/cairo_drawing.h).
+std::string renderSvg(const Plot& plot);
 
 }  // namespace pictures

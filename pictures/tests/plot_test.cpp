@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cairo_drawing.h"
 #include "figures.h"
-#include "plot.h"
 #include "svg_probe.h"
 
 namespace pictures {

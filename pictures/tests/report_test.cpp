@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "cairo_drawing.h"
 #include "figures.h"
-#include "report.h"
 
 namespace pictures {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cairo_drawing.h"
 #include "figures.h"
-#include "report.h"
 
 using pictures::Point;
 
