@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   for (long i = 0; i < count || (shown && i <= count); ++i) {
     const std::vector<plots::NamedPlot> plots = caseOf(reflector, i);
     for (const plots::NamedPlot& plot : plots) {
-      const std::string svg = pictures::renderPlot(plot.plot, pictures::Format::svg);
+      const std::string svg = pictures::renderSvg(plot.plot);
       if (!shown)
         std::printf("%ld %s %016llx\n", i, plot.kind.c_str(),
                     static_cast<unsigned long long>(digest(svg)));
