@@ -153,7 +153,7 @@ class ComputeMode {
         },
         [&](std::string_view text) { return out(styled(std::string(text))); }, options, error);
     if (progress_) progress_->finish();
-    if (status != 0) std::fprintf(stderr, "%s: %s\n", P::name, error.c_str());
+    if (status != 0 && !error.empty()) std::fprintf(stderr, "%s: %s\n", P::name, error.c_str());
     if (status == 0 && plotWriter_ && swept) writeSweepPlots();
     return plotWriter_ ? plotWriter_->finish(P::name, status, "plot") : status;
   }
