@@ -120,7 +120,7 @@ struct VariantSinks {
   ReportPages* report = nullptr;
   // How the plots draw a pattern, the line above their titles, the CSV
   // files' style.
-  pictures::PatternView view = {};
+  plots::PatternView view = {};
   std::optional<std::string> title = {};
   results::CsvStyle csvStyle = {};
 };

@@ -24,7 +24,7 @@
 namespace modes {
 
 // The view of the pattern plots the command line asks for.
-pictures::PatternView patternView(const CommandLine& line);
+plots::PatternView patternView(const CommandLine& line);
 
 // The runs of compute mode: the sweep of --set, or with --variants one sweep
 // per row of the file (its parameter columns added to --set), each with the
@@ -406,7 +406,7 @@ class ComputeMode {
 
   const CommandLine& line_;
   const results::CsvStyle style_;
-  const pictures::PatternView view_;
+  const plots::PatternView view_;
   const pictures::Format format_;
   const dialogue::Language language_;  // the labels of the plots
   std::optional<results::ExportWriter> plotWriter_;

@@ -76,14 +76,14 @@ struct ReflProgram {
   // in the order of a report's plot page.
   static std::vector<plots::NamedPlot> efficiencyPlots(const Run& run);
   static plots::NamedPlot patternPlot(const Run& run, results::Planes shown,
-                                      const pictures::PatternView& view = {});
+                                      const plots::PatternView& view = {});
   static std::vector<plots::NamedPlot> allPlots(const Run& run,
-                                                const pictures::PatternView& view = {});
+                                                const plots::PatternView& view = {});
   // The figures of a run as the screens show them (their texts and
   // digits, code page 866 made UTF-8), one line each: the answer key.
   static std::vector<std::string> answers(const Run& run, dialogue::Language language);
   // Each plane's pattern of a run for an overlay of a sweep's runs.
-  static std::vector<OverlayPlane> overlays(const Run& run, const pictures::PatternView& view);
+  static std::vector<OverlayPlane> overlays(const Run& run, const plots::PatternView& view);
 };
 
 // The beam figures on the program's own pattern function, the chart's rows

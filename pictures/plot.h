@@ -113,14 +113,6 @@ struct Plot {
   double height = 560;
 };
 
-// How a radiation pattern is drawn (figures.h draws it).
-struct PatternView {
-  double rangeDeg = 0;    // the largest angle drawn; 0: where the data end
-  double floorDb = -40;   // lower values lie on the floor; 0 or above: -40
-  bool twoSided = false;  // from -range to range, the pattern mirrored
-  bool polar = false;     // a fan with the level along its radius
-};
-
 // Where the plot's area lies in the drawing of plot alone, and the mapping
 // of data to device coordinates inside it.
 struct Frame {

@@ -25,4 +25,10 @@ std::vector<SvgShape> svgShapes(const std::string& svg);
 // Whether a colour read from the SVG is c.
 bool sameColour(const Colour& read, const Colour& c);
 
+// The strokes (stroked) or the fills of colour c, in drawing order.
+std::vector<SvgShape> shapesOf(const std::vector<SvgShape>& all, bool stroked, const Colour& c);
+// The fills of colour c that are circles (curved: dots and marks) or not
+// (legend samples, shades).
+std::vector<SvgShape> fillsOf(const std::vector<SvgShape>& all, const Colour& c, bool curved);
+
 }  // namespace pictures
