@@ -206,7 +206,10 @@
     figure.dataset.file = file;
     const drawing = document.createElement("div");
     drawing.className = "drawing";
-    drawing.innerHTML = svg;
+    // Every plot names its clip path alike ("clip1"); in one document each
+    // figure's ids are made its own (the download keeps the file's bytes).
+    drawing.innerHTML = svg.replace(/id="([^"]*)"/g, `id="${file}-$1"`)
+      .replace(/url\(#([^)]*)\)/g, `url(#${file}-$1)`);
     const caption = document.createElement("figcaption");
     const link = document.createElement("a");
     const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));

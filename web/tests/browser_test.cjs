@@ -165,6 +165,9 @@ async function main() {
     });
     check("the .txt download is the report", download === native.report);
     checkPlots("the table of contents", await pagePlots(page), native, ["refl-1", "rect-1"]);
+    const ids = await page.evaluate(() => Array.from(document.querySelectorAll("[id]"), (e) => e.id));
+    check("the ids of the plots' clip paths are their own in the page", new Set(ids).size === ids.length,
+      ids.join(" "));
     await (await page.$("#plots")).screenshot({ path: path.join(artefacts, "4-end-plots.png") });
     check("the page raised no error", errors.length === 0, errors.join("\n"));
     fs.writeFileSync(path.join(artefacts, "report.txt"), report);
