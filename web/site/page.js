@@ -24,7 +24,7 @@
       unloadable: "The program could not be loaded: ",
     },
     ru: {
-      loading: "Загрузка…", restart: "Начать снова", printer: "Печать",
+      loading: "Загрузка…", restart: "Начать снова", printer: "Принтер",
       downloadText: "Скачать .txt", print: "Напечатать", plots: "Графики",
       noReport: "Пока ничего не напечатано: отчёт появится здесь, когда программа его напечатает.",
       noPlots: "Графики каждого варианта появятся здесь, когда он будет напечатан.",
