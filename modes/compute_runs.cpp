@@ -16,10 +16,6 @@ plots::PatternView patternView(const CommandLine& line) {
   return {line.plotRange, line.plotFloor, line.plotTwoSided, line.plotPolar};
 }
 
-void titled(pictures::Plot& plot, const std::optional<std::string>& title) {
-  if (title && !title->empty()) plot.title.insert(plot.title.begin(), *title);
-}
-
 std::size_t ComputeRuns::size() const {
   std::size_t n = 0;
   for (const Part& part : parts) n += part.sweep.size();
