@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 
+#include "double_cosine.h"
 #include "quadrature.h"
 
 namespace analysis {
@@ -99,7 +100,8 @@ class PatternFunction {
 
   static Complex sum(const Nodes& nodes, double u) {
     Complex s = 0;
-    for (std::size_t i = 0; i < nodes.x.size(); ++i) s += nodes.g[i] * std::cos(u * nodes.x[i]);
+    for (std::size_t i = 0; i < nodes.x.size(); ++i)
+      s += nodes.g[i] * numeric::cosine(u * nodes.x[i]);
     return s;
   }
 

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "bessel_j0.h"
 #include "quadrature.h"
 
 namespace analysis {
@@ -127,9 +128,7 @@ class PatternFunction {
   }
 
   static double sum(const detail::Nodes& nodes, double u) {
-    double s = 0;
-    for (std::size_t i = 0; i < nodes.x.size(); ++i) s += nodes.w[i] * ::j0(u * nodes.x[i]);
-    return s;
+    return detail::besselJ0Sum(nodes.x.data(), nodes.w.data(), nodes.x.size(), u);
   }
 
   Feed feed_;

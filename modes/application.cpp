@@ -1,11 +1,8 @@
 #include "application.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <thread>
 
 #include "printer_ports.h"
@@ -71,24 +68,6 @@ pictures::Format pictureFormat(PlotFormat format) {
   return pictures::Format::svg;
 }
 
-std::string plotFileName(std::string_view program, int variant, std::string_view kind,
-                         pictures::Format format) {
-  return std::string(program) + "-" + std::to_string(variant) + "-" + std::string(kind) + "." +
-         pictures::extension(format);
-}
-
-void writePlotFile(results::ExportWriter& writer, const std::string& name,
-                   const pictures::Plot& plot, pictures::Format format) {
-  std::string bytes;
-  try {
-    bytes = pictures::renderPlot(plot, format);
-  } catch (const pictures::DrawingUnavailable& unavailable) {
-    writer.refuse(name, unavailable.what());
-    return;
-  }
-  writer.write(name, bytes);
-}
-
 bool openWriter(const char* program, const std::optional<std::string>& dir,
                 std::optional<results::ExportWriter>& writer) {
   if (!dir) return true;
@@ -100,28 +79,6 @@ bool openWriter(const char* program, const std::optional<std::string>& dir,
   }
   writer.emplace(std::move(*opened));
   return true;
-}
-
-pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language) {
-  pictures::PlotPage page;
-  for (const plots::NamedPlot& p : plots) page.plots.push_back(plots::inLanguage(p.plot, language));
-  return page;
-}
-
-void ReportPages::remember(const std::string& variant, std::function<pictures::PlotPage()> page) {
-  const auto found = std::find_if(printed_.begin(), printed_.end(),
-                                  [&variant](const auto& p) { return p.first == variant; });
-  if (found != printed_.end())
-    found->second = std::move(page);
-  else
-    printed_.emplace_back(variant, std::move(page));
-}
-
-std::vector<pictures::PlotPage> ReportPages::pages() const {
-  std::vector<pictures::PlotPage> out;
-  // The title is the page's heading, not repeated on its plots.
-  for (const auto& printed : printed_) out.push_back(printed.second());
-  return out;
 }
 
 dialogue::ReportWriter ReportPages::writer() const {
@@ -159,26 +116,6 @@ VariantSinks DialogueSinks::sinks(ReportPages& report) {
   sinks.plotFormat = format_;
   sinks.report = &report;
   return sinks;
-}
-
-int lastVariantIn(const std::optional<std::string>& dir, std::string_view program) {
-  if (!dir) return 0;
-  std::error_code error;
-  int last = 0;
-  const std::string prefix = std::string(program) + "-";
-  for (const auto& entry : std::filesystem::directory_iterator(*dir, error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    std::size_t digits = 0;
-    while (prefix.size() + digits < name.size() &&
-           std::isdigit(static_cast<unsigned char>(name[prefix.size() + digits])))
-      ++digits;
-    if (digits == 0 || digits > 6) continue;
-    const char after = prefix.size() + digits < name.size() ? name[prefix.size() + digits] : 0;
-    if (after != '.' && after != '-') continue;
-    last = std::max(last, std::stoi(name.substr(prefix.size(), digits)));
-  }
-  return last;
 }
 
 int DialogueSinks::finish(const char* program, int status) {

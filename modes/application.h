@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "csv_style.h"
@@ -77,15 +78,23 @@ void writePlotFile(results::ExportWriter& writer, const std::string& name,
 bool openWriter(const char* program, const std::optional<std::string>& dir,
                 std::optional<results::ExportWriter>& writer);
 
+// The plots of one printed variant, labelled in the language of its run.
+using PrintedPlots = std::function<std::vector<plots::NamedPlot>()>;
+
 // The plot pages of a PDF report: one page for each variant printed, in the
 // order of the first print of each (a variant printed again keeps its place
 // and takes the latest run). Several programs may tell it (the table of
 // contents). The pages are drawn when the document is written.
 class ReportPages {
  public:
-  void remember(const std::string& variant, std::function<pictures::PlotPage()> page);
+  // Told of every print as it happens, with the variant's program, number
+  // and plots (the web page shows them beside its report).
+  using Listener = std::function<void(std::string_view program, int number, const PrintedPlots&)>;
+
+  void remember(std::string_view program, int number, PrintedPlots plots);
   std::vector<pictures::PlotPage> pages() const;
   void clear() { printed_.clear(); }
+  void setListener(Listener listener) { listener_ = std::move(listener); }
   // The line of --title at the top of every page.
   void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
   // The report writer: the sheets as text pages, the plot pages after them
@@ -94,12 +103,14 @@ class ReportPages {
   dialogue::ReportWriter writer() const;
 
  private:
-  std::vector<std::pair<std::string, std::function<pictures::PlotPage()>>> printed_;
+  std::vector<std::pair<std::string, PrintedPlots>> printed_;
+  Listener listener_;
   std::optional<std::string> title_;
 };
 
-// The plots on one page, labelled in `language`.
-pictures::PlotPage pageOf(const std::vector<plots::NamedPlot>& plots, dialogue::Language language);
+// The plots labelled in `language`.
+std::vector<plots::NamedPlot> inLanguage(std::vector<plots::NamedPlot> plots,
+                                         dialogue::Language language);
 
 // The largest variant number N of the files PROGRAM-N.* and PROGRAM-N-* in
 // DIR (0: none, or no DIR), so that a new export writes after the runs
@@ -195,16 +206,16 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
     // The plot page shows the variant as its pattern was last computed.
     const Inputs printed =
         patternInputs_ && sameVariant(*patternInputs_, inputs) ? *patternInputs_ : inputs;
-    // The page is made only when a PDF report is written (on its thread,
-    // while the dialogue waits): from the variant's record when it is
-    // there, computed then otherwise.
+    // The plots are made only when asked for (a PDF report made on its
+    // thread while the dialogue waits; the web page once the program waits
+    // for a key): from the variant's record when it is there, computed
+    // then otherwise.
     std::shared_ptr<Run> run = current_ && current_->inputs == printed ? current_ : nullptr;
-    sinks_.report->remember(std::string(P::name) + "-" + std::to_string(number),
-                            [run, printed, language = language_]() mutable {
-                              if (!run) run = std::make_shared<Run>(P::model(printed));
-                              P::figure(*run, true);
-                              return pageOf(P::allPlots(*run), language);
-                            });
+    sinks_.report->remember(P::name, number, [run, printed, language = language_]() mutable {
+      if (!run) run = std::make_shared<Run>(P::model(printed));
+      P::figure(*run, true);
+      return inLanguage(P::allPlots(*run), language);
+    });
   }
 
  private:
@@ -286,6 +297,12 @@ class VariantOutputs final : public chart::VariantObserver<typename P::Inputs> {
 template <class P>
 results::Json runJson(const typename P::Run& run, results::Planes shown = results::kEveryPlane) {
   return results::recordJson(P::fields(), run, shown);
+}
+
+// The same object as a line of text, written without building it.
+template <class P>
+std::string runLine(const typename P::Run& run, results::Planes shown = results::kEveryPlane) {
+  return results::recordLine(P::fields(), run, shown);
 }
 
 // Every plot of a run as variant N (safe from several threads at once).

@@ -36,7 +36,7 @@ struct ComputeRuns {
   };
   std::vector<Part> parts;
   std::vector<std::string> carriedColumns;
-  std::size_t failing = 0;  // points that fail the check (runs with an error)
+  bool failing = false;  // some point fails the check (a run with an error)
 
   std::size_t size() const;
   // The part of run `index` and the index within it.
@@ -169,7 +169,7 @@ class ComputeMode {
     std::vector<std::string> h = runs_.carriedColumns;
     for (std::size_t i : engineer_) h.push_back(P::parameters()[i].name);
     for (std::string& column : results::csvHeader(P::fields())) h.push_back(std::move(column));
-    if (runs_.failing > 0) h.push_back("error");
+    if (runs_.failing) h.push_back("error");
     return h;
   }
 
@@ -226,31 +226,24 @@ class ComputeMode {
         row.push_back(fault.empty() || inputField(field, table) ? results::csvText(field.value(run))
                                                                 : std::string());
       }
-      if (runs_.failing > 0) row.push_back(results::csvField(fault));
+      if (runs_.failing) row.push_back(results::csvField(fault));
       return results::csvLine(row);
     }
-    results::Json object;
-    if (fault.empty()) {
-      object = runJson<P>(run);
-    } else {
-      object = results::Json::object();
-      for (const results::Field<Run>& field : P::fields()) {
-        if (field.path.empty() || !inputField(field, table)) continue;
-        results::Json* place = &object;
-        for (const std::string& key : field.path) place = &(*place)[key];
-        *place = field.value(run);
-      }
-      object["error"] = fault;
-    }
-    for (std::size_t i : engineer_) object["inputs"][table[i].name] = engineerValue(i);
+    // A point that cannot run has its inputs and its error alone.
+    std::vector<results::ExtraMember> extras;
+    if (!fault.empty()) extras.push_back({{"error"}, fault});
+    for (std::size_t i : engineer_) extras.push_back({{"inputs", table[i].name}, engineerValue(i)});
     if (!runs_.carriedColumns.empty()) {
       results::Json carried = results::Json::object();
       for (std::size_t i = 0; i < runs_.carriedColumns.size(); ++i)
         carried[runs_.carriedColumns[i]] = part.carried[i];
-      object["variant"] = carried;
+      extras.push_back({{"variant"}, std::move(carried)});
     }
-    if (maximum) object["maximum"] = *maximum;
-    return results::jsonLine(object);
+    if (maximum) extras.push_back({{"maximum"}, *maximum});
+    std::function<bool(const results::Field<Run>&)> keep;
+    if (!fault.empty())
+      keep = [&table](const results::Field<Run>& field) { return inputField(field, table); };
+    return results::recordLine(P::fields(), run, results::kEveryPlane, extras, keep);
   }
 
   // One block of the answer key: a heading with the run's number, the

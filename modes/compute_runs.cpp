@@ -1,9 +1,12 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "application.h"
 
@@ -11,10 +14,6 @@ namespace modes {
 
 plots::PatternView patternView(const CommandLine& line) {
   return {line.plotRange, line.plotFloor, line.plotTwoSided, line.plotPolar};
-}
-
-void titled(pictures::Plot& plot, const std::optional<std::string>& title) {
-  if (title && !title->empty()) plot.title.insert(plot.title.begin(), *title);
 }
 
 std::size_t ComputeRuns::size() const {
@@ -68,6 +67,22 @@ std::string trimmed(const std::string& text) {
 
 bool plainRun(const CommandLine& line) { return line.maximize.has_value(); }
 
+// Whether any point of the sweep fails `check`: consecutive stretches on the
+// threads of the runs (--jobs, or every core), each ending once one of them
+// has found a failing point.
+bool anyFailing(const results::Sweep& sweep, const results::PointCheck& check, unsigned jobs) {
+  constexpr std::size_t kFewestPointsPerThread = 2000;
+  const std::size_t cores = jobs > 0 ? jobs : std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t parts =
+      std::clamp<std::size_t>(sweep.size() / kFewestPointsPerThread, 1, cores);
+  std::atomic<bool> found{false};
+  results::inStretches(sweep.size(), parts, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end && !found.load(std::memory_order_relaxed); ++i)
+      if (check(sweep.at(i))) found = true;
+  });
+  return found;
+}
+
 }  // namespace
 
 ComputeRuns computeRuns(const results::ParameterTable& table, const results::PointCheck& check,
@@ -77,20 +92,20 @@ ComputeRuns computeRuns(const results::ParameterTable& table, const results::Poi
   const results::PointFaults faults =
       line.strict ? results::PointFaults::refused : results::PointFaults::runs;
   ComputeRuns runs;
-  // The count decides the CSV header's error column alone: JSON starts its
-  // first run at once.
-  auto countFailing = [&](const results::Sweep& sweep) {
+  // Whether a point fails decides the CSV header's error column alone: JSON
+  // starts its first run at once.
+  auto findFailing = [&](const results::Sweep& sweep) {
     if (faults == results::PointFaults::refused || !check || plainRun(line) ||
         line.format != OutputFormat::csv)
       return;
-    for (std::size_t i = 0; i < sweep.size(); ++i) runs.failing += check(sweep.at(i)) ? 1 : 0;
+    runs.failing = anyFailing(sweep, check, line.jobs);
   };
   if (!line.variants) {
     runs.parts.push_back(
         {results::parseSettings(table, line.sets, plainRun(line) ? results::PointCheck() : check,
                                 faults),
          {}});
-    countFailing(runs.parts.back().sweep);
+    findFailing(runs.parts.back().sweep);
     return runs;
   }
   const std::string& path = *line.variants;

@@ -74,6 +74,12 @@ results::Parameter parameterOf(const numeric::ParameterDefinition& definition) {
           meaning};
 }
 
+void writeFloats(results::JsonText& text, const std::vector<double>& values) {
+  text.beginArray();
+  for (double v : values) text.number(static_cast<float>(v));
+  text.endArray();
+}
+
 results::Json stepJson(float step) {
   if (step == 0) return "auto";
   return step;

@@ -43,6 +43,9 @@ const std::vector<BeamFigure>& beamFigures();
 // the model's description (a number; the caller sets another kind).
 results::Parameter parameterOf(const numeric::ParameterDefinition& definition);
 
+// Values kept in double precision as a JSON array of floats (NaN null).
+void writeFloats(results::JsonText& text, const std::vector<double>& values);
+
 // "auto", or the step as given.
 results::Json stepJson(float step);
 

@@ -82,19 +82,21 @@ RectPlaneRun planeRun(const rect::RectResult& r, int p, const rect::RectPlaneInp
   return run;
 }
 
-Json distributionJson(const rect::RectPlaneResult& plane) {
-  Json rows = Json::array();
+// The tables of a record, written as text.
+using results::JsonText;
+
+void writeDistribution(JsonText& text, const rect::RectPlaneResult& plane) {
+  text.beginArray();
   for (int i = 0; i < rect::kTablePoints; ++i)
-    rows.push_back({{"r", tableRadius(i)}, {"value", plane.distributionTable[i]}});
-  return rows;
+    text.numbers({{"r", tableRadius(i)}, {"value", plane.distributionTable[i]}});
+  text.endArray();
 }
 
-Json patternJson(const rect::RectPlaneResult& plane) {
-  Json rows = Json::array();
+void writePattern(JsonText& text, const rect::RectPlaneResult& plane) {
+  text.beginArray();
   for (const auto& row : plane.pattern)
-    rows.push_back(
-        {{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
-  return rows;
+    text.numbers({{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
+  text.endArray();
 }
 
 void addPlaneInputs(results::FieldList<RectRun>& f, int p) {
@@ -125,10 +127,9 @@ void addPlaneInputs(results::FieldList<RectRun>& f, int p) {
 void addPlaneFigures(results::FieldList<RectRun>& f, int p) {
   const std::string plane = kPlaneNames[p];
   const results::Planes needs = planeBit(p);
-  f.push_back({{plane, "pattern"},
-               "",
-               [p](const RectRun& run) { return patternJson(run.planeResult(p)); },
-               needs});
+  f.push_back(results::writtenField<RectRun>(
+      {plane, "pattern"},
+      [p](JsonText& text, const RectRun& run) { writePattern(text, run.planeResult(p)); }, needs));
   for (const BeamFigure& figure : beamFigures())
     f.push_back({{plane, "beam", figure.name},
                  plane + "." + figure.name,
@@ -146,10 +147,12 @@ void addPlaneFigures(results::FieldList<RectRun>& f, int p) {
          plane + ".accurate_" + figure.name,
          [p, &figure](const RectRun& run) { return figure.value(run.plane(p).accurate.beam); },
          needs});
-  f.push_back({{plane, "accurate", "pattern_values"},
-               "",
-               [p](const RectRun& run) { return Json(run.plane(p).accurate.patternValues); },
-               needs});
+  f.push_back(results::writtenField<RectRun>(
+      {plane, "accurate", "pattern_values"},
+      [p](JsonText& text, const RectRun& run) {
+        writeFloats(text, run.plane(p).accurate.patternValues);
+      },
+      needs));
 }
 
 // 10 lg(4 pi (Le/lambda)(Lh/lambda)).
@@ -279,9 +282,10 @@ const results::FieldList<RectRun>& RectProgram::fields() {
     results::FieldList<RectRun> f;
     for (int p = 0; p < planes; ++p) addPlaneInputs(f, p);
     for (int p = 0; p < planes; ++p)
-      f.push_back({{kPlaneNames[p], "distribution"}, "", [p](const RectRun& run) {
-                     return distributionJson(run.planeResult(p));
-                   }});
+      f.push_back(results::writtenField<RectRun>({kPlaneNames[p], "distribution"},
+                                                 [p](JsonText& text, const RectRun& run) {
+                                                   writeDistribution(text, run.planeResult(p));
+                                                 }));
     f.push_back({{"efficiency"}, "efficiency", [](const RectRun& run) {
                    return Json(run.result.apertureEfficiency);
                  }});

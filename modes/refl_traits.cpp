@@ -61,33 +61,36 @@ bool typedTable(const refl::ReflInputs& in) {
 // A parameter that the feed kind does not use is null.
 Json unless(bool unused, Json value) { return unused ? Json(nullptr) : std::move(value); }
 
-Json feedChartJson(const refl::ReflResult& r) {
-  Json rows = Json::array();
-  for (const refl::FeedChartRow& row : r.feedChart)
-    rows.push_back({{"angle_deg", row.thetaDeg}, {"value", row.chartValue}});
-  return rows;
+// The tables of a record, written as text.
+using results::JsonText;
+
+void writeFeedChart(JsonText& text, const ReflRun& run) {
+  text.beginArray();
+  for (const refl::FeedChartRow& row : run.result.feedChart)
+    text.numbers({{"angle_deg", row.thetaDeg}, {"value", row.chartValue}});
+  text.endArray();
 }
 
-Json feedSamplesJson(const refl::ReflResult& r) {
-  Json rows = Json::array();
+void writeFeedSamples(JsonText& text, const ReflRun& run) {
+  const refl::ReflResult& r = run.result;
+  text.beginArray();
   for (int i = 1; i <= static_cast<int>(r.feedTableCount); ++i)
-    rows.push_back({{"angle_deg", feedSampleAngle(r, i)}, {"value", r.feedTable[i]}});
-  return rows;
+    text.numbers({{"angle_deg", feedSampleAngle(r, i)}, {"value", r.feedTable[i]}});
+  text.endArray();
 }
 
-Json apertureJson(const refl::ReflResult& r) {
-  Json rows = Json::array();
+void writeAperture(JsonText& text, const ReflRun& run) {
+  text.beginArray();
   for (int i = 1; i <= refl::kApertureTableSize; ++i)
-    rows.push_back({{"r", refl::apertureRadius(i)}, {"value", r.apertureAmplitude[i]}});
-  return rows;
+    text.numbers({{"r", refl::apertureRadius(i)}, {"value", run.result.apertureAmplitude[i]}});
+  text.endArray();
 }
 
-Json patternJson(const refl::ReflResult& r) {
-  Json rows = Json::array();
-  for (const auto& row : r.pattern)
-    rows.push_back(
-        {{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
-  return rows;
+void writePattern(JsonText& text, const ReflRun& run) {
+  text.beginArray();
+  for (const auto& row : run.result.pattern)
+    text.numbers({{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
+  text.endArray();
 }
 
 // A figure of the result, always written.
@@ -389,17 +392,15 @@ const results::FieldList<ReflRun>& ReflProgram::fields() {
         "step", [](const Inputs& in) { return stepJson(in.patternStep); }, kPattern);
     f.push_back(resultFigure("half_angle_deg", &refl::ReflResult::halfAngleDeg));
     f.push_back(resultFigure("m_limit", &refl::ReflResult::feedExponentLimit));
-    f.push_back({{"feed_table"}, "", [](const ReflRun& run) { return feedChartJson(run.result); }});
-    f.push_back(
-        {{"feed_samples"}, "", [](const ReflRun& run) { return feedSamplesJson(run.result); }});
-    f.push_back({{"aperture"}, "", [](const ReflRun& run) { return apertureJson(run.result); }});
+    f.push_back(results::writtenField<ReflRun>({"feed_table"}, writeFeedChart));
+    f.push_back(results::writtenField<ReflRun>({"feed_samples"}, writeFeedSamples));
+    f.push_back(results::writtenField<ReflRun>({"aperture"}, writeAperture));
     f.push_back(resultFigure("spill_over", &refl::ReflResult::spilloverFactor));
     f.push_back(resultFigure("aperture_efficiency", &refl::ReflResult::apertureEfficiency));
     f.push_back(resultFigure("resulting_efficiency", &refl::ReflResult::resultingEfficiency));
     f.push_back(resultFigure("directivity", &refl::ReflResult::directivity));
     f.push_back(resultFigure("directivity_db", &refl::ReflResult::directivityDb));
-    f.push_back(
-        {{"pattern"}, "", [](const ReflRun& run) { return patternJson(run.result); }, kPattern});
+    f.push_back(results::writtenField<ReflRun>({"pattern"}, writePattern, kPattern));
     addBeam(f, {"beam"}, "", [](const ReflRun& run) { return run.beam; });
     f.push_back(accurateFigure("spill_over", &analysis::ReflAccurate::spillOver));
     f.push_back(accurateFigure("aperture_efficiency", &analysis::ReflAccurate::apertureEfficiency));
@@ -408,10 +409,10 @@ const results::FieldList<ReflRun>& ReflProgram::fields() {
     f.push_back(accurateFigure("directivity_db", &analysis::ReflAccurate::directivityDb));
     addBeam(f, {"accurate", "beam"}, "accurate_",
             [](const ReflRun& run) { return run.accurate.beam; });
-    f.push_back({{"accurate", "pattern_values"},
-                 "",
-                 [](const ReflRun& run) { return Json(run.accurate.patternValues); },
-                 kPattern});
+    f.push_back(results::writtenField<ReflRun>(
+        {"accurate", "pattern_values"},
+        [](JsonText& text, const ReflRun& run) { writeFloats(text, run.accurate.patternValues); },
+        kPattern));
     f.push_back({{"flags"}, "flags", [](const ReflRun& run) { return Json(run.flags); }, kPattern});
     return f;
   }();

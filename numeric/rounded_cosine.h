@@ -3,8 +3,8 @@
 // The extended library cosine reduces every argument above pi/4 with its
 // multiple-precision routine, most of its cost. Here the argument is
 // reduced by pi/2 in extended precision (exactly but for a few units of the
-// last place), the cosine is taken in double precision, and the rounding is
-// applied to that value less and more than any error of it and of the
+// last place), the cosine is taken in double precision (double_cosine.h),
+// and the rounding is applied to that value less and more than any error of it and of the
 // library's extended cosine: where both give the same result, so does the
 // library's value, which is taken only where they differ. The result is
 // that of the extended cosine, bit for bit.
@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <limits>
+
+#include "double_cosine.h"
 
 namespace numeric {
 
@@ -42,13 +44,7 @@ inline long double reducedCosine(long double x) {
   const auto n = static_cast<long long>(static_cast<double>(a * kTwoOverPi) + 0.5);
   const auto q = static_cast<long double>(n);
   const long double r = ((a - q * kHalfPi1) - q * kHalfPi2) - q * kHalfPi3;
-  const auto d = static_cast<double>(r);
-  switch (n & 3) {
-    case 0: return std::cos(d);
-    case 1: return -std::sin(d);
-    case 2: return -std::cos(d);
-    default: return std::sin(d);
-  }
+  return double_cosine::quadrantCosine(static_cast<double>(r), n);
 }
 
 }  // namespace cosine_detail

@@ -15,6 +15,14 @@ namespace platform {
 
 namespace {
 
+// A build without threads (the web page's) does its work on the caller's
+// thread, and that is no news.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 std::string gProgram = "program";
 std::atomic<bool> gTold{false};
 
@@ -28,6 +36,7 @@ void tellRefused(const std::system_error& error) {
 }  // namespace
 
 std::optional<std::thread> tryQuietThread(std::function<void()> work) {
+  if (!kThreads) return std::nullopt;
   sigset_t all, before;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace results {
@@ -17,6 +19,38 @@ namespace results {
 // a relative change below 6e-8. NaN and infinities are written as null.
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
+
+// JSON text written as it goes, byte for byte what jsonLine writes of the
+// same values in a Json: no tree of the whole record is built. Members of
+// an object are given in Json's order of keys (sorted).
+class JsonText {
+ public:
+  JsonText() = default;
+  // The values given are built into `tree` instead, a Json of the same.
+  explicit JsonText(Json& tree) : tree_(&tree) {}
+  void key(std::string_view name);  // a member's key; its value follows
+  void number(float value);         // null where not finite
+  void value(const Json& value);    // any value
+  void beginObject();
+  void endObject();
+  void beginArray();
+  void endArray();
+  // An object of numbers, its members given in any order.
+  void numbers(std::initializer_list<std::pair<std::string_view, float>> members);
+  // The text, ended by LF.
+  std::string line() &&;
+
+ private:
+  void separate();          // a comma before every value of a container but its first
+  Json& place(Json value);  // into the tree: the value's place in it
+  void open(char bracket);  // of an object or an array
+  void close(char bracket);
+  std::string text_;
+  bool first_ = true;  // nothing in the innermost open container yet
+  Json* tree_ = nullptr;
+  std::vector<Json*> open_;  // the tree's open containers, innermost last
+  std::string key_;          // of the member whose value comes next
+};
 
 // A figure that may not exist: the number, or null.
 Json orNull(const std::optional<float>& value);

@@ -165,6 +165,19 @@ Point Sweep::at(std::size_t index) const {
   return Point(*table_, std::move(values));
 }
 
+void inStretches(std::size_t count, std::size_t parts, const StretchScan& scan) {
+  parts = std::max<std::size_t>(parts, 1);
+  auto stretch = [&](std::size_t part) {
+    scan(part, count * part / parts, count * (part + 1) / parts);
+  };
+  // A thread that the system refuses leaves its stretch to this one.
+  std::vector<std::thread> threads;
+  for (std::size_t part = 1; part < parts; ++part)
+    threads.push_back(platform::quietThread([&stretch, part] { stretch(part); }));
+  stretch(0);
+  for (std::thread& thread : threads) platform::joinIfRunning(thread);
+}
+
 namespace {
 
 // The fault of one point: a typed table of the wrong length, or what
@@ -196,18 +209,10 @@ std::optional<std::string> firstFault(const ParameterTable& table, const Sweep& 
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t parts = std::clamp<std::size_t>(sweep.size() / kPointsPerThread, 1, cores);
   std::vector<std::optional<std::string>> faults(parts);
-  auto scan = [&](std::size_t part) {
-    const std::size_t begin = sweep.size() * part / parts;
-    const std::size_t end = sweep.size() * (part + 1) / parts;
+  inStretches(sweep.size(), parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
     for (std::size_t run = begin; run < end && !faults[part]; ++run)
       faults[part] = pointFault(table, sweep, run, check);
-  };
-  // A thread that the system refuses leaves its stretch to this one.
-  std::vector<std::thread> threads;
-  for (std::size_t part = 1; part < parts; ++part)
-    threads.push_back(platform::quietThread([&scan, part] { scan(part); }));
-  scan(0);
-  for (std::thread& thread : threads) platform::joinIfRunning(thread);
+  });
   for (auto& fault : faults)
     if (fault) return fault;
   return std::nullopt;

@@ -121,6 +121,12 @@ enum class PointFaults {
   runs,
 };
 
+// Calls scan(part, begin, end) for `parts` consecutive stretches of
+// [0, count) at once, each on a thread of its own (the first on the
+// caller's); returns when all have ended.
+using StretchScan = std::function<void(std::size_t part, std::size_t begin, std::size_t end)>;
+void inStretches(std::size_t count, std::size_t parts, const StretchScan& scan);
+
 // The runs that `sets` (each NAME=VALUE or NAME=FROM:TO:STEP, in the order
 // given) make over the start-up values of `table`. Every point is checked
 // (table counts, then `check`) before this returns. Throws UsageError.

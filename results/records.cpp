@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include <algorithm>
+
 namespace results {
 
 std::string csvText(const Json& value) {
@@ -15,5 +17,16 @@ std::string csvText(const Json& value) {
   }
   return csvField(value.dump());
 }
+
+namespace detail {
+
+std::vector<Member> sortedMembers(std::vector<Member> members) {
+  // Stable: of two members at the same keys the later comes last.
+  std::stable_sort(members.begin(), members.end(),
+                   [](const Member& x, const Member& y) { return *x.path < *y.path; });
+  return members;
+}
+
+}  // namespace detail
 
 }  // namespace results

@@ -33,10 +33,27 @@ struct Field {
   // A value that depends on the planes written (the flags of an export
   // that has one plane's pattern so far); when given, it is used instead.
   std::function<Json(const Run&, Planes shown)> byPlanes = {};
+  // The value written straight into the record's text (a table of many
+  // rows), the same as `value` gives; when absent, `value` is written.
+  std::function<void(JsonText&, const Run&)> write = {};
 };
 
 template <class Run>
 using FieldList = std::vector<Field<Run>>;
+
+// A field of JSON alone whose value is written straight into the text (a
+// table of many rows); its Json value is built by the same writing.
+template <class Run>
+Field<Run> writtenField(std::vector<std::string> path,
+                        std::function<void(JsonText&, const Run&)> write, Planes needs = kNoPlane) {
+  auto value = [write](const Run& run) {
+    Json tree;
+    JsonText text(tree);
+    write(text, run);
+    return tree;
+  };
+  return {std::move(path), "", value, needs, {}, std::move(write)};
+}
 
 // A value as a CSV field: null empty, a number its shortest decimal, a list
 // its entries joined by "; " (the flags).
@@ -54,6 +71,74 @@ Json recordJson(const FieldList<Run>& fields, const Run& run, Planes shown) {
     *place = field.byPlanes ? field.byPlanes(run, shown) : field.value(run);
   }
   return out;
+}
+
+// A member of a record beside its fields (an engineer's form among the
+// inputs, an error, a variant's columns): its keys from the top and its
+// value, which takes the place of a field's at the same keys.
+struct ExtraMember {
+  std::vector<std::string> path;
+  Json value;
+};
+
+namespace detail {
+
+// The members of a record, each a field or an extra member, in the order
+// of the object's keys; the later of two at the same keys stays.
+struct Member {
+  const std::vector<std::string>* path;
+  std::size_t index;  // a field's, or the fields' count plus an extra's
+};
+std::vector<Member> sortedMembers(std::vector<Member> members);
+
+// Writes members[begin, end), which share their first `depth` keys, as one
+// object's members.
+template <class WriteValue>
+void writeMembers(JsonText& text, const std::vector<Member>& members, std::size_t begin,
+                  std::size_t end, std::size_t depth, const WriteValue& writeValue) {
+  text.beginObject();
+  for (std::size_t i = begin; i < end;) {
+    const std::string& key = (*members[i].path)[depth];
+    std::size_t j = i + 1;
+    while (j < end && (*members[j].path)[depth] == key) ++j;
+    text.key(key);
+    if (members[i].path->size() == depth + 1)
+      writeValue(members[j - 1].index);
+    else
+      writeMembers(text, members, i, j, depth + 1, writeValue);
+    i = j;
+  }
+  text.endObject();
+}
+
+}  // namespace detail
+
+// The record as the text of jsonLine(recordJson(...)) with the extra members
+// set after the fields, built without the tree; `keep` (when given) leaves
+// out the fields it refuses.
+template <class Run>
+std::string recordLine(const FieldList<Run>& fields, const Run& run, Planes shown,
+                       const std::vector<ExtraMember>& extras = {},
+                       const std::function<bool(const Field<Run>&)>& keep = {}) {
+  std::vector<detail::Member> members;
+  members.reserve(fields.size() + extras.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field<Run>& field = fields[i];
+    if (field.path.empty() || !written(field.needs, shown) || (keep && !keep(field))) continue;
+    members.push_back({&field.path, i});
+  }
+  for (std::size_t i = 0; i < extras.size(); ++i)
+    if (!extras[i].path.empty()) members.push_back({&extras[i].path, fields.size() + i});
+  members = detail::sortedMembers(std::move(members));
+  JsonText text;
+  detail::writeMembers(text, members, 0, members.size(), 0, [&](std::size_t index) {
+    if (index >= fields.size()) return text.value(extras[index - fields.size()].value);
+    const Field<Run>& field = fields[index];
+    if (field.byPlanes) return text.value(field.byPlanes(run, shown));
+    if (field.write) return field.write(text, run);
+    text.value(field.value(run));
+  });
+  return std::move(text).line();
 }
 
 template <class Run>

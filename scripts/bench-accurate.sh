@@ -8,7 +8,8 @@
 #     the companion alone against a numpy script with a fixed 200-point
 #     Gauss-Legendre rule (target for the whole run: within 2 times);
 #  3. RECT's beam figures against its pattern (modes_bench);
-#  4. the first output line of a sweep of 10^6 REFL runs (target: 50 ms);
+#  4. the first output line of a sweep of 10^6 REFL runs (target: 50 ms),
+#     and of the same sweep in CSV;
 #  5. `refl --version` against a plain C++ program (target: 1.2 times).
 # Python with SciPy (Debian's python3-scipy) is needed for 1 and 2; without
 # it those ratios are left out. Not part of the tests.
@@ -55,14 +56,20 @@ else
   echo "== $python has no SciPy: the comparisons with quad and Gauss-Legendre are left out"
 fi
 
-# The first line of a sweep of 10^6 runs, best of five.
-first=$(for _ in 1 2 3 4 5; do
-  start=$(date +%s%N)
-  "$build/refl/refl" --compute --set r0_lambda=1:500:0.0005 2>/dev/null | head -c 1 >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
-done | sort -n | head -1)
+# The first line of a sweep of 10^6 runs, best of five; in CSV the header
+# waits until every point is known to be in its bounds or one is not.
+firstLine() {
+  for _ in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    "$build/refl/refl" --compute "$@" --set r0_lambda=1:500:0.0005 2>/dev/null | head -c 1 >/dev/null
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000))
+  done | sort -n | head -1
+}
+first=$(firstLine)
 echo "first line of a 10^6-run sweep: $((first / 1000)) ms (target <= 50)"
+first=$(firstLine --format csv)
+echo "the same in CSV: $((first / 1000)) ms"
 
 printf '#include <cstdio>\nint main() { std::puts("1.0"); }\n' >"$work/plain.cpp"
 "${CXX:-c++}" -O2 -o "$work/plain" "$work/plain.cpp"

@@ -13,17 +13,27 @@
 #     the two, is at most 3 times the whole road without it.
 #  4. `--version` of refl, rect and antenna against a plain C++ program
 #     (target: at most 1.2 times).
-# Usage: scripts/bench.sh refl|rect [build directory]   (default: build)
+# Usage: scripts/bench.sh refl|rect [build directory]
+# Without a directory the benchmarks have a Release build of their own in
+# build-bench (made or brought up to date here); a directory given is taken
+# as it is configured, so that a developer's build keeps its type.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage() { echo "usage: scripts/bench.sh refl|rect [build directory]" >&2; exit 2; }
 (($# >= 1 && $# <= 2)) || usage
 program=$1
 case "$program" in refl | rect) ;; *) usage ;; esac
-build=${2:-build}
+build=${2:-build-bench}
 runs=${RUNS:-200}
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if (($# == 1)); then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+elif [[ ! -f $build/CMakeCache.txt ]]; then
+  echo "bench.sh: $build is not a configured build directory" >&2
+  exit 2
+fi
+type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+[[ $type == Release ]] || echo "bench.sh: note: $build is a ${type:-untyped} build, not Release"
 cmake --build "$build" -j"$(nproc)" --target "$program" >/dev/null
 # Without Google Benchmark the target does not exist; a target that exists
 # and fails to build is an error, and no stale binary is timed.
@@ -106,8 +116,11 @@ fi
 # compiler and flags), the runs alternating; target: at most 1.2 times.
 echo
 echo "== --version against a plain C++ program"
-cmake --build "$build" -j"$(nproc)" --target refl rect antenna plain_program >/dev/null
-python3 - "$runs" "$build/platform/plain_program" "$build"/{refl/refl,rect/rect,antenna/antenna} <<'PY'
+if [[ $targets != *plain_program* ]]; then
+  echo "plain_program not built (a build without BUILD_TESTING)"
+else
+  cmake --build "$build" -j"$(nproc)" --target refl rect antenna plain_program >/dev/null
+  python3 - "$runs" "$build/platform/plain_program" "$build"/{refl/refl,rect/rect,antenna/antenna} <<'PY'
 import os, statistics, sys, time
 runs, plain, programs = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
 quiet = os.open(os.devnull, os.O_WRONLY)
@@ -134,3 +147,4 @@ for command, t in zip(commands[1:], times[1:]):
     m = statistics.median(t)
     print(f"  {os.path.basename(command[0])} --version {m / 1e3:.0f} µs, ratio {m / base:.2f} (target <= 1.2)")
 PY
+fi

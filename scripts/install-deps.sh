@@ -16,8 +16,10 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format tmu
   poppler-utils lintian dpkg-dev file man-db time python3-dev pybind11-dev python3-numpy
   python3-pytest)
 # The web edition: emscripten (whose optimizer needs node-acorn), npm for
-# the terminal widget; the browser tests add Chromium.
-web_packages=(emscripten binaryen node-acorn cmake make python3)
+# the terminal widget, the header-only libraries it compiles with; the
+# browser tests add Chromium.
+web_packages=(emscripten binaryen node-acorn cmake make python3 libcli11-dev libboost-math-dev
+  nlohmann-json3-dev)
 case $1 in
   build) packages=("${build_packages[@]}") ;;
   test) packages=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" chromium) ;;

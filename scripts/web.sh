@@ -7,8 +7,10 @@
 #   scripts/web.sh serve      only serve the site built before
 #   scripts/web.sh test NATIVE   build, then test against the native build
 #                             NATIVE: the node programs on generated key
-#                             scripts (COUNT per program, default 300) and
-#                             the page in headless Chromium (screenshots in
+#                             scripts (COUNT per program, default 300), the
+#                             plots of generated variants (PLOTS per
+#                             program, default 200) and the page in
+#                             headless Chromium (screenshots in
 #                             build-web/artefacts/)
 #   scripts/web.sh bench NATIVE  build, then measure the site's compressed
 #                             size, the time until the page is interactive
@@ -78,6 +80,9 @@ run_tests() {
   c++ -std=c++20 -O1 -o "$out/error_texts_test" "$root/web/tests/error_texts_test.cpp"
   "$out/error_texts_test"
   node "$out/wasm/web/tests/error_texts_test.js"
+  echo "== web: the plots of generated variants, native and under node"
+  node "$root/web/tests/plot_compare.cjs" "$native/modes/plot_digests" \
+    "$out/wasm/web/tests/plot_digests.js" "${PLOTS:-200}"
   echo "== web: the node programs against $native"
   FAULTED=${FAULTED:-50} EXHAUSTIVE=${EXHAUSTIVE:-5} \
     "$root/scripts/compare-builds.sh" "$native" "$out/wasm/bin" "${COUNT:-300}"

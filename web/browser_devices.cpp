@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "printer_ports.h"
 #include "terminal_keyboard.h"
@@ -27,6 +29,11 @@ EM_ASYNC_JS(int, pageNextByte, (int milliseconds), {
 // taken.
 EM_ASYNC_JS(void, pageYield, (), {
   await new Promise((resolve) => setTimeout(resolve, 0));
+});
+
+// The page paints what was written.
+EM_ASYNC_JS(void, pagePaint, (), {
+  await Module.keys.paint();
 });
 
 EM_ASYNC_JS(void, pageSleep, (double seconds), {
@@ -58,6 +65,11 @@ EM_JS(double, pageSeconds, (), {
 });
 
 // clang-format on
+
+std::vector<std::function<void()>>& waitingWork() {
+  static std::vector<std::function<void()>> work;
+  return work;
+}
 
 void write(std::string_view bytes) {
   if (!bytes.empty()) pageWrite(bytes.data(), static_cast<int>(bytes.size()));
@@ -92,7 +104,18 @@ class PagePrinterPort final : public dialogue::PrinterPort {
 
 }  // namespace
 
-int PageByteSource::nextByte() { return pageNextByte(-1); }
+void onceWaiting(std::function<void()> work) { waitingWork().push_back(std::move(work)); }
+
+void doWaitingWork() {
+  if (waitingWork().empty()) return;
+  pagePaint();
+  for (auto pending = std::exchange(waitingWork(), {}); auto& work : pending) work();
+}
+
+int PageByteSource::nextByte() {
+  doWaitingWork();
+  return pageNextByte(-1);
+}
 
 int PageByteSource::followingByte() { return pageNextByte(dialogue::kFollowingByteMilliseconds); }
 

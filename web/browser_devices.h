@@ -9,6 +9,7 @@
 // nothing waits busily.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,12 @@ class PageSpeaker final : public dialogue::Speaker {
  private:
   double toneEnd_ = 0;
 };
+
+// Work that waits until the program next waits for a key, after the page
+// has painted what was shown (the plots of a variant printed), or until
+// doWaitingWork at the end of the run.
+void onceWaiting(std::function<void()> work);
+void doWaitingWork();
 
 // The printer: the .txt report at kReportPath, the page told after every
 // change.

@@ -27,10 +27,24 @@ BENCHMARK(BM_ReflProgramBeam)->Unit(benchmark::kMicrosecond);
 
 void BM_ReflWholeRun(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        results::jsonLine(modes::runJson<modes::ReflProgram>(modes::runRefl({}))));
+    benchmark::DoNotOptimize(modes::runLine<modes::ReflProgram>(modes::runRefl({})));
 }
 BENCHMARK(BM_ReflWholeRun)->Unit(benchmark::kMicrosecond);
+
+// The record of one run as compute mode writes it, and by way of its Json
+// object (as an export and the Python module build it).
+void BM_ReflRecordLine(benchmark::State& state) {
+  const modes::ReflRun run = modes::runRefl({});
+  for (auto _ : state) benchmark::DoNotOptimize(modes::runLine<modes::ReflProgram>(run));
+}
+BENCHMARK(BM_ReflRecordLine)->Unit(benchmark::kMicrosecond);
+
+void BM_ReflRecordJson(benchmark::State& state) {
+  const modes::ReflRun run = modes::runRefl({});
+  for (auto _ : state)
+    benchmark::DoNotOptimize(results::jsonLine(modes::runJson<modes::ReflProgram>(run)));
+}
+BENCHMARK(BM_ReflRecordJson)->Unit(benchmark::kMicrosecond);
 
 void BM_RectProgramWithPatterns(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rect::computeRect({}));
@@ -55,8 +69,7 @@ BENCHMARK(BM_RectProgramBeam)->Unit(benchmark::kMicrosecond);
 
 void BM_RectWholeRun(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        results::jsonLine(modes::runJson<modes::RectProgram>(modes::runRect({}))));
+    benchmark::DoNotOptimize(modes::runLine<modes::RectProgram>(modes::runRect({})));
 }
 BENCHMARK(BM_RectWholeRun)->Unit(benchmark::kMicrosecond);
 

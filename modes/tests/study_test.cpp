@@ -74,6 +74,19 @@ TEST(Study, APointOutOfItsBoundsIsARecordWithItsErrorAndTheSweepGoesOn) {
   EXPECT_EQ(strict.status, 2);
   EXPECT_EQ(strict.out, "");
   EXPECT_EQ(shell(kRefl + " --compute --set m=14").status, 2);
+  // Only the last points of a long sweep, checked in stretches on three
+  // threads, are out of bounds: the header has the column all the same.
+  const Shell late = shell(kRefl +
+                           " --compute --format csv --jobs 3 --set m=10 --set "
+                           "r0_f=0.2:1.6:0.0002 --set r0_lambda=1");
+  ASSERT_EQ(late.status, 0) << late.err;
+  const std::vector<std::string> lateRows = lines(late.out);
+  ASSERT_EQ(lateRows.size(), 7002u);
+  EXPECT_EQ(lateRows[0].substr(lateRows[0].size() - 12), ",flags,error");
+  // r0_f 1.5796 is the first out of bounds, in the last stretch.
+  EXPECT_EQ(lateRows[6898].find("above the limit"), std::string::npos) << lateRows[6898];
+  EXPECT_EQ(lateRows[6899].substr(0, 9), "1,1.5796,");
+  EXPECT_NE(lateRows[6899].find("above the limit"), std::string::npos) << lateRows[6899];
   // A sweep with no such point keeps its CSV as it was.
   const Shell sound = shell(kRefl + " --compute --format csv --set r0_f=1:1.2:0.1");
   EXPECT_EQ(lines(sound.out).at(0).substr(lines(sound.out)[0].size() - 6), ",flags");

@@ -1,4 +1,5 @@
 #include "rounded_cosine.h"
+#include "double_cosine.h"
 
 #include <gtest/gtest.h>
 
@@ -86,3 +87,23 @@ TEST(RoundedCosine, ReducedCosineIsWithinItsErrorBound) {
 }
 
 }  // namespace
+
+// The double cosine of the accurate sums: within a few units of 2^-53 of
+// the library's over the reduced range and past it, the library's own
+// value where the quotient is too large to reduce exactly.
+TEST(DoubleCosine, WithinAFewUnitsOfTheLibrarysCosine) {
+  std::mt19937_64 random(11);
+  for (const double range : {1.0, 100.0, 5000.0, 1.6e6}) {
+    std::uniform_real_distribution<double> argument(-range, range);
+    double worst = 0;
+    for (int n = 0; n < 200000; ++n) {
+      const double x = argument(random);
+      worst = std::max(worst, std::fabs(numeric::cosine(x) - std::cos(x)));
+    }
+    EXPECT_LT(worst, 4e-16) << range;
+  }
+  for (const double x : {0.0, -0.0, 0x1p-60, 1e7, -1e300})
+    EXPECT_EQ(numeric::cosine(x), std::cos(x)) << x;
+  EXPECT_TRUE(std::isnan(numeric::cosine(std::numeric_limits<double>::infinity())));
+  EXPECT_TRUE(std::isnan(numeric::cosine(std::nan(""))));
+}

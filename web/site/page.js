@@ -1,5 +1,6 @@
 // The web page: the program's module on an 80x25 terminal widget, the
-// printed report as a document beside it.
+// printed report as a document beside it, and the plots of each variant
+// printed as SVG.
 "use strict";
 
 (function () {
@@ -8,6 +9,34 @@
   const language = params.get("language") === "en" ? "en" : "ru";
   const languageChoice = document.getElementById("language");
   languageChoice.value = language;
+
+  // The page's own words in its language (the program's screens, reports
+  // and plots are in it too).
+  const words = {
+    en: {
+      loading: "Loading…", restart: "Start again", printer: "Printer",
+      downloadText: "Download .txt", print: "Print", plots: "Plots",
+      noReport: "Nothing printed yet: the report appears here when a program prints it.",
+      noPlots: "The plots of each variant appear here when it is printed.",
+      variant: (program, number) => `${program}, variant ${number}`,
+      download: "Download",
+      ended: (status) => `The run has ended (status ${status}).`,
+      unloadable: "The program could not be loaded: ",
+    },
+    ru: {
+      loading: "Загрузка…", restart: "Начать снова", printer: "Принтер",
+      downloadText: "Скачать .txt", print: "Напечатать", plots: "Графики",
+      noReport: "Пока ничего не напечатано: отчёт появится здесь, когда программа его напечатает.",
+      noPlots: "Графики каждого варианта появятся здесь, когда он будет напечатан.",
+      variant: (program, number) => `${program}, вариант ${number}`,
+      download: "Скачать",
+      ended: (status) => `Работа окончена (код ${status}).`,
+      unloadable: "Программу не удалось загрузить: ",
+    },
+  }[language];
+  document.documentElement.lang = language;
+  for (const element of document.querySelectorAll("[data-word]"))
+    element.textContent = words[element.dataset.word];
   // Another language starts the page again in it.
   languageChoice.addEventListener("change", () => {
     params.set("language", languageChoice.value);
@@ -70,6 +99,24 @@
         this.waiter = { resolve, timer, limited: milliseconds >= 0 };
       });
     },
+    // Until the page has painted what was written: an animation frame, at
+    // most 50 ms (a hidden page has none). The wait is not the program's
+    // time.
+    paint() {
+      const start = performance.now();
+      return new Promise((resolve) => {
+        let timer = null;
+        const done = () => {
+          if (timer === null) return;
+          clearTimeout(timer);
+          timer = null;
+          this.busyMs -= performance.now() - start;
+          resolve();
+        };
+        timer = setTimeout(done, 50);
+        requestAnimationFrame(() => setTimeout(done, 0));
+      });
+    },
     has(byte) { return this.queue.includes(byte); },
     clear() { this.queue.length = 0; },
     // The program stands in a read of a new key (not in the short wait for
@@ -127,6 +174,54 @@
   }
   printButton.addEventListener("click", () => window.print());
 
+  // The plots: for each variant printed (in the order of its first print;
+  // printed again, its plots are those of the latest print), each plot as
+  // SVG with its download, named as the files of --plot.
+  const variants = document.getElementById("variants");
+  const plotUrls = [];
+  let plotMs = 0;
+  function clearPlots() {
+    variants.replaceChildren();
+    for (const url of plotUrls.splice(0)) URL.revokeObjectURL(url);
+    document.getElementById("no-plots").hidden = false;
+  }
+  function variantPrinted(variant) {
+    const [program, number] = variant.split("-");
+    let section = variants.querySelector(`section[data-variant="${variant}"]`);
+    if (!section) {
+      section = document.createElement("section");
+      section.className = "variant";
+      section.dataset.variant = variant;
+      variants.appendChild(section);
+    }
+    const heading = document.createElement("h3");
+    heading.textContent = words.variant(program.toUpperCase(), number);
+    section.replaceChildren(heading);
+    document.getElementById("no-plots").hidden = true;
+  }
+  function plotDrawn(variant, file, svg) {
+    const section = variants.querySelector(`section[data-variant="${variant}"]`);
+    const figure = document.createElement("figure");
+    figure.className = "plot";
+    figure.dataset.file = file;
+    const drawing = document.createElement("div");
+    drawing.className = "drawing";
+    // Every plot names its clip path alike ("clip1"); in one document each
+    // figure's ids are made its own (the download keeps the file's bytes).
+    drawing.innerHTML = svg.replace(/id="([^"]*)"/g, `id="${file}-$1"`)
+      .replace(/url\(#([^)]*)\)/g, `url(#${file}-$1)`);
+    const caption = document.createElement("figcaption");
+    const link = document.createElement("a");
+    const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    plotUrls.push(url);
+    link.href = url;
+    link.download = file;
+    link.textContent = `${words.download} ${file}`;
+    caption.appendChild(link);
+    figure.append(drawing, caption);
+    section.appendChild(figure);
+  }
+
   function drawReport(instance) {
     try {
       showReport(instance.FS.readFile("/report.txt", { encoding: "utf8" }));
@@ -153,6 +248,8 @@
     keys.clear();
     keys.sent = [];
     showReport("");
+    clearPlots();
+    plotMs = 0;
     keys.busyMs = 0;
     keys.resumed = null;
     statusLine.textContent = "";
@@ -165,6 +262,9 @@
       terminalWrite: (bytes) => terminal.write(bytes),
       tone,
       reportChanged: () => reportChanged(instance),
+      variantPrinted,
+      plotDrawn,
+      plotsDrawn: (variant, milliseconds) => { plotMs += milliseconds; },
       print: (line) => console.log(line),
       printErr: (line) => console.warn(line),
       ended: (status) => {
@@ -172,7 +272,7 @@
         if (keys.resumed !== null) keys.busyMs += performance.now() - keys.resumed;
         keys.resumed = null;
         drawReport(instance);
-        statusLine.textContent = `The run has ended (status ${status}).`;
+        statusLine.textContent = words.ended(status);
         window.antennaPage.exitStatus = status;
         restart.hidden = false;
       },
@@ -181,7 +281,7 @@
       window.antennaPage.readyMs = performance.now() - started;
       terminal.focus();
     }, (error) => {
-      statusLine.textContent = "The program could not be loaded: " + error;
+      statusLine.textContent = words.unloadable + error;
     });
   }
   restart.addEventListener("click", () => {
@@ -195,6 +295,7 @@
     readyMs: null,
     waitingForKey: () => keys.waiting(),
     busyMs: () => keys.busyMs,
+    plotMs: () => plotMs,
     firstWaitMs: () => keys.firstWaitMs,
     screenRows() {
       const buffer = terminal.buffer.active;

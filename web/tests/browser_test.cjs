@@ -2,8 +2,9 @@
 // default road of REFL and of RECT typed through the page's terminal
 // (from the table of contents, as a student goes), the final screen read
 // from the widget and compared with the final screen of the native
-// scripted run of the same keys, and the report document compared with
-// the native .txt report. A screenshot of each step is kept.
+// scripted run of the same keys, the report document compared with the
+// native .txt report, and the plots of each variant printed compared with
+// the SVG files of the native --plot. A screenshot of each step is kept.
 //   node web/tests/browser_test.cjs SITE NATIVE_BUILD ARTEFACTS
 "use strict";
 
@@ -22,25 +23,77 @@ const { root, serve, launchBrowser, waitForKeyRead, typeLines } = require("./pag
 fs.mkdirSync(artefacts, { recursive: true });
 
 // The native scripted run of the same keys: its transcript's final screen
-// (the last rows it writes: the rows in use when the run ended) and its
-// .txt report.
+// (the last rows it writes: the rows in use when the run ended), its .txt
+// report and the SVG files of its --plot, by name.
 function nativeRun(program, keys, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "antenna-native-"));
   const report = path.join(dir, "report.txt");
+  const plotDir = path.join(dir, "plots");
   let transcript;
   let status = 0;
   try {
-    transcript = execFileSync(path.join(nativeBuild, program, program), [...options, "--printer", report],
+    transcript = execFileSync(path.join(nativeBuild, program, program),
+      [...options, "--printer", report, "--plot", plotDir],
       { input: keys, encoding: "utf8", stdio: ["pipe", "pipe", "ignore"] });
   } catch (error) {
     transcript = error.stdout;
     status = error.status;
   }
   const text = fs.existsSync(report) ? fs.readFileSync(report, "utf8") : "";
+  const plots = {};
+  for (const name of fs.existsSync(plotDir) ? fs.readdirSync(plotDir).sort() : [])
+    plots[name] = fs.readFileSync(path.join(plotDir, name), "utf8");
   fs.rmSync(dir, { recursive: true, force: true });
   const lines = transcript.split("\n");
   if (lines[lines.length - 1] === "") lines.pop();
-  return { lines, report: text, status };
+  return { lines, report: text, status, plots };
+}
+
+// The page's plots: for each variant shown, its file names, the SVG shown
+// inline, its download's name and bytes, and the longest path drawn (the
+// pattern's curve is one path of hundreds of points).
+function pagePlots(page) {
+  return page.evaluate(async () => {
+    const out = [];
+    for (const section of document.querySelectorAll("#variants .variant")) {
+      const plots = [];
+      for (const figure of section.querySelectorAll("figure.plot")) {
+        const svg = figure.querySelector(".drawing > svg");
+        const link = figure.querySelector("figcaption a");
+        const paths = svg ? Array.from(svg.querySelectorAll("path"), (p) => p.getAttribute("d") || "") : [];
+        plots.push({
+          file: figure.dataset.file,
+          shown: svg !== null && svg.getBoundingClientRect().width > 100,
+          longestPath: Math.max(0, ...paths.map((d) => (d.match(/[0-9.]+[ ,][0-9.]+/g) || []).length)),
+          download: link ? link.download : null,
+          bytes: link ? await (await fetch(link.href)).text() : null,
+        });
+      }
+      out.push({ variant: section.dataset.variant, heading: section.querySelector("h3").textContent, plots });
+    }
+    return out;
+  });
+}
+
+// The page's plots against the native --plot files: the variants in the
+// order printed, every plot shown and offered for download under the
+// native file's name with the native file's bytes, the pattern a curve.
+function checkPlots(label, shown, native, variants) {
+  check(`${label}: the plots of the variants printed are shown, in the order printed`,
+    JSON.stringify(shown.map((v) => v.variant)) === JSON.stringify(variants),
+    JSON.stringify(shown.map((v) => v.variant)));
+  const files = shown.flatMap((v) => v.plots.map((p) => p.file)).sort();
+  check(`${label}: each plot is a native --plot file`,
+    JSON.stringify(files) === JSON.stringify(Object.keys(native.plots)),
+    `page ${files.join(" ")}\nnative ${Object.keys(native.plots).join(" ")}`);
+  const plots = shown.flatMap((v) => v.plots);
+  const differing = plots.filter((p) => p.bytes !== native.plots[p.file]).map((p) => p.file);
+  check(`${label}: each download is the native SVG file`,
+    plots.every((p) => p.shown && p.download === p.file) && differing.length === 0,
+    `differing: ${differing.join(" ")}`);
+  const patterns = plots.filter((p) => p.file.endsWith("-pattern.svg"));
+  check(`${label}: each pattern plot draws its curve`, patterns.length === variants.length &&
+    patterns.every((p) => p.longestPath >= 100), JSON.stringify(patterns.map((p) => p.longestPath)));
 }
 
 function trimmedRows(rows) {
@@ -111,6 +164,11 @@ async function main() {
       return link.hidden ? null : await (await fetch(link.href)).text();
     });
     check("the .txt download is the report", download === native.report);
+    checkPlots("the table of contents", await pagePlots(page), native, ["refl-1", "rect-1"]);
+    const ids = await page.evaluate(() => Array.from(document.querySelectorAll("[id]"), (e) => e.id));
+    check("the ids of the plots' clip paths are their own in the page", new Set(ids).size === ids.length,
+      ids.join(" "));
+    await (await page.$("#plots")).screenshot({ path: path.join(artefacts, "4-end-plots.png") });
     check("the page raised no error", errors.length === 0, errors.join("\n"));
     fs.writeFileSync(path.join(artefacts, "report.txt"), report);
 
@@ -161,6 +219,12 @@ async function main() {
     check("English: the report is the native .txt report",
       englishReport.length > 0 && englishReport === english.report,
       firstDifference(english.report.split("\n"), englishReport.split("\n")));
+    const englishPlots = await pagePlots(page);
+    checkPlots("English", englishPlots, english, ["rect-1"]);
+    check("English: the plots' words are English", englishPlots.length === 1 &&
+      englishPlots[0].heading === "RECT, variant 1" &&
+      englishPlots[0].plots.every((p) => p.bytes && !/[А-Яа-я]/.test(p.bytes)), englishPlots[0]?.heading);
+    await (await page.$("#plots")).screenshot({ path: path.join(artefacts, "10-rect-english-plots.png") });
   } catch (error) {
     const pages = await browser.pages();
     if (pages.length) await pages[pages.length - 1].screenshot({ path: path.join(artefacts, "failure.png") });

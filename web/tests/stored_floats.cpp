@@ -11,28 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "generated_inputs.h"
 #include "rect_model.h"
 #include "refl_model.h"
 
 namespace {
 
-std::uint64_t state = 1;
-
-double uniform() {
-  state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-  return static_cast<double>(state >> 11) / 9007199254740992.0;
-}
-
-// A number as a person types it: `decimals` places within [low, high].
-float typed(double low, double high, int decimals) {
-  double scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  const double v = low + (high - low) * uniform();
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals,
-                static_cast<double>(static_cast<long>(v * scale)) / scale);
-  return std::strtof(text, nullptr);
-}
+using generated::typed;
+using generated::uniform;
 
 void put(std::string& line, float value) {
   std::uint32_t bits;
@@ -110,7 +96,7 @@ int main(int argc, char** argv) {
   }
   const bool reflector = std::strcmp(argv[1], "refl") == 0;
   const long count = std::atol(argv[2]);
-  state = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20261224;
+  generated::state = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20261224;
   for (long i = 0; i < count; ++i) {
     const std::string line = reflector ? reflCase() : rectCase();
     std::printf("%s\n", line.c_str());
