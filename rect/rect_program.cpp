@@ -91,6 +91,55 @@ struct Variants {
   }
 };
 
+// The answers of the stages at the screen: each question where the stage
+// asks it, and what a stage computed where it is ready; a plane's stage
+// names the plane on the screen, and each pattern computed is a variant's.
+class ScreenAnswers final : public RectAnswers {
+ public:
+  ScreenAnswers(dialogue::TextScreen& screen, Variants& variants)
+      : screen_(screen), variants_(variants) {}
+
+  void planeStarting(ApertureState& state, PlaneSet& plane) override {
+    state.planeLabel = &plane == &state.ePlane ? "<E>"_cp : "<H>"_cp;
+  }
+  float sizeToWavelength(ApertureState& state, PlaneSet& plane) override {
+    return askSizeToWavelength(state, plane, screen_);
+  }
+  float distributionKind(ApertureState& state, PlaneSet& plane) override {
+    return askDistributionKind(state, plane, screen_);
+  }
+  float pedestal(ApertureState&, PlaneSet& plane) override { return askPedestal(plane, screen_); }
+  float distributionExponent(ApertureState&, PlaneSet& plane) override {
+    return askDistributionExponent(plane, screen_);
+  }
+  DistributionTable typedDistribution(ApertureState& state, PlaneSet& plane) override {
+    return askTypedDistribution(state, plane, screen_);
+  }
+  float edgePhaseErrorDeg(ApertureState& state, PlaneSet& plane) override {
+    return askEdgePhaseErrorDeg(state, plane, screen_);
+  }
+  bool automaticStep(ApertureState& state, PlaneSet& plane) override {
+    return askAutomaticStep(state, plane, screen_);
+  }
+  float forcedStep(ApertureState&, PlaneSet& plane, StepRange range) override {
+    return askForcedStep(plane, screen_, range);
+  }
+  void distributionsReady(ApertureState& state) override { showDistributions(state, screen_); }
+  void efficiencyStarting(ApertureState&) override { showEfficiencyComputing(screen_); }
+  void efficiencyReady(ApertureState& state) override { showEfficiencies(state, screen_); }
+  PatternOutcome patternReady(ApertureState& state, PlaneSet&,
+                              const PlanePattern& pattern) override {
+    return showPattern(state, pattern, screen_);
+  }
+  void patternDone(ApertureState& state, PlaneSet& plane) override {
+    variants_.patternComputed(state, &plane == &state.ePlane);
+  }
+
+ private:
+  dialogue::TextScreen& screen_;
+  Variants& variants_;
+};
+
 // Step D up to the result menu; true when the answer asks for the
 // pattern (1), false for a new variant (2).
 bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& variants) {
@@ -99,31 +148,14 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& var
   screen.endLine();
   screen.printText(text(screen, Text::inputData), true);
   screen.endLine();
-  state.planeLabel = "<E>"_cp;
-  planeDialogue(state, state.ePlane, screen);
-  state.planeLabel = "<H>"_cp;
-  planeDialogue(state, state.hPlane, screen);
-  showDistributions(state, screen);
-  efficiencyStage(state, screen);
+  ScreenAnswers answers(screen, variants);
+  inputStages(state, answers);
   variants.efficienciesShown(state);
   screen.endLine();
   screen.printText(text(screen, Text::resultMenu));
   state.resultMenuChoice =
       dialogue::promptNumber(screen, state.resultMenuChoice, 1, 2, help(screen, Help::resultMenu));
   return state.resultMenuChoice <= 1.5f;
-}
-
-// Both planes, E first; false when a chart menu ended the program.
-bool bothPlanePatterns(ApertureState& state, dialogue::TextScreen& screen, Variants& variants) {
-  state.planeLabel = "<E>"_cp;
-  const PatternOutcome e = patternRun(state, state.ePlane, screen);
-  variants.patternComputed(state, true);
-  if (e == PatternOutcome::endProgram) return false;
-  state.planeLabel = "<H>"_cp;
-  const PatternOutcome h = patternRun(state, state.hPlane, screen);
-  variants.patternComputed(state, false);
-  if (h == PatternOutcome::endProgram) return false;
-  return true;
 }
 
 float decisionMenu(dialogue::TextScreen& screen) {
@@ -183,7 +215,8 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
       showTitle = true;  // a new variant: the title page and a new pass
       continue;
     }
-    if (!bothPlanePatterns(state, screen, variants)) break;
+    ScreenAnswers answers(screen, variants);
+    if (!patternStages(state, answers)) break;
     float decision = decisionMenu(screen);
     while (decision >= 1.5f && decision < 2.5f) {
       if (printReport(state, session)) variants.reportPrinted(state);

@@ -10,29 +10,51 @@ namespace rect {
 
 namespace {
 
-void enterPlane(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
-  plane.sizeToWavelength = in.sizeToWavelength;
-  plane.distributionKind = in.distributionKind;
-  plane.pedestal = in.pedestal;
-  plane.distributionExponent = in.distributionExponent;
-  if (distributionKindOf(plane.distributionKind) != DistributionKind::table) {
-    buildDistributionTable(plane);
-  } else {
-    plane.distributionTable = in.typedDistribution;
-    normaliseDistributionTable(plane);
+// The answers of a run given beforehand; each plane's pattern is kept for
+// the result.
+class GivenAnswers final : public RectAnswers {
+ public:
+  explicit GivenAnswers(const RectInputs& in) : in_(in) {}
+  PlanePattern ePattern, hPattern;
+
+  float sizeToWavelength(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).sizeToWavelength;
   }
-  plane.edgePhaseErrorDeg = in.edgePhaseErrorDeg;
-  plane.edgePhaseError = static_cast<float>(wide(in.edgePhaseErrorDeg) * state.degToRad);
-}
+  float distributionKind(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).distributionKind;
+  }
+  float pedestal(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).pedestal;
+  }
+  float distributionExponent(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).distributionExponent;
+  }
+  DistributionTable typedDistribution(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).typedDistribution;
+  }
+  float edgePhaseErrorDeg(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).edgePhaseErrorDeg;
+  }
+  bool automaticStep(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).patternStep == 0;
+  }
+  float forcedStep(ApertureState& state, PlaneSet& plane, StepRange) override {
+    return of(state, plane).patternStep;
+  }
+  PatternOutcome patternReady(ApertureState& state, PlaneSet& plane,
+                              const PlanePattern& pattern) override {
+    (&plane == &state.ePlane ? ePattern : hPattern) = pattern;
+    return PatternOutcome::continueWork;
+  }
 
-RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
-  plane.stepMode = in.patternStep == 0 ? 1.0f : 2.0f;
-  plane.patternStep =
-      in.patternStep == 0 ? static_cast<float>(10 / wide(plane.sizeToWavelength)) : in.patternStep;
-  plane.patternStep = roundedStep(plane.patternStep);
-  const PlanePattern pattern = computePlanePattern(state, plane);
-  storePlaneResults(plane, pattern);
+ private:
+  const RectPlaneInputs& of(const ApertureState& state, const PlaneSet& plane) const {
+    return &plane == &state.ePlane ? in_.ePlane : in_.hPlane;
+  }
+  const RectInputs& in_;
+};
 
+RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) {
   RectPlaneResult r{};
   r.distributionTable = plane.distributionTable;
   r.edgePhaseError = plane.edgePhaseError;
@@ -53,14 +75,13 @@ RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const Rec
 RectResult computeRect(const RectInputs& in) {
   ApertureState state;
   startUp(state);
-  enterPlane(state, state.ePlane, in.ePlane);
-  enterPlane(state, state.hPlane, in.hPlane);
-  computeEfficiencyValues(state);
+  GivenAnswers answers(in);
+  allStages(state, answers);
   RectResult r{};
   r.apertureEfficiency = state.apertureEfficiency;
   r.inPhaseEfficiency = state.inPhaseEfficiency;
-  r.ePlane = patternOf(state, state.ePlane, in.ePlane);
-  r.hPlane = patternOf(state, state.hPlane, in.hPlane);
+  r.ePlane = planeResult(state.ePlane, answers.ePattern);
+  r.hPlane = planeResult(state.hPlane, answers.hPattern);
   // The functions at any angle read the record of this run, which no one
   // changes any more.
   const auto record = std::make_shared<const ApertureState>(std::move(state));

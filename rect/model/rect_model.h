@@ -14,6 +14,7 @@
 #include "rect_distributions.h"
 #include "rect_efficiencies.h"
 #include "rect_pattern.h"
+#include "rect_stages.h"
 
 namespace rect {
 

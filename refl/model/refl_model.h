@@ -16,6 +16,7 @@
 #include "refl_feed.h"
 #include "refl_geometry.h"
 #include "refl_pattern.h"
+#include "refl_stages.h"
 #include "reflector_state.h"
 
 namespace refl {
