@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
 #include "parameters.h"
 
@@ -74,18 +75,48 @@ results::Parameter parameterOf(const numeric::ParameterDefinition& definition) {
           meaning};
 }
 
+void makeKind(results::Parameter& parameter, std::string allows) {
+  parameter.kind = results::Kind::whole;
+  parameter.allows = std::move(allows);
+}
+
+void makeTable(results::Parameter& parameter, std::string allows,
+               std::function<std::size_t(const results::Point&)> count) {
+  parameter.kind = results::Kind::table;
+  parameter.startUp = 0;
+  parameter.allows = std::move(allows);
+  parameter.tableCount = std::move(count);
+}
+
+void makeStep(results::Parameter& parameter, std::string allows) {
+  parameter.kind = results::Kind::step;
+  parameter.allows = std::move(allows);
+}
+
+results::Json nullIfUnused(bool unused, results::Json value) {
+  return unused ? results::Json(nullptr) : std::move(value);
+}
+
 results::Json stepJson(float step) {
   if (step == 0) return "auto";
   return step;
 }
 
-std::string patternCsv(const std::vector<PatternCsvRow>& rows,
+results::Json patternJson(const std::vector<numeric::PatternRow>& rows) {
+  results::Json json = results::Json::array();
+  for (const numeric::PatternRow& row : rows)
+    json.push_back(
+        {{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
+  return json;
+}
+
+std::string patternCsv(const std::vector<numeric::PatternRow>& rows,
                        const std::vector<double>& accurate) {
   results::CsvTable table({"angle_deg", "value", "level_db", "accurate_value"});
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double companion = i < accurate.size() ? accurate[i] : std::nan("");
-    table.addRow({results::csvField(rows[i].angle), results::csvField(rows[i].value),
-                  results::csvField(rows[i].level),
+    table.addRow({results::csvField(rows[i].thetaDeg), results::csvField(rows[i].value),
+                  results::csvField(rows[i].patternDb),
                   results::csvField(static_cast<float>(companion))});
   }
   return table.text();

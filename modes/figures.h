@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beam_figures.h"
+#include "numeric.h"
 #include "output.h"
 #include "parameter_definition.h"
 #include "parameters.h"
@@ -43,14 +44,29 @@ const std::vector<BeamFigure>& beamFigures();
 // the model's description (a number; the caller sets another kind).
 results::Parameter parameterOf(const numeric::ParameterDefinition& definition);
 
+// The forms of compute mode's parameters that are not plain numbers, with
+// what each allows as the messages say it: a menu's kind (a whole number),
+// a typed table (a file, none at start-up; `count` is how many values a
+// point asks for, 0 where its kind uses none) and the pattern step (`auto`
+// or a number).
+void makeKind(results::Parameter& parameter, std::string allows);
+void makeTable(results::Parameter& parameter, std::string allows,
+               std::function<std::size_t(const results::Point&)> count);
+void makeStep(results::Parameter& parameter, std::string allows);
+
+// A parameter that the run's kind does not use (M of a typed table) is
+// null; any other is its value.
+results::Json nullIfUnused(bool unused, results::Json value);
+
 // "auto", or the step as given.
 results::Json stepJson(float step);
 
+// A pattern's rows as JSON objects {angle_deg, value, level_db}.
+results::Json patternJson(const std::vector<numeric::PatternRow>& rows);
+
 // A pattern's rows and the companion's values at the same angles as
 // angle_deg,value,level_db,accurate_value.
-struct PatternCsvRow {
-  float angle, value, level;
-};
-std::string patternCsv(const std::vector<PatternCsvRow>& rows, const std::vector<double>& accurate);
+std::string patternCsv(const std::vector<numeric::PatternRow>& rows,
+                       const std::vector<double>& accurate);
 
 }  // namespace modes

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "numeric.h"
+
 // The stages' computations, so that a user of the model reaches the
 // forced step range through this header.
 #include "aperture_state.h"
@@ -39,21 +41,15 @@ struct RectInputs {
   bool operator==(const RectInputs&) const = default;
 };
 
-struct RectPatternRow {
-  float thetaDeg;
-  float value;      // divided by the normaliser
-  float patternDb;  // -60 at a magnitude of 0.001 or less
-};
-
 struct RectPlaneResult {
   std::array<float, kTablePoints> distributionTable;
-  float edgePhaseError;                 // radians
-  float patternStep;                    // rounded to 0.01, at most 4.5
-  float maxAngle;                       // 200 / size, at most 90
-  float maximum;                        // the largest magnitude of the un-normalised pattern
-  float normaliser;                     // maximum, or 1000000 when below 0.000001
-  std::vector<float> unnormalised;      // every point of the grid
-  std::vector<RectPatternRow> pattern;  // the rows the chart shows and the plane stores
+  float edgePhaseError;                      // radians
+  float patternStep;                         // rounded to 0.01, at most 4.5
+  float maxAngle;                            // 200 / size, at most 90
+  float maximum;                             // the largest magnitude of the un-normalised pattern
+  float normaliser;                          // maximum, or 1000000 when below 0.000001
+  std::vector<float> unnormalised;           // every point of the grid
+  std::vector<numeric::PatternRow> pattern;  // the rows the chart shows and the plane stores
   // The normalised pattern at any angle in degrees: the same point formula
   // as a chart row, the same divisor (safe from several threads at once).
   std::function<float(float theta)> patternAt;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "numeric.h"
+
 // The stages' computations, so that a user of the model reaches the checks
 // of the dialogue (the limit of M, the forced step bounds) through this
 // header.
@@ -35,12 +37,6 @@ struct ReflInputs {
   float patternStep = 0;  // degrees; 0 chooses the automatic step 5 / (R0/lambda)
 
   bool operator==(const ReflInputs&) const = default;
-};
-
-struct ReflPatternRow {
-  float thetaDeg;
-  float value;      // divided by the value on the axis
-  float patternDb;  // -60 at a magnitude of 0.001 or less
 };
 
 struct ReflResult {
@@ -74,8 +70,8 @@ struct ReflResult {
   // The radiation pattern as the chart shows it.
   float patternStep;  // rounded to 0.001, at most 5
   float patternEnd;
-  float patternNormaliser;  // the raw value on the axis (1 when below 0.000001)
-  std::vector<ReflPatternRow> pattern;
+  float patternNormaliser;                   // the raw value on the axis (1 when below 0.000001)
+  std::vector<numeric::PatternRow> pattern;  // values divided by the value on the axis
   // The chart's value at any angle in degrees: the same integral and rules
   // as a chart row, divided by the same normaliser (safe to call from
   // several threads at once).
