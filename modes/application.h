@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cairo_drawing.h"
 #include "csv_style.h"
 #include "export_writer.h"
 #include "options.h"
@@ -20,7 +21,6 @@
 #include "program_main.h"
 #include "records.h"
 #include "refl_plots.h"
-#include "report.h"
 #include "runner.h"
 #include "variant_observer.h"
 
@@ -109,7 +109,7 @@ struct VariantSinks {
   ReportPages* report = nullptr;
   // How the plots draw a pattern, the line above their titles, the CSV
   // files' style.
-  pictures::PatternView view = {};
+  plots::PatternView view = {};
   std::optional<std::string> title = {};
   results::CsvStyle csvStyle = {};
 };

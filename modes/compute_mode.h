@@ -24,7 +24,7 @@
 namespace modes {
 
 // The view of the pattern plots the command line asks for.
-pictures::PatternView patternView(const CommandLine& line);
+plots::PatternView patternView(const CommandLine& line);
 
 // The runs of compute mode: the sweep of --set, or with --variants one sweep
 // per row of the file (its parameter columns added to --set), each with the
@@ -153,7 +153,7 @@ class ComputeMode {
         },
         [&](std::string_view text) { return out(styled(std::string(text))); }, options, error);
     if (progress_) progress_->finish();
-    if (status != 0) std::fprintf(stderr, "%s: %s\n", P::name, error.c_str());
+    if (status != 0 && !error.empty()) std::fprintf(stderr, "%s: %s\n", P::name, error.c_str());
     if (status == 0 && plotWriter_ && swept) writeSweepPlots();
     return plotWriter_ ? plotWriter_->finish(P::name, status, "plot") : status;
   }
@@ -406,7 +406,7 @@ class ComputeMode {
 
   const CommandLine& line_;
   const results::CsvStyle style_;
-  const pictures::PatternView view_;
+  const plots::PatternView view_;
   const pictures::Format format_;
   const dialogue::Language language_;  // the labels of the plots
   std::optional<results::ExportWriter> plotWriter_;

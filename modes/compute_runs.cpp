@@ -9,7 +9,7 @@
 
 namespace modes {
 
-pictures::PatternView patternView(const CommandLine& line) {
+plots::PatternView patternView(const CommandLine& line) {
   return {line.plotRange, line.plotFloor, line.plotTwoSided, line.plotPolar};
 }
 

@@ -51,7 +51,7 @@ concept ProgramTraits = requires(const typename P::Inputs& inputs, typename P::I
                                  typename P::Run& run, const results::Point& point,
                                  dialogue::Session& session,
                                  chart::VariantObserver<typename P::Inputs>* observer,
-                                 const pictures::PatternView& view, dialogue::Language language) {
+                                 const plots::PatternView& view, dialogue::Language language) {
   { P::name } -> std::convertible_to<const char*>;
   { P::planes } -> std::convertible_to<int>;
   { P::identity() } -> std::same_as<const dialogue::ProgramIdentity&>;

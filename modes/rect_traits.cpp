@@ -320,7 +320,7 @@ std::vector<plots::NamedPlot> RectProgram::efficiencyPlots(const Run& run) {
 }
 
 plots::NamedPlot RectProgram::patternPlot(const Run& run, results::Planes shown,
-                                          const pictures::PatternView& view) {
+                                          const plots::PatternView& view) {
   std::optional<plots::PlaneFigures> e, h;
   if (shown & planeBit(0)) e = rectPlaneFigures(run, true);
   if (shown & planeBit(1)) h = rectPlaneFigures(run, false);
@@ -328,7 +328,7 @@ plots::NamedPlot RectProgram::patternPlot(const Run& run, results::Planes shown,
 }
 
 std::vector<plots::NamedPlot> RectProgram::allPlots(const Run& run,
-                                                    const pictures::PatternView& view) {
+                                                    const plots::PatternView& view) {
   return plots::rectPlots(run.inputs, run.result, rectPlaneFigures(run, true),
                           rectPlaneFigures(run, false), view);
 }
@@ -351,7 +351,7 @@ std::vector<std::string> RectProgram::answers(const Run& run, dialogue::Language
   return lines;
 }
 
-std::vector<OverlayPlane> RectProgram::overlays(const Run& run, const pictures::PatternView& view) {
+std::vector<OverlayPlane> RectProgram::overlays(const Run& run, const plots::PatternView& view) {
   return {{"overlay-e", "Диаграммы направленности в плоскости E",
            plots::rectOverlaid(run.result, true, run.e.accurate.pattern, view)},
           {"overlay-h", "Диаграммы направленности в плоскости H",

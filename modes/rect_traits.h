@@ -76,12 +76,12 @@ struct RectProgram {
   // The distributions; the pattern of the planes shown so far.
   static std::vector<plots::NamedPlot> efficiencyPlots(const RectRun& run);
   static plots::NamedPlot patternPlot(const RectRun& run, results::Planes shown,
-                                      const pictures::PatternView& view = {});
+                                      const plots::PatternView& view = {});
   static std::vector<plots::NamedPlot> allPlots(const RectRun& run,
-                                                const pictures::PatternView& view = {});
+                                                const plots::PatternView& view = {});
   // The efficiency lines, the in-phase one where the screen shows it.
   static std::vector<std::string> answers(const RectRun& run, dialogue::Language language);
-  static std::vector<OverlayPlane> overlays(const RectRun& run, const pictures::PatternView& view);
+  static std::vector<OverlayPlane> overlays(const RectRun& run, const plots::PatternView& view);
 };
 static_assert(ProgramTraits<RectProgram>);
 

@@ -412,12 +412,12 @@ std::vector<plots::NamedPlot> ReflProgram::efficiencyPlots(const Run& run) {
 }
 
 plots::NamedPlot ReflProgram::patternPlot(const Run& run, results::Planes,
-                                          const pictures::PatternView& view) {
+                                          const plots::PatternView& view) {
   return {"pattern", plots::reflPatternPlot(run.inputs, run.result, reflPlaneFigures(run), view)};
 }
 
 std::vector<plots::NamedPlot> ReflProgram::allPlots(const Run& run,
-                                                    const pictures::PatternView& view) {
+                                                    const plots::PatternView& view) {
   return plots::reflPlots(run.inputs, run.result, reflPlaneFigures(run), view);
 }
 
@@ -438,7 +438,7 @@ std::vector<std::string> ReflProgram::answers(const Run& run, dialogue::Language
                formatted(Text::directivityDb, r.directivityDb))};
 }
 
-std::vector<OverlayPlane> ReflProgram::overlays(const Run& run, const pictures::PatternView& view) {
+std::vector<OverlayPlane> ReflProgram::overlays(const Run& run, const plots::PatternView& view) {
   return {{"overlay", "Диаграммы направленности параболической антенны",
            plots::reflOverlaid(run.result, run.accurate.pattern, view)}};
 }

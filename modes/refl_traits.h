@@ -70,12 +70,12 @@ struct ReflProgram {
   // The feed (linear and in dB) and the aperture field; the pattern.
   static std::vector<plots::NamedPlot> efficiencyPlots(const ReflRun& run);
   static plots::NamedPlot patternPlot(const ReflRun& run, results::Planes shown,
-                                      const pictures::PatternView& view = {});
+                                      const plots::PatternView& view = {});
   static std::vector<plots::NamedPlot> allPlots(const ReflRun& run,
-                                                const pictures::PatternView& view = {});
+                                                const plots::PatternView& view = {});
   // The half angle, the efficiencies and the directivity.
   static std::vector<std::string> answers(const ReflRun& run, dialogue::Language language);
-  static std::vector<OverlayPlane> overlays(const ReflRun& run, const pictures::PatternView& view);
+  static std::vector<OverlayPlane> overlays(const ReflRun& run, const plots::PatternView& view);
 };
 static_assert(ProgramTraits<ReflProgram>);
 

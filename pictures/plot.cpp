@@ -1,23 +1,78 @@
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
+#include "plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 
-#include "internal.h"
+#include "canvas.h"
+#include "font_metrics.h"
+#include "utf8.h"
 
 namespace pictures {
-namespace detail {
+
+void Path::moveTo(Point p) {
+  pieces_.push_back({PathPiece::Kind::move, p});
+  current_ = true;
+}
+
+void Path::lineTo(Point p) {
+  if (!current_) return moveTo(p);
+  pieces_.push_back({PathPiece::Kind::line, p});
+}
+
+void Path::arc(Point centre, double radius, double from, double to) {
+  pieces_.push_back({PathPiece::Kind::arc, centre, radius, from, std::max(from, to), current_});
+  current_ = true;
+}
+
+void Path::close() {
+  if (!pieces_.empty()) pieces_.push_back({PathPiece::Kind::close, {}});
+  current_ = false;
+}
+
+void Path::rectangle(double x, double y, double width, double height) {
+  moveTo({x, y});
+  lineTo({x + width, y});
+  lineTo({x + width, y + height});
+  lineTo({x, y + height});
+  close();
+}
+
+void Path::circle(Point centre, double radius) {
+  newSubPath();
+  arc(centre, radius, 0, 2 * M_PI);
+  close();
+}
+
+std::string drawableText(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const std::optional<char32_t> c = platform::utf8::decode(text, at);
+    if (!c || *c < 0x20 || *c == 0x7F)
+      out += "\uFFFD";
+    else
+      out.append(text, start, at - start);
+  }
+  return out;
+}
+
 namespace {
 
 constexpr double kTitleSize = 16;
 constexpr double kLabelSize = 13.5;
 constexpr double kTickSize = 12;
 constexpr double kNoteSize = 11.5;
-// The SVG's text elements name the face the glyphs are measured in.
-constexpr const char* kFontFamilies = "DejaVu Sans, sans-serif";
+
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kWhite{1, 1, 1};
+constexpr Colour kGrid{0.86, 0.86, 0.86};
+constexpr Colour kShadeText{0.25, 0.27, 0.35};
+constexpr Colour kLeader{0.5, 0.5, 0.5};
+constexpr Colour kLegendEdge{0.6, 0.6, 0.6};
+
+const Stroke kLevelLine{1.2, {7, 4}, false};
+const Stroke kMarkerLine{1.4, {9, 3, 2, 3}, false};
 
 struct Box {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -26,55 +81,9 @@ struct Box {
   bool holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
-void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
-
-double textWidth(cairo_t* cr, const std::string& text) {
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  return e.x_advance;
-}
+double textWidth(const std::string& text, double size) { return fonts::sansWidth(text, size); }
 
 enum class Align { start, centre, end };
-
-// A text as an SVG <text> element: where its run starts on the device, its
-// turn, size, colour and the width it was laid out with.
-struct TextRun {
-  std::string text;
-  double x = 0, y = 0;
-  double degrees = 0;  // clockwise, as SVG turns
-  double size = 0;
-  Colour colour;
-  double width = 0;
-};
-
-// Shows text with its baseline at y, aligned on x: as glyphs, or, when
-// `runs` is given, as a run kept for the SVG's text elements.
-void showText(cairo_t* cr, const std::string& text, double x, double y, Align align,
-              std::vector<TextRun>* runs) {
-  if (text.empty()) return;
-  const double w = textWidth(cr, text);
-  const double left = align == Align::start ? x : align == Align::centre ? x - w / 2 : x - w;
-  if (runs == nullptr) {
-    cairo_move_to(cr, left, y);
-    cairo_show_text(cr, text.c_str());
-    return;
-  }
-  TextRun run;
-  run.text = text;
-  run.x = left;
-  run.y = y;
-  cairo_user_to_device(cr, &run.x, &run.y);
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  run.degrees = std::atan2(m.yx, m.xx) * 180 / M_PI;
-  cairo_matrix_t fm;
-  cairo_get_font_matrix(cr, &fm);
-  run.size = std::hypot(fm.xx, fm.yx) * std::hypot(m.xx, m.yx);
-  run.width = w * std::hypot(m.xx, m.yx);
-  double a = 1;
-  cairo_pattern_get_rgba(cairo_get_source(cr), &run.colour.r, &run.colour.g, &run.colour.b, &a);
-  runs->push_back(std::move(run));
-}
 
 int tickCount(double lo, double hi, double step) {
   return static_cast<int>(std::floor(hi / step + 1e-9) - std::ceil(lo / step - 1e-9)) + 1;
@@ -123,17 +132,28 @@ std::vector<double> ticks(const Axis& axis, double step) {
   return out;
 }
 
+Path line(Point from, Point to) {
+  Path p;
+  p.moveTo(from);
+  p.lineTo(to);
+  return p;
+}
+
+Path box(const Box& b) {
+  Path p;
+  p.rectangle(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  return p;
+}
+
 struct Drawer {
-  cairo_t* cr;
+  Canvas& canvas;
   const Plot& plot;
-  std::vector<TextRun>* runs;  // texts kept for an SVG's text elements; null: drawn
   Frame frame;
   Box area;
   std::vector<Box> taken;
   std::vector<Point> crowd;  // device points of curves and dots
 
-  Drawer(cairo_t* c, const Plot& p, std::vector<TextRun>* r)
-      : cr(c), plot(p), runs(r), frame(plotFrame(p)) {
+  Drawer(Canvas& c, const Plot& p) : canvas(c), plot(p), frame(plotFrame(p)) {
     area = {frame.left, frame.top, frame.right, frame.bottom};
     for (const Curve& curve : plot.curves)
       for (const Point& q : curve.points) crowd.push_back(frame.at(q));
@@ -141,8 +161,17 @@ struct Drawer {
       for (const Point& q : dots.points) crowd.push_back(frame.at(q));
   }
 
-  void text(const std::string& t, double x, double y, Align align) {
-    showText(cr, t, x, y, align, runs);
+  // A text with its baseline through (x, y), aligned on that point along
+  // the baseline, turned `degrees` clockwise about it.
+  void text(const std::string& shown, double x, double y, Align align, double size,
+            const Colour& colour, double degrees = 0) {
+    if (shown.empty()) return;
+    std::string t = drawableText(shown);
+    const double w = textWidth(t, size);
+    const double back = align == Align::start ? 0 : align == Align::centre ? w / 2 : w;
+    const double a = degrees * M_PI / 180;
+    canvas.text(
+        {std::move(t), {x - back * std::cos(a), y - back * std::sin(a)}, size, colour, w, degrees});
   }
 
   int crowding(const Box& b) const {
@@ -153,115 +182,96 @@ struct Drawer {
 
   bool polar() const { return frame.polar; }
 
-  // cairo's angle (from +x towards +y on the device) of a polar angle.
+  // The device angle (from +x towards +y) of a polar angle.
   static double deviceAngle(double degrees) { return (degrees - 90) * M_PI / 180; }
 
-  // The fan's arc at r (0..1 of the rim) as a new sub-path.
-  void arc(double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, frame.centreX, frame.centreY, r * frame.radius, deviceAngle(frame.xMin),
-              deviceAngle(frame.xMax));
+  // The fan's arc at r (0..1 of the rim) as a new piece of the path.
+  void arc(Path& path, double r) const {
+    path.newSubPath();
+    path.arc({frame.centreX, frame.centreY}, r * frame.radius, deviceAngle(frame.xMin),
+             deviceAngle(frame.xMax));
+  }
+
+  // The fan from its centre to the rim at radius.
+  Path fan(double radius) const {
+    Path p;
+    p.moveTo({frame.centreX, frame.centreY});
+    p.arc({frame.centreX, frame.centreY}, radius, deviceAngle(frame.xMin), deviceAngle(frame.xMax));
+    p.close();
+    return p;
   }
 
   double radial(double y) const { return (y - frame.yMin) / (frame.yMax - frame.yMin); }
 
-  void clipToArea() {
-    cairo_save(cr);
-    if (polar()) {
-      cairo_move_to(cr, frame.centreX, frame.centreY);
-      cairo_arc(cr, frame.centreX, frame.centreY, frame.radius + 1, deviceAngle(frame.xMin),
-                deviceAngle(frame.xMax));
-      cairo_close_path(cr);
-    } else {
-      cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-    }
-    cairo_clip(cr);
-  }
+  void clipToArea() { canvas.clip(polar() ? fan(frame.radius + 1) : box(area)); }
 
-  void background() {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_rectangle(cr, 0, 0, plot.width, plot.height);
-    cairo_fill(cr);
-  }
+  void background() { canvas.fill(box({0, 0, plot.width, plot.height}), kWhite, 1); }
 
   void shades() {
     if (polar()) return;
-    useFont(cr, Face::sans, kNoteSize);
     for (const Shade& s : plot.shades) {
       const double x0 = std::clamp(frame.toX(s.from), area.x0, area.x1);
       const double x1 = std::clamp(frame.toX(s.to), area.x0, area.x1);
       if (x1 <= x0) continue;
-      setColour(cr, s.colour);
-      cairo_rectangle(cr, x0, area.y0, x1 - x0, area.y1 - area.y0);
-      cairo_fill(cr);
+      canvas.fill(box({x0, area.y0, x1, area.y1}), s.colour, 1);
       if (s.text.empty()) continue;
-      const double w = textWidth(cr, s.text);
-      cairo_set_source_rgb(cr, 0.25, 0.27, 0.35);
+      const double w = textWidth(s.text, kNoteSize);
       const double y = area.y1 - 8;
       if (w + 8 <= x1 - x0)
-        text(s.text, (x0 + x1) / 2, y, Align::centre);
+        text(s.text, (x0 + x1) / 2, y, Align::centre, kNoteSize, kShadeText);
       else
-        text(s.text, x1 + 4, y, Align::start);
+        text(s.text, x1 + 4, y, Align::start, kNoteSize, kShadeText);
       taken.push_back({x0, y - kNoteSize, x1 + w + 8, y + 4});
     }
   }
 
   void grid() {
-    cairo_set_line_width(cr, 0.6);
-    cairo_set_source_rgb(cr, 0.86, 0.86, 0.86);
+    Path p;
     if (polar()) {
       for (double v : ticks(plot.x, chooseStep(plot.x))) {
-        cairo_move_to(cr, frame.centreX, frame.centreY);
-        const Point rim = frame.polarAt(v, 1);
-        cairo_line_to(cr, rim.x, rim.y);
+        p.moveTo({frame.centreX, frame.centreY});
+        p.lineTo(frame.polarAt(v, 1));
       }
       for (double v : ticks(plot.y, chooseStep(plot.y)))
-        if (radial(v) > 0) arc(radial(v));
-      cairo_stroke(cr);
-      return;
+        if (radial(v) > 0) arc(p, radial(v));
+    } else {
+      for (double v : ticks(plot.x, chooseStep(plot.x))) {
+        const double x = frame.toX(v);
+        p.moveTo({x, area.y0});
+        p.lineTo({x, area.y1});
+      }
+      for (double v : ticks(plot.y, chooseStep(plot.y))) {
+        const double y = frame.toY(v);
+        p.moveTo({area.x0, y});
+        p.lineTo({area.x1, y});
+      }
     }
-    for (double v : ticks(plot.x, chooseStep(plot.x))) {
-      const double x = frame.toX(v);
-      cairo_move_to(cr, x, area.y0);
-      cairo_line_to(cr, x, area.y1);
-    }
-    for (double v : ticks(plot.y, chooseStep(plot.y))) {
-      const double y = frame.toY(v);
-      cairo_move_to(cr, area.x0, y);
-      cairo_line_to(cr, area.x1, y);
-    }
-    cairo_stroke(cr);
+    canvas.stroke(p, kGrid, {0.6, {}, false});
   }
 
   // The levels' lines, under the curves.
   void levels() {
     for (const Level& level : plot.levels) {
-      setColour(cr, level.colour);
-      cairo_set_line_width(cr, 1.2);
-      const double dash[] = {7, 4};
-      cairo_set_dash(cr, dash, 2, 0);
+      Path p;
       if (polar()) {
         const double r = radial(level.y);
         if (r <= 0 || r > 1) continue;
-        arc(r);
+        arc(p, r);
       } else {
         const double y = frame.toY(level.y);
         if (y < area.y0 || y > area.y1) continue;
-        cairo_move_to(cr, area.x0, y);
-        cairo_line_to(cr, area.x1, y);
+        p = line({area.x0, y}, {area.x1, y});
       }
-      cairo_stroke(cr);
-      cairo_set_dash(cr, nullptr, 0, 0);
+      canvas.stroke(p, level.colour, kLevelLine);
     }
   }
 
   // The levels' texts over the curves, each on a background: at the right
-  // end of the line, or outside a fan's last ray.
+  // end of the line, or inside a fan beside its last ray.
   void levelTexts() {
-    useFont(cr, Face::sans, kNoteSize);
     for (const Level& level : plot.levels) {
       if (level.text.empty()) continue;
-      const double w = textWidth(cr, level.text);
+      const double w = textWidth(level.text, kNoteSize);
       double x = 0, y = 0;
       Align align = Align::end;
       if (polar()) {
@@ -281,26 +291,17 @@ struct Drawer {
       }
       const double left = align == Align::end ? x - w : x;
       labelBackground({left - 2, y - kNoteSize + 1, left + w + 2, y + 3});
-      setColour(cr, level.colour);
-      text(level.text, x, y, align);
+      text(level.text, x, y, align, kNoteSize, level.colour);
     }
   }
 
   // A marker in a polar plot: a ray at its angle, its text beyond the rim.
   void polarMarker(const Marker& m) {
     if (m.x < frame.xMin || m.x > frame.xMax) return;
-    setColour(cr, m.colour);
-    cairo_set_line_width(cr, 1.4);
-    const double dash[] = {9, 3, 2, 3};
-    cairo_set_dash(cr, dash, 4, 0);
-    cairo_move_to(cr, frame.centreX, frame.centreY);
-    const Point rim = frame.polarAt(m.x, 1);
-    cairo_line_to(cr, rim.x, rim.y);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    useFont(cr, Face::sans, kNoteSize);
+    canvas.stroke(line({frame.centreX, frame.centreY}, frame.polarAt(m.x, 1)), m.colour,
+                  kMarkerLine);
     const Point out = frame.polarAt(m.x, 1.0 + 30 / frame.radius);
-    text(m.text, out.x, out.y, Align::centre);
+    text(m.text, out.x, out.y, Align::centre, kNoteSize, m.colour);
   }
 
   void markers() {
@@ -311,96 +312,61 @@ struct Drawer {
       }
       const double x = frame.toX(m.x);
       if (x < area.x0 || x > area.x1) continue;
-      setColour(cr, m.colour);
-      cairo_set_line_width(cr, 1.4);
-      const double dash[] = {9, 3, 2, 3};
-      cairo_set_dash(cr, dash, 4, 0);
-      cairo_move_to(cr, x, area.y0);
-      cairo_line_to(cr, x, area.y1);
-      cairo_stroke(cr);
-      cairo_set_dash(cr, nullptr, 0, 0);
+      canvas.stroke(line({x, area.y0}, {x, area.y1}), m.colour, kMarkerLine);
       if (m.text.empty()) continue;
-      useFont(cr, Face::sans, kNoteSize);
-      const double w = textWidth(cr, m.text);
+      const double w = textWidth(m.text, kNoteSize);
       const bool right = x + 6 + w <= area.x1 - 4;
       const double tx = right ? x + 5 : x - 5;
       const double ty = area.y0 + 16;
       labelBackground(
           {right ? tx - 2 : tx - w - 2, ty - kNoteSize, right ? tx + w + 2 : tx + 2, ty + 4});
-      setColour(cr, m.colour);
-      text(m.text, tx, ty, right ? Align::start : Align::end);
+      text(m.text, tx, ty, right ? Align::start : Align::end, kNoteSize, m.colour);
     }
   }
 
   void labelBackground(const Box& b) {
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-    cairo_fill(cr);
+    canvas.fill(box(b), kWhite, 0.85);
     taken.push_back(b);
   }
 
   void curves(CurveStyle style) {
+    const Stroke main{2.4, {}, true}, companion{1.1, {5, 3}, true};
     for (const Curve& c : plot.curves) {
       if (c.style != style || c.points.empty()) continue;
-      setColour(cr, c.colour);
-      if (style == CurveStyle::main) {
-        cairo_set_line_width(cr, 2.4);
-      } else {
-        cairo_set_line_width(cr, 1.1);
-        const double dash[] = {5, 3};
-        cairo_set_dash(cr, dash, 2, 0);
-      }
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
       // A point that is not finite breaks the curve; the pieces stay one path.
-      bool open = false;
+      Path p;
       for (const Point& q : c.points) {
         if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
-          open = false;
+          p.newSubPath();
           continue;
         }
-        const Point d = frame.at(q);
-        if (open)
-          cairo_line_to(cr, d.x, d.y);
-        else
-          cairo_move_to(cr, d.x, d.y);
-        open = true;
+        p.lineTo(frame.at(q));
       }
-      cairo_stroke(cr);
-      cairo_set_dash(cr, nullptr, 0, 0);
+      canvas.stroke(p, c.colour, style == CurveStyle::main ? main : companion);
     }
   }
 
   void dots() {
-    for (const Dots& d : plot.dots) {
-      setColour(cr, d.colour);
+    for (const Dots& d : plot.dots)
       for (const Point& q : d.points) {
         if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;
-        const Point at = frame.at(q);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, at.x, at.y, 3.2, 0, 2 * M_PI);
-        cairo_fill(cr);
+        Path p;
+        p.circle(frame.at(q), 3.2);
+        canvas.fill(p, d.colour, 1);
       }
-    }
   }
 
   // The fan's outline, the angles beyond the rim, the levels along its first
   // ray, and the two labels under it.
   void polarAxes() {
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, frame.centreX, frame.centreY);
-    cairo_arc(cr, frame.centreX, frame.centreY, frame.radius, deviceAngle(frame.xMin),
-              deviceAngle(frame.xMax));
-    cairo_close_path(cr);
-    cairo_stroke(cr);
-    useFont(cr, Face::sans, kTickSize);
+    canvas.stroke(fan(frame.radius), kBlack, {1, {}, false});
     const double xs = chooseStep(plot.x), ys = chooseStep(plot.y);
     const int xd = decimalsFor(xs), yd = decimalsFor(ys);
     for (double v : ticks(plot.x, xs)) {
       const Point p = frame.polarAt(v, 1.0 + 14 / frame.radius);
       const std::string label = tickText(v, xd) + "\u00b0";
-      const double w = textWidth(cr, label);
-      text(label, p.x, p.y + 4, Align::centre);
+      const double w = textWidth(label, kTickSize);
+      text(label, p.x, p.y + 4, Align::centre, kTickSize, kBlack);
       taken.push_back({p.x - w / 2, p.y - 8, p.x + w / 2, p.y + 6});
     }
     // Outwards across the first ray, away from the fan.
@@ -410,11 +376,11 @@ struct Drawer {
       text(tickText(v, yd), p.x + 7 * std::cos(a), p.y + 7 * std::sin(a) + 4,
            std::cos(a) < -0.3  ? Align::end
            : std::cos(a) > 0.3 ? Align::start
-                               : Align::centre);
+                               : Align::centre,
+           kTickSize, kBlack);
     }
-    useFont(cr, Face::sans, kLabelSize);
-    text(plot.x.label, area.x0, plot.height - 14, Align::start);
-    text(plot.y.label, area.x1, plot.height - 14, Align::end);
+    text(plot.x.label, area.x0, plot.height - 14, Align::start, kLabelSize, kBlack);
+    text(plot.y.label, area.x1, plot.height - 14, Align::end, kLabelSize, kBlack);
   }
 
   void axes() {
@@ -422,42 +388,29 @@ struct Drawer {
       polarAxes();
       return;
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-    cairo_stroke(cr);
-    useFont(cr, Face::sans, kTickSize);
+    const Stroke thin{1, {}, false};
+    canvas.stroke(box(area), kBlack, thin);
     const double xs = chooseStep(plot.x), ys = chooseStep(plot.y);
     const int xd = decimalsFor(xs), yd = decimalsFor(ys);
     for (double v : ticks(plot.x, xs)) {
       const double x = frame.toX(v);
-      cairo_move_to(cr, x, area.y1);
-      cairo_line_to(cr, x, area.y1 + 5);
-      cairo_stroke(cr);
-      text(tickText(v, xd), x, area.y1 + 19, Align::centre);
+      canvas.stroke(line({x, area.y1}, {x, area.y1 + 5}), kBlack, thin);
+      text(tickText(v, xd), x, area.y1 + 19, Align::centre, kTickSize, kBlack);
     }
     for (double v : ticks(plot.y, ys)) {
       const double y = frame.toY(v);
-      cairo_move_to(cr, area.x0 - 5, y);
-      cairo_line_to(cr, area.x0, y);
-      cairo_stroke(cr);
-      text(tickText(v, yd), area.x0 - 8, y + 4, Align::end);
+      canvas.stroke(line({area.x0 - 5, y}, {area.x0, y}), kBlack, thin);
+      text(tickText(v, yd), area.x0 - 8, y + 4, Align::end, kTickSize, kBlack);
     }
-    useFont(cr, Face::sans, kLabelSize);
-    text(plot.x.label, (area.x0 + area.x1) / 2, area.y1 + 40, Align::centre);
-    cairo_save(cr);
-    cairo_translate(cr, area.x0 - 56, (area.y0 + area.y1) / 2);
-    cairo_rotate(cr, -M_PI / 2);
-    text(plot.y.label, 0, 0, Align::centre);
-    cairo_restore(cr);
+    text(plot.x.label, (area.x0 + area.x1) / 2, area.y1 + 40, Align::centre, kLabelSize, kBlack);
+    text(plot.y.label, area.x0 - 56, (area.y0 + area.y1) / 2, Align::centre, kLabelSize, kBlack,
+         -90);
   }
 
   void title() {
-    useFont(cr, Face::sans, kTitleSize);
-    cairo_set_source_rgb(cr, 0, 0, 0);
     double y = 24;
-    for (const std::string& line : plot.title) {
-      text(line, plot.width / 2, y, Align::centre);
+    for (const std::string& t : plot.title) {
+      text(t, plot.width / 2, y, Align::centre, kTitleSize, kBlack);
       y += 21;
     }
   }
@@ -475,9 +428,8 @@ struct Drawer {
     for (const Dots& d : plot.dots)
       if (!d.label.empty()) entries.push_back({&d.label, d.colour, 2});
     if (!plot.legend || entries.empty()) return;
-    useFont(cr, Face::sans, kNoteSize);
     double textW = 0;
-    for (const Entry& e : entries) textW = std::max(textW, textWidth(cr, *e.text));
+    for (const Entry& e : entries) textW = std::max(textW, textWidth(*e.text, kNoteSize));
     const double rowH = 17, w = 40 + textW + 10, h = 8 + rowH * double(entries.size());
     const double inset = 8;
     const Box corners[] = {
@@ -498,29 +450,23 @@ struct Drawer {
       }
       if (bestScore < 0 || score < bestScore) best = b, bestScore = score;
     }
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
-    cairo_rectangle(cr, best.x0, best.y0, w, h);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
-    cairo_set_line_width(cr, 0.8);
-    cairo_rectangle(cr, best.x0, best.y0, w, h);
-    cairo_stroke(cr);
+    canvas.fill(box(best), kWhite, 0.92);
+    canvas.stroke(box(best), kLegendEdge, {0.8, {}, false});
     taken.push_back(best);
     double y = best.y0 + 4 + rowH / 2;
     for (const Entry& e : entries) {
       // Samples are fills, so each curve stays one stroked path in its colour.
-      setColour(cr, e.colour);
       const double sx = best.x0 + 8;
+      Path sample;
       if (e.kind == 0) {
-        cairo_rectangle(cr, sx, y - 1.2, 26, 2.4);
+        sample.rectangle(sx, y - 1.2, 26, 2.4);
       } else if (e.kind == 1) {
-        for (int i = 0; i < 4; ++i) cairo_rectangle(cr, sx + i * 7, y - 0.55, 4.5, 1.1);
+        for (int i = 0; i < 4; ++i) sample.rectangle(sx + i * 7, y - 0.55, 4.5, 1.1);
       } else {
-        cairo_rectangle(cr, sx + 10, y - 3, 6, 6);
+        sample.rectangle(sx + 10, y - 3, 6, 6);
       }
-      cairo_fill(cr);
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      text(*e.text, sx + 32, y + 4, Align::start);
+      canvas.fill(sample, e.colour, 1);
+      text(*e.text, sx + 32, y + 4, Align::start, kNoteSize, kBlack);
       y += rowH;
     }
   }
@@ -532,14 +478,12 @@ struct Drawer {
       const Point d = frame.at(m.at);
       points.push_back({d.x - 5, d.y - 5, d.x + 5, d.y + 5});
     }
-    useFont(cr, Face::sans, kNoteSize);
-    for (std::size_t i = 0; i < plot.marks.size(); ++i) {
-      const MarkedPoint& m = plot.marks[i];
+    for (const MarkedPoint& m : plot.marks) {
       if (m.text.empty()) continue;
       const Point at = frame.at(m.at);
       const double x = at.x, y = at.y;
       double w = 0;
-      for (const std::string& line : m.text) w = std::max(w, textWidth(cr, line));
+      for (const std::string& t : m.text) w = std::max(w, textWidth(t, kNoteSize));
       w += 8;
       const double h = 4 + 14 * double(m.text.size());
       Box best{};
@@ -562,28 +506,19 @@ struct Drawer {
       }
       const double bx = std::clamp(best.x0 < x ? best.x1 : best.x0, best.x0, best.x1);
       const double by = best.y1 < y ? best.y1 : best.y0;
-      cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-      cairo_set_line_width(cr, 0.7);
-      cairo_move_to(cr, x, y);
-      cairo_line_to(cr, bx, by);
-      cairo_stroke(cr);
-      cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-      cairo_rectangle(cr, best.x0, best.y0, best.x1 - best.x0, best.y1 - best.y0);
-      cairo_fill(cr);
+      canvas.stroke(line({x, y}, {bx, by}), kLeader, {0.7, {}, false});
+      canvas.fill(box(best), kWhite, 0.9);
       taken.push_back(best);
-      setColour(cr, m.colour);
       double ty = best.y0 + 14;
-      for (const std::string& line : m.text) {
-        text(line, best.x0 + 4, ty, Align::start);
+      for (const std::string& t : m.text) {
+        text(t, best.x0 + 4, ty, Align::start, kNoteSize, m.colour);
         ty += 14;
       }
     }
     for (const MarkedPoint& m : plot.marks) {
-      setColour(cr, m.colour);
-      const Point d = frame.at(m.at);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, d.x, d.y, 4.5, 0, 2 * M_PI);
-      cairo_fill(cr);
+      Path p;
+      p.circle(frame.at(m.at), 4.5);
+      canvas.fill(p, m.colour, 1);
     }
   }
 
@@ -596,7 +531,7 @@ struct Drawer {
     curves(CurveStyle::main);
     curves(CurveStyle::companion);
     dots();
-    cairo_restore(cr);
+    canvas.unclip();
     levelTexts();
     markers();
     axes();
@@ -605,110 +540,6 @@ struct Drawer {
     title();
   }
 };
-
-// cairo numbers the SVG's surfaces with a counter of the whole process; the
-// ids are renumbered in the order they appear so every render is the same.
-std::string canonicalSvg(const std::string& svg) {
-  static const std::regex id("surface([0-9]+)");
-  std::vector<std::string> seen;
-  std::string out;
-  auto last = svg.cbegin();
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), id); it != std::sregex_iterator();
-       ++it) {
-    const std::string n = (*it)[1].str();
-    auto found = std::find(seen.begin(), seen.end(), n);
-    if (found == seen.end()) found = seen.insert(seen.end(), n);
-    out.append(last, svg.cbegin() + it->position());
-    out += "surface" + std::to_string(found - seen.begin() + 1);
-    last = svg.cbegin() + it->position() + it->length();
-  }
-  out.append(last, svg.cend());
-  return out;
-}
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string decimal(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", std::abs(v) < 0.005 ? 0.0 : v);
-  return buffer;
-}
-
-// The texts as <text> elements over the drawing, in the face the other
-// formats draw with (its family named first, a generic family after it), each
-// stretched to the width it was laid out with, so that another face keeps
-// the layout.
-std::string textElements(const std::vector<TextRun>& runs) {
-  std::string out = "<g font-family=\"" + std::string(kFontFamilies) + "\">\n";
-  for (const TextRun& r : runs) {
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%02x%02x%02x",
-                  static_cast<unsigned>(std::lround(r.colour.r * 255)),
-                  static_cast<unsigned>(std::lround(r.colour.g * 255)),
-                  static_cast<unsigned>(std::lround(r.colour.b * 255)));
-    out += "<text x=\"" + decimal(r.x) + "\" y=\"" + decimal(r.y) + "\" font-size=\"" +
-           decimal(r.size) + "\" fill=\"" + colour + "\" textLength=\"" + decimal(r.width) +
-           "\" lengthAdjust=\"spacingAndGlyphs\"";
-    if (std::abs(r.degrees) > 0.01)
-      out += " transform=\"rotate(" + decimal(r.degrees) + " " + decimal(r.x) + " " + decimal(r.y) +
-             ")\"";
-    out += " xml:space=\"preserve\">" + escaped(r.text) + "</text>\n";
-  }
-  return out + "</g>\n";
-}
-
-std::string withTexts(const std::string& svg, const std::vector<TextRun>& runs) {
-  const std::size_t end = svg.rfind("</svg>");
-  if (end == std::string::npos) return svg;
-  return svg.substr(0, end) + textElements(runs) + svg.substr(end);
-}
-
-}  // namespace
-
-void drawPlot(cairo_t* cr, const Plot& plot) {
-  cairo_save(cr);
-  Drawer(cr, plot, nullptr).draw();
-  cairo_restore(cr);
-}
-
-}  // namespace detail
-
-const char* extension(Format format) {
-  switch (format) {
-    case Format::svg: return "svg";
-    case Format::png: return "png";
-    case Format::pdf: return "pdf";
-  }
-  return "svg";
-}
-
-std::vector<double> axisTicks(const Axis& axis) {
-  return detail::ticks(axis, detail::chooseStep(axis));
-}
-
-Point Frame::polarAt(double degrees, double r) const {
-  const double a = degrees * M_PI / 180;
-  return {centreX + r * radius * std::sin(a), centreY - r * radius * std::cos(a)};
-}
-
-Point Frame::at(const Point& p) const {
-  if (!polar) return {toX(p.x), toY(p.y)};
-  return polarAt(p.x, std::max(0.0, (p.y - yMin) / (yMax - yMin)));
-}
-
-namespace {
 
 // The unit fan's bounding box: the centre and the arc from `from` to `to`
 // degrees, with the directions straight left, up, right and down it holds.
@@ -726,6 +557,29 @@ void fanBounds(double from, double to, double& x0, double& x1, double& y0, doubl
 }
 
 }  // namespace
+
+void drawPlot(Canvas& canvas, const Plot& plot) { Drawer(canvas, plot).draw(); }
+
+const char* extension(Format format) {
+  switch (format) {
+    case Format::svg: return "svg";
+    case Format::png: return "png";
+    case Format::pdf: return "pdf";
+  }
+  return "svg";
+}
+
+std::vector<double> axisTicks(const Axis& axis) { return ticks(axis, chooseStep(axis)); }
+
+Point Frame::polarAt(double degrees, double r) const {
+  const double a = degrees * M_PI / 180;
+  return {centreX + r * radius * std::sin(a), centreY - r * radius * std::cos(a)};
+}
+
+Point Frame::at(const Point& p) const {
+  if (!polar) return {toX(p.x), toY(p.y)};
+  return polarAt(p.x, std::max(0.0, (p.y - yMin) / (yMax - yMin)));
+}
 
 Frame plotFrame(const Plot& plot) {
   Frame f;
@@ -753,44 +607,6 @@ Frame plotFrame(const Plot& plot) {
     f.centreY = f.top + ((f.bottom - f.top) - f.radius * h) / 2 + f.radius * y1;
   }
   return f;
-}
-
-std::string renderPlot(const Plot& plot, Format format) {
-  std::string bytes;
-  cairo_surface_t* surface = nullptr;
-  const int pixelsW = static_cast<int>(std::lround(plot.width));
-  const int pixelsH = static_cast<int>(std::lround(plot.height));
-  switch (format) {
-    case Format::svg:
-      surface =
-          cairo_svg_surface_create_for_stream(detail::appendBytes, &bytes, plot.width, plot.height);
-      break;
-    case Format::pdf:
-      surface =
-          cairo_pdf_surface_create_for_stream(detail::appendBytes, &bytes, plot.width, plot.height);
-      detail::fixPdfMetadata(surface);
-      break;
-    case Format::png:
-      surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelsW, pixelsH);
-      break;
-  }
-  cairo_t* cr = cairo_create(surface);
-  std::vector<detail::TextRun> texts;
-  cairo_save(cr);
-  detail::Drawer(cr, plot, format == Format::svg ? &texts : nullptr).draw();
-  cairo_restore(cr);
-  cairo_destroy(cr);
-  if (format == Format::png) {
-    cairo_surface_flush(surface);
-    cairo_surface_write_to_png_stream(surface, detail::appendBytes, &bytes);
-  }
-  cairo_surface_finish(surface);
-  cairo_surface_destroy(surface);
-  return format == Format::svg ? detail::withTexts(detail::canonicalSvg(bytes), texts) : bytes;
-}
-
-bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error) {
-  return detail::writeFileReplacing(path, renderPlot(plot, format), error);
 }
 
 }  // namespace pictures

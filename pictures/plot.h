@@ -113,14 +113,6 @@ struct Plot {
   double height = 560;
 };
 
-// How a radiation pattern is drawn (figures.h draws it).
-struct PatternView {
-  double rangeDeg = 0;    // the largest angle drawn; 0: where the data end
-  double floorDb = -40;   // lower values lie on the floor; 0 or above: -40
-  bool twoSided = false;  // from -range to range, the pattern mirrored
-  bool polar = false;     // a fan with the level along its radius
-};
-
 // Where the plot's area lies in the drawing of plot alone, and the mapping
 // of data to device coordinates inside it.
 struct Frame {
@@ -141,11 +133,9 @@ Frame plotFrame(const Plot& plot);
 // The values an axis is ticked and labelled at.
 std::vector<double> axisTicks(const Axis& axis);
 
-// The bytes of the file. The same plot gives the same bytes in every run.
-std::string renderPlot(const Plot& plot, Format format);
-
-// Writes the file under a temporary name in the same directory and renames
-// it to path. On failure returns false with the reason in *error (if given).
-bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error);
+// The SVG document of the plot (no font or drawing library needed); the
+// same plot gives the same bytes in every run. PNG and PDF are drawn by
+// pictures_cairo (pictures/cairo/cairo_drawing.h).
+std::string renderSvg(const Plot& plot);
 
 }  // namespace pictures

@@ -2,7 +2,6 @@
 // then pages of plots.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,24 +47,7 @@ ReportLayout reportLayout();
 // The pdftotext options above, as separate arguments.
 std::vector<std::string> pdftotextArguments();
 
-// The document's bytes; the same sheets and plots give the same bytes.
-std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
-                            const std::vector<PlotPage>& plotPages);
-// The same with the plot pages asked for once the sheets are drawn, so that
-// a caller can make them meanwhile.
-// `heading`, when given, is a line above the top margin of every page (a
-// student's name and group).
-std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
-                                const std::function<std::vector<PlotPage>()>& plotPages,
-                                const std::string& heading = "");
-
-// Writes the document under a temporary name beside path and renames it to
-// path (an existing file is replaced). On failure returns false with the
-// reason in *error (if given).
-bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& sheets,
-                    const std::vector<PlotPage>& plotPages, std::string* error);
-bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
-                        const std::function<std::vector<PlotPage>()>& plotPages, std::string* error,
-                        const std::string& heading = "");
+// The document itself is drawn with cairo (renderReportPdfLazy and the
+// functions beside it in pictures/cairo/cairo_drawing.h).
 
 }  // namespace pictures

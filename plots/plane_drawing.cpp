@@ -36,12 +36,12 @@ double decibels(double field) {
 
 }  // namespace
 
-pictures::PatternPlane patternPlane(std::string name, const std::function<double(double)>& pattern,
-                                    const std::vector<pictures::Point>& rows,
-                                    const std::function<double(double)>& companion,
-                                    const analysis::BeamFigures& figures, double last,
-                                    double chartEnd, const std::vector<double>& sampled) {
-  pictures::PatternPlane plane;
+PatternPlane patternPlane(std::string name, const std::function<double(double)>& pattern,
+                          const std::vector<pictures::Point>& rows,
+                          const std::function<double(double)>& companion,
+                          const analysis::BeamFigures& figures, double last, double chartEnd,
+                          const std::vector<double>& sampled) {
+  PatternPlane plane;
   plane.name = std::move(name);
   const std::vector<double> steps = equalSteps(last, curveSteps(last, chartEnd));
   std::vector<double> extra;

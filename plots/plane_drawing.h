@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "beam_figures.h"
-#include "figures.h"
+#include "plot_figures.h"
 
 namespace plots::detail {
 
@@ -27,10 +27,10 @@ int curveSteps(double last, double chartEnd);
 
 // `sampled`: the pattern at equalSteps(last) when taken beforehand (empty:
 // taken here); the curve has curveSteps(last, chartEnd) steps.
-pictures::PatternPlane patternPlane(std::string name, const std::function<double(double)>& pattern,
-                                    const std::vector<pictures::Point>& rows,
-                                    const std::function<double(double)>& companion,
-                                    const analysis::BeamFigures& figures, double last,
-                                    double chartEnd, const std::vector<double>& sampled);
+PatternPlane patternPlane(std::string name, const std::function<double(double)>& pattern,
+                          const std::vector<pictures::Point>& rows,
+                          const std::function<double(double)>& companion,
+                          const analysis::BeamFigures& figures, double last, double chartEnd,
+                          const std::vector<double>& sampled);
 
 }  // namespace plots::detail

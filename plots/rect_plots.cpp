@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "figures.h"
 #include "plane_drawing.h"
+#include "plot_figures.h"
 
 namespace plots {
 
@@ -70,9 +70,8 @@ bool samePattern(const rect::RectPlaneResult& a, const rect::RectPlaneResult& b)
 
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
                                const std::optional<PlaneFigures>& e,
-                               const std::optional<PlaneFigures>& h,
-                               const pictures::PatternView& view) {
-  pictures::PatternFigure figure;
+                               const std::optional<PlaneFigures>& h, const PatternView& view) {
+  PatternFigure figure;
   figure.view = view;
   figure.title = {"Диаграмма направленности прямоугольного раскрыва"};
   // Planes with the same pattern row for row are one curve with one set of
@@ -90,7 +89,7 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
     std::vector<Point> rows;
     for (const auto& row : plane.pattern) rows.push_back({row.thetaDeg, row.value});
     const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().thetaDeg;
-    const double last = pictures::drawnRange(view, chartEnd);
+    const double last = drawnRange(view, chartEnd);
     figure.planes.push_back(detail::patternPlane(
         same     ? "Плоскости E и H"
         : eField ? "Плоскость E"
@@ -103,18 +102,18 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
     figure.title.push_back(planeText(planeInputs(inputs, eField), eField ? "E" : "H") + ", шаг " +
                            number(plane.patternStep) + "°");
   }
-  return pictures::patternPlot(figure);
+  return patternPlot(figure);
 }
 
 pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs,
                                     const rect::RectResult& result) {
-  pictures::DistributionFigure figure;
+  DistributionFigure figure;
   figure.title = {"Амплитудное распределение в раскрыве", planeText(inputs.ePlane, "E", false),
                   planeText(inputs.hPlane, "H", false)};
   for (bool eField : {true, false}) {
     const rect::RectPlaneInputs& in = planeInputs(inputs, eField);
     const rect::RectPlaneResult& plane = planeResult(result, eField);
-    pictures::Distribution d;
+    Distribution d;
     d.name = eField ? "Плоскость E" : "Плоскость H";
     for (int i = 0; i <= 200; ++i)
       d.values.push_back({i / 200.0, amplitudeAt(in, plane, i / 200.0)});
@@ -122,12 +121,12 @@ pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs,
       d.rows.push_back({rect::coordinateOf(i), plane.distributionTable[i - 1]});
     figure.planes.push_back(std::move(d));
   }
-  return pictures::distributionPlot(figure);
+  return distributionPlot(figure);
 }
 
 std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs, const rect::RectResult& result,
                                  const PlaneFigures& e, const PlaneFigures& h,
-                                 const pictures::PatternView& view) {
+                                 const PatternView& view) {
   std::vector<NamedPlot> plots;
   plots.push_back({"pattern", rectPatternPlot(inputs, result, e, h, view)});
   plots.push_back({"distribution", rectDistributionPlot(inputs, result)});

@@ -15,13 +15,12 @@ namespace plots {
 // The planes drawn are those given figures (E, H or both), E first.
 pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectResult& result,
                                const std::optional<PlaneFigures>& e,
-                               const std::optional<PlaneFigures>& h,
-                               const pictures::PatternView& view = {});
+                               const std::optional<PlaneFigures>& h, const PatternView& view = {});
 pictures::Plot rectDistributionPlot(const rect::RectInputs& inputs, const rect::RectResult& result);
 
 // Both plots of a variant: the pattern with both planes, the distributions.
 std::vector<NamedPlot> rectPlots(const rect::RectInputs& inputs, const rect::RectResult& result,
                                  const PlaneFigures& e, const PlaneFigures& h,
-                                 const pictures::PatternView& view = {});
+                                 const PatternView& view = {});
 
 }  // namespace plots

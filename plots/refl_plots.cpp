@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "figures.h"
 #include "parallel.h"
 #include "plane_drawing.h"
+#include "plot_figures.h"
 
 namespace plots {
 
@@ -46,13 +46,13 @@ std::vector<double> patternCurve(const refl::ReflResult& result) {
 }
 
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                               const PlaneFigures& figures, const pictures::PatternView& view) {
+                               const PlaneFigures& figures, const PatternView& view) {
   std::vector<Point> rows;
   for (const auto& row : result.pattern) rows.push_back({row.thetaDeg, row.value});
   const double chartEnd = lastAngle(result);
-  const double last = pictures::drawnRange(view, chartEnd);
+  const double last = drawnRange(view, chartEnd);
 
-  pictures::PatternFigure figure;
+  PatternFigure figure;
   figure.view = view;
   figure.title = {
       "Диаграмма направленности параболической антенны, шаг " + number(result.patternStep) + "°",
@@ -61,7 +61,7 @@ pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflR
       "", [&](double theta) { return refl::reflPatternAt(result, static_cast<float>(theta)); },
       rows, figures.companion, figures.beam, last, chartEnd,
       last == chartEnd ? figures.curve : std::vector<double>{}));
-  return pictures::patternPlot(figure);
+  return patternPlot(figure);
 }
 
 std::optional<double> edgeTaperDb(double feedAtEdge, double halfAngleDeg) {
@@ -84,10 +84,10 @@ std::optional<double> feedExponentForTaper(double taperDb, double halfAngleDeg, 
 
 namespace {
 
-pictures::FeedFigure feedFigure(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
+FeedFigure feedFigure(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
   const float chartStep = result.feedChartStep;
   const double last = 20.0 * chartStep;
-  pictures::FeedFigure figure;
+  FeedFigure figure;
   figure.title = {"Диаграмма направленности облучателя",
                   feedText(inputs) + ", R0/F = " + number(inputs.radiusToFocus)};
   for (int i = 0; i <= detail::kCurvePoints / 2; ++i) {
@@ -105,17 +105,17 @@ pictures::FeedFigure feedFigure(const refl::ReflInputs& inputs, const refl::Refl
 }  // namespace
 
 pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  return pictures::feedPlot(feedFigure(inputs, result));
+  return feedPlot(feedFigure(inputs, result));
 }
 
 pictures::Plot reflFeedDbPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  pictures::FeedFigure figure = feedFigure(inputs, result);
+  FeedFigure figure = feedFigure(inputs, result);
   figure.title[0] = "Диаграмма направленности облучателя, дБ";
-  return pictures::feedDbPlot(figure);
+  return feedDbPlot(figure);
 }
 
 pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::ReflResult& result) {
-  pictures::ApertureFigure figure;
+  ApertureFigure figure;
   figure.title = {"Амплитуда поля в раскрыве зеркала",
                   mirrorText(inputs) + ", " + feedText(inputs)};
   // The fine table starts at r = 0.01 (its entry at the centre is never
@@ -127,11 +127,11 @@ pictures::Plot reflAperturePlot(const refl::ReflInputs& inputs, const refl::Refl
   for (int i = 1; i <= refl::kApertureTableSize; ++i)
     figure.rows.push_back({(i - 1) / 10.0, result.apertureAmplitude[i]});
   figure.blocked = inputs.blockageRatio;
-  return pictures::aperturePlot(figure);
+  return aperturePlot(figure);
 }
 
 std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                                 const PlaneFigures& figures, const pictures::PatternView& view) {
+                                 const PlaneFigures& figures, const PatternView& view) {
   std::vector<NamedPlot> plots;
   plots.push_back({"pattern", reflPatternPlot(inputs, result, figures, view)});
   plots.push_back({"feed", reflFeedPlot(inputs, result)});

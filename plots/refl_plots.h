@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "beam_figures.h"
-#include "plot.h"
+#include "plot_figures.h"
 #include "refl_model.h"
 
 namespace plots {
@@ -32,7 +32,7 @@ std::vector<double> patternCurve(const refl::ReflResult& result);
 // The view's range, when given, replaces the chart's: the curves are drawn
 // to it (the pattern functions hold at any angle).
 pictures::Plot reflPatternPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                               const PlaneFigures& figures, const pictures::PatternView& view = {});
+                               const PlaneFigures& figures, const PatternView& view = {});
 pictures::Plot reflFeedPlot(const refl::ReflInputs& inputs, const refl::ReflResult& result);
 // The feed in dB with the mirror edge, the feed's level there and the edge
 // taper.
@@ -57,7 +57,6 @@ struct NamedPlot {
 // The plots of a variant in the order of a report's plot page: the
 // pattern, the feed, the feed in dB, the aperture field.
 std::vector<NamedPlot> reflPlots(const refl::ReflInputs& inputs, const refl::ReflResult& result,
-                                 const PlaneFigures& figures,
-                                 const pictures::PatternView& view = {});
+                                 const PlaneFigures& figures, const PatternView& view = {});
 
 }  // namespace plots

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <map>
 
-#include "figures.h"
 #include "palette.h"
 #include "parallel.h"
 #include "plane_drawing.h"
+#include "plot_figures.h"
 
 namespace plots {
 
@@ -166,17 +166,17 @@ std::vector<NamedPlot> sweepPlots(const SweepPlotsInput& input) {
     if (std::none_of(figure.program.begin(), figure.program.end(),
                      [](const auto& v) { return v.has_value(); }))
       continue;
-    for (std::size_t first = 0; first < combinations; first += pictures::kMostSeries) {
-      pictures::SweepFigure f;
+    for (std::size_t first = 0; first < combinations; first += kMostSeries) {
+      SweepFigure f;
       f.title = titleWith(nameAndUnit(figureLabel(figure.name)).first + " в зависимости от " +
                               nameAndUnit(parameterLabel(x.name)).first,
                           input.fixedTitle);
       f.xLabel = parameterLabel(x.name);
       f.yLabel = figureLabel(figure.name);
       std::vector<std::size_t> held;
-      const std::size_t last = std::min(combinations, first + pictures::kMostSeries);
+      const std::size_t last = std::min(combinations, first + kMostSeries);
       for (std::size_t c = first; c < last; ++c) {
-        pictures::SweepSeries series;
+        SweepSeries series;
         const std::vector<std::size_t> places = placesOf(input.swept, c * along);
         for (std::size_t k = 0; k + 1 < input.swept.size(); ++k)
           series.label += (series.label.empty() ? "" : ", ") +
@@ -193,7 +193,7 @@ std::vector<NamedPlot> sweepPlots(const SweepPlotsInput& input) {
         }
         f.series.push_back(std::move(series));
       }
-      plots.push_back({"", pictures::sweepPlot(f)});
+      plots.push_back({"", sweepPlot(f)});
       // The swept parameter first, then the values of the others it holds.
       std::string rest = "-" + figure.name + sweptPart(input.swept, held, input.swept.size() - 1);
       for (std::size_t k = 0; k + 1 < input.swept.size(); ++k)
@@ -209,8 +209,8 @@ namespace {
 
 OverlaidPattern overlaid(const std::function<double(double)>& pattern,
                          const std::function<double(double)>& companion, double chartEnd,
-                         const pictures::PatternView& view) {
-  const double last = pictures::drawnRange(view, chartEnd);
+                         const PatternView& view) {
+  const double last = drawnRange(view, chartEnd);
   const std::vector<double> angles = detail::equalSteps(last, detail::curveSteps(last, chartEnd));
   const std::vector<std::vector<double>> values = detail::valuesAt({pattern, companion}, angles);
   OverlaidPattern out;
@@ -225,7 +225,7 @@ OverlaidPattern overlaid(const std::function<double(double)>& pattern,
 
 OverlaidPattern reflOverlaid(const refl::ReflResult& result,
                              const std::function<double(double)>& companion,
-                             const pictures::PatternView& view) {
+                             const PatternView& view) {
   const double chartEnd =
       result.pattern.empty() ? result.patternEnd : result.pattern.back().thetaDeg;
   return overlaid(
@@ -235,7 +235,7 @@ OverlaidPattern reflOverlaid(const refl::ReflResult& result,
 
 OverlaidPattern rectOverlaid(const rect::RectResult& result, bool eField,
                              const std::function<double(double)>& companion,
-                             const pictures::PatternView& view) {
+                             const PatternView& view) {
   const rect::RectPlaneResult& plane = eField ? result.ePlane : result.hPlane;
   const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().thetaDeg;
   return overlaid(
@@ -245,26 +245,26 @@ OverlaidPattern rectOverlaid(const rect::RectResult& result, bool eField,
 
 std::vector<NamedPlot> overlayPlots(const SweepPlotsInput& input,
                                     const std::vector<OverlaidPattern>& runs,
-                                    const pictures::PatternView& view, const std::string& kind,
+                                    const PatternView& view, const std::string& kind,
                                     const std::string& what) {
   if (runs.size() < 2) return {};
   std::vector<NamedPlot> plots;
   std::vector<std::string> rests;
-  for (std::size_t first = 0; first < runs.size(); first += pictures::kMostSeries) {
-    pictures::OverlayFigure f;
+  for (std::size_t first = 0; first < runs.size(); first += kMostSeries) {
+    OverlayFigure f;
     f.title = titleWith(what, input.fixedTitle);
     f.view = view;
     std::vector<std::size_t> held;
-    for (std::size_t i = first; i < std::min(runs.size(), first + pictures::kMostSeries); ++i) {
+    for (std::size_t i = first; i < std::min(runs.size(), first + kMostSeries); ++i) {
       held.push_back(i);
-      pictures::OverlayRun run{"", runs[i].pattern, runs[i].companion};
+      OverlayRun run{"", runs[i].pattern, runs[i].companion};
       const std::vector<std::size_t> places = placesOf(input.swept, i);
       for (std::size_t k = 0; k < input.swept.size(); ++k)
         run.label += (run.label.empty() ? "" : ", ") +
                      settingText(input.swept[k].name, input.swept[k].values.at(places[k]));
       f.runs.push_back(std::move(run));
     }
-    plots.push_back({"", pictures::overlayPlot(f)});
+    plots.push_back({"", overlayPlot(f)});
     std::string rest;
     for (std::size_t k = 0; k < input.swept.size(); ++k) rest += sweptPart(input.swept, held, k);
     rests.push_back(rest);

@@ -46,7 +46,7 @@ std::string parameterLabel(const std::string& name);
 // "r0_f = 1.3" as a legend or a title says it.
 std::string settingText(const std::string& name, float value);
 
-// Every figure's plots, at most pictures::kMostSeries curves each, named
+// Every figure's plots, at most kMostSeries curves each, named
 // "sweep-NN-FIGURE-X=FROM..TO[-OTHER=V..W]" (NN from 01, padded to the
 // width of the count, across all the figures; the values of the swept
 // parameters in the names). A sweep of one run draws none.
@@ -71,19 +71,18 @@ struct OverlayPlane {
 // companion at the same angles (none when empty).
 OverlaidPattern reflOverlaid(const refl::ReflResult& result,
                              const std::function<double(double)>& companion,
-                             const pictures::PatternView& view);
+                             const PatternView& view);
 OverlaidPattern rectOverlaid(const rect::RectResult& result, bool eField,
                              const std::function<double(double)>& companion,
-                             const pictures::PatternView& view);
+                             const PatternView& view);
 
-// The runs' patterns, at most pictures::kMostSeries in a plot, named
+// The runs' patterns, at most kMostSeries in a plot, named
 // "KIND-NN-NAME=FROM..TO..." with the swept values each plot holds (KIND:
 // "overlay", or "overlay-e" for one plane of RECT); `what` is the title's
 // first line.
 std::vector<NamedPlot> overlayPlots(const SweepPlotsInput& input,
                                     const std::vector<OverlaidPattern>& runs,
-                                    const pictures::PatternView& view,
-                                    const std::string& kind = "overlay",
+                                    const PatternView& view, const std::string& kind = "overlay",
                                     const std::string& what = "Диаграммы направленности");
 
 }  // namespace plots

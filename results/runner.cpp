@@ -29,6 +29,13 @@ volatile sig_atomic_t gStopSignal = 0;
 constexpr int kStoppingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void noteStop(int sig) { gStopSignal = sig; }
+
+// What a failed write of standard output tells: nothing when the reader
+// has gone away (head -1 has all it wanted), the status still says so.
+std::string outputFailure(const std::error_code& failure) {
+  if (failure == std::errc::broken_pipe) return {};
+  return "standard output: " + failure.message();
+}
 bool stopRequested() { return gStopSignal != 0; }
 
 // What the threads share: the next index to take, the texts done and not
@@ -93,7 +100,7 @@ class OrderedRuns {
       if (!batch.empty())
         if (const std::error_code failure = sink(batch)) {
           stop();
-          error = "standard output: " + failure.message();
+          error = outputFailure(failure);
           return 1;
         }
       if (fault) {
@@ -174,7 +181,7 @@ int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
                const RunnerOptions& options, std::string& error) {
   if (!options.header.empty())
     if (const std::error_code failure = sink(options.header)) {
-      error = "standard output: " + failure.message();
+      error = outputFailure(failure);
       return 1;
     }
   if (count == 0) return 0;
@@ -209,7 +216,7 @@ int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
         return 1;
       }
       if (const std::error_code failure = sink(text)) {
-        error = "standard output: " + failure.message();
+        error = outputFailure(failure);
         return 1;
       }
     }
@@ -243,7 +250,7 @@ int runSweep(std::string_view program, const Sweep& sweep,
   for (std::size_t i = 0; i < std::size(kStoppingSignals); ++i)
     platform::signals::divert(kStoppingSignals[i], before[i]);
   if (gStopSignal != 0) platform::signals::endBy(gStopSignal);
-  if (status != 0)
+  if (status != 0 && !error.empty())
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
                  error.c_str());
   return status;

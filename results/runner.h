@@ -33,8 +33,8 @@ struct RunnerOptions {
 
 // Runs `run` for 0 .. count-1 and writes the texts in that order. Returns 0,
 // or 1 with `error` set: "standard output: No space left on device" for a
-// failed write, "run 7: ..." for a run that threw (the texts before it are
-// written; no later one is).
+// failed write (empty when the reader has gone away), "run 7: ..." for a
+// run that threw (the texts before it are written; no later one is).
 int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
                const RunnerOptions& options, std::string& error);
 

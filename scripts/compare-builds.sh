@@ -128,7 +128,8 @@ for program in refl rect; do
   diffs=$(grep -c '^DIFF' "$results" || true)
   echo "$program: $((count + 1)) scripts, $runs compared runs ($faults with printer faults), $diffs differed"
   if ((diffs > 0)); then
-    grep '^DIFF' "$results" | head -5
+    # The first five; sed reads to the end, so no writer is cut off.
+    grep '^DIFF' "$results" | sed -n 1,5p
     status=1
   fi
   unset bins

@@ -20,17 +20,9 @@ namespace modes {
 namespace {
 
 using pictures::Colour;
+using pictures::fillsOf;
+using pictures::shapesOf;
 using pictures::SvgShape;
-
-std::vector<SvgShape> shapesOf(const std::vector<SvgShape>& all, bool stroked, Colour c,
-                               bool curved = false) {
-  std::vector<SvgShape> out;
-  for (const SvgShape& s : all)
-    if (s.stroked == stroked && pictures::sameColour(s.colour, c) &&
-        (stroked || s.curved == curved))
-      out.push_back(s);
-  return out;
-}
 
 double decibels(double v) { return std::max(-40.0, 20 * std::log10(std::max(std::abs(v), 1e-30))); }
 
@@ -39,16 +31,16 @@ double decibels(double v) { return std::max(-40.0, 20 * std::log10(std::max(std:
 void expectPlane(const pictures::Plot& plot, const std::vector<SvgShape>& all, int plane,
                  const analysis::BeamFigures& figures, std::size_t rows, double last,
                  const std::function<double(double)>& pattern) {
-  const Colour mains[] = {pictures::palette::planeE, pictures::palette::planeH};
-  const Colour companions[] = {pictures::palette::companionE, pictures::palette::companionH};
-  const Colour dots[] = {pictures::palette::rowsE, pictures::palette::rowsH};
-  const Colour marks[] = {pictures::palette::marksE, pictures::palette::marksH};
+  const Colour mains[] = {plots::palette::planeE, plots::palette::planeH};
+  const Colour companions[] = {plots::palette::companionE, plots::palette::companionH};
+  const Colour dots[] = {plots::palette::rowsE, plots::palette::rowsH};
+  const Colour marks[] = {plots::palette::marksE, plots::palette::marksH};
   const pictures::Frame frame = pictures::plotFrame(plot);
   const auto curve = shapesOf(all, true, mains[plane]);
   ASSERT_EQ(curve.size(), 1u);
   EXPECT_NEAR(curve[0].points.back().x, frame.toX(last), 0.01);
   EXPECT_EQ(shapesOf(all, true, companions[plane]).size(), 1u);
-  EXPECT_EQ(shapesOf(all, false, dots[plane], true).size(), rows);
+  EXPECT_EQ(fillsOf(all, dots[plane], true).size(), rows);
 
   std::vector<pictures::Point> expected;
   if (figures.firstNullDeg) expected.push_back({*figures.firstNullDeg, -40});
@@ -59,7 +51,7 @@ void expectPlane(const pictures::Plot& plot, const std::vector<SvgShape>& all, i
     expected.push_back({at, -3});
     EXPECT_NEAR(decibels(pattern(at)), -3.01, 0.01);
   }
-  const auto found = shapesOf(all, false, marks[plane], true);
+  const auto found = fillsOf(all, marks[plane], true);
   ASSERT_EQ(found.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_NEAR(found[i].centre().x, frame.toX(expected[i].x), 0.6) << i;
@@ -181,8 +173,8 @@ TEST(PlotObservers, FilesAsTheVariantsReachThemRectRedrawnPerPlane) {
   EXPECT_TRUE(std::filesystem::exists(dir / "rect-2-distribution.svg"));
   auto planes = [&] {
     const auto all = pictures::svgShapes(readFile(dir / "rect-2-pattern.svg"));
-    return std::make_pair(shapesOf(all, true, pictures::palette::planeE).size(),
-                          shapesOf(all, true, pictures::palette::planeH).size());
+    return std::make_pair(shapesOf(all, true, plots::palette::planeE).size(),
+                          shapesOf(all, true, plots::palette::planeH).size());
   };
   rect.patternComputed(2, in, 0);
   EXPECT_EQ(planes(), std::make_pair(std::size_t{1}, std::size_t{0}));

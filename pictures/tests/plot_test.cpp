@@ -6,269 +6,132 @@
 #include <filesystem>
 #include <fstream>
 
-#include "figures.h"
-#include "plot.h"
+#include "cairo_drawing.h"
 #include "svg_probe.h"
 
 namespace pictures {
 namespace {
 
-std::vector<Point> sampled(double last, int n, double width) {
-  std::vector<Point> out;
-  for (int i = 0; i <= n; ++i) {
-    const double x = last * i / n, u = x / width;
-    out.push_back({x, u == 0 ? 1 : std::sin(u) / u});
+constexpr Colour kMain{0.12, 0.35, 0.75};
+constexpr Colour kCompanion{0.96, 0.58, 0.08};
+constexpr Colour kDots{0.04, 0.12, 0.36};
+constexpr Colour kMarks{0.52, 0.10, 0.60};
+constexpr Colour kLevel{0.45, 0.45, 0.45};
+constexpr Colour kMarker{0.15, 0.50, 0.15};
+constexpr Colour kShade{0.78, 0.80, 0.86};
+
+// A plot with one of every element, its curve broken by a point that is
+// not a number.
+Plot everything() {
+  Plot p;
+  p.title = {"Диаграмма направленности", "A = 0.4 м"};
+  p.x = {"Угол, град", 0, 40, 0};
+  p.y = {"Уровень, дБ", -40, 0, 5};
+  Curve main{{}, CurveStyle::main, kMain, "Плоскость E"};
+  Curve companion{{}, CurveStyle::companion, kCompanion, "Плоскость E, точный расчёт"};
+  for (int i = 0; i <= 400; ++i) {
+    const double x = i * 0.1;
+    main.points.push_back({x, i == 200 ? std::nan("") : -x * 0.9});
+    companion.points.push_back({x, -x});
   }
-  return out;
+  p.curves = {main, companion};
+  p.dots = {{{{0, 0}, {10, -9}, {20, -18}, {30, -27}}, kDots, "Строки таблицы"}};
+  p.marks = {{{15, -13.5}, {"Первый нуль", "15.00°"}, kMarks}, {{25, -22.5}, {}, kMarks}};
+  p.levels = {{-3, "\u22123 дБ", kLevel}};
+  p.markers = {{35, "Край зеркала", kMarker}};
+  p.shades = {{0, 5, "Затенение", kShade}};
+  return p;
 }
 
-PatternFigure twoPlanes() {
-  PatternFigure f;
-  f.title = {"Диаграмма направленности", "A = 0.4 м"};
-  for (int p = 0; p < 2; ++p) {
-    PatternPlane plane;
-    plane.name = p == 0 ? "Плоскость E" : "Плоскость H";
-    plane.pattern = sampled(40, 420, 3.0 + p);
-    plane.companion = sampled(40, 420, 3.1 + p);
-    for (std::size_t i = 0; i < plane.pattern.size(); i += 30)
-      plane.rows.push_back(plane.pattern[i]);
-    plane.firstNull = Point{9.42 + p * 3.14, -55.0};  // below the floor: drawn on it
-    plane.firstSidelobe = Point{13.5 + p * 4.5, -13.3};
-    plane.halfPowerWidth = 2 * (4.17 + p * 1.39);
-    f.planes.push_back(plane);
-  }
-  return f;
-}
-
-std::vector<SvgShape> shapesOf(const std::vector<SvgShape>& all, bool stroked, Colour c) {
-  std::vector<SvgShape> out;
-  for (const SvgShape& s : all)
-    if (s.stroked == stroked && sameColour(s.colour, c)) out.push_back(s);
-  return out;
-}
-
-// Dots and marks: filled circles.
-std::vector<SvgShape> circlesOf(const std::vector<SvgShape>& all, Colour c) {
-  std::vector<SvgShape> out;
-  for (const SvgShape& s : shapesOf(all, false, c))
-    if (s.curved) out.push_back(s);
-  return out;
-}
-
-TEST(PatternPlot, SvgHoldsOneCurvePerPlaneAndCompanionAndItsMarksWhereTheFiguresAre) {
-  const PatternFigure figure = twoPlanes();
-  const Plot plot = patternPlot(figure);
+TEST(PlotSvg, EachElementIsDrawnInItsColourAtItsDeviceCoordinates) {
+  const Plot plot = everything();
   const Frame frame = plotFrame(plot);
-  const std::vector<SvgShape> all = svgShapes(renderPlot(plot, Format::svg));
-  const Colour mains[] = {palette::planeE, palette::planeH};
-  const Colour companions[] = {palette::companionE, palette::companionH};
-  const Colour rows[] = {palette::rowsE, palette::rowsH};
-  const Colour marks[] = {palette::marksE, palette::marksH};
-  for (int p = 0; p < 2; ++p) {
-    SCOPED_TRACE(p);
-    const PatternPlane& plane = figure.planes[p];
-    const auto curve = shapesOf(all, true, mains[p]);
-    ASSERT_EQ(curve.size(), 1u);
-    EXPECT_GT(curve[0].points.size(), 300u);
-    EXPECT_NEAR(curve[0].points.front().x, frame.toX(0), 0.01);
-    EXPECT_NEAR(curve[0].points.back().x, frame.toX(40), 0.01);
-    EXPECT_NEAR(curve[0].points.front().y, frame.toY(0), 0.01);  // 0 dB at the top
-    EXPECT_EQ(shapesOf(all, true, companions[p]).size(), 1u);
-    EXPECT_EQ(circlesOf(all, rows[p]).size(), plane.rows.size());
-
-    const auto found = circlesOf(all, marks[p]);
-    const std::vector<Point> expected = {
-        {plane.firstNull->x, -40}, *plane.firstSidelobe, {*plane.halfPowerWidth / 2, -3}};
-    ASSERT_EQ(found.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_NEAR(found[i].centre().x, frame.toX(expected[i].x), 0.6) << i;
-      EXPECT_NEAR(found[i].centre().y, frame.toY(expected[i].y), 0.6) << i;
-    }
-  }
-  // The -3 dB level across the plot.
-  const auto level = shapesOf(all, true, palette::level);
+  const std::vector<SvgShape> all = svgShapes(renderSvg(plot));
+  // A curve is one stroked path (its gap inside it) through every point.
+  const auto curve = shapesOf(all, true, kMain);
+  ASSERT_EQ(curve.size(), 1u);
+  ASSERT_EQ(curve[0].points.size(), 400u);
+  EXPECT_NEAR(curve[0].points.front().x, frame.toX(0), 0.001);
+  EXPECT_NEAR(curve[0].points.front().y, frame.toY(0), 0.001);
+  EXPECT_NEAR(curve[0].points.back().x, frame.toX(40), 0.001);
+  EXPECT_NEAR(curve[0].points.back().y, frame.toY(-36), 0.001);
+  EXPECT_EQ(shapesOf(all, true, kCompanion).size(), 1u);
+  // The legend's samples are fills, beside the curves' strokes.
+  EXPECT_EQ(fillsOf(all, kMain, false).size(), 1u);
+  EXPECT_EQ(fillsOf(all, kCompanion, false).size(), 1u);
+  EXPECT_EQ(fillsOf(all, kDots, false).size(), 1u);
+  // Dots and marks are filled circles centred on their points.
+  const auto dots = fillsOf(all, kDots, true);
+  ASSERT_EQ(dots.size(), 4u);
+  EXPECT_NEAR(dots[2].centre().x, frame.toX(20), 0.01);
+  EXPECT_NEAR(dots[2].centre().y, frame.toY(-18), 0.01);
+  const auto marks = fillsOf(all, kMarks, true);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(marks[0].centre().x, frame.toX(15), 0.01);
+  EXPECT_NEAR(marks[1].centre().y, frame.toY(-22.5), 0.01);
+  // The level across the plot, the marker from top to bottom, the shade.
+  const auto level = shapesOf(all, true, kLevel);
   ASSERT_EQ(level.size(), 1u);
-  EXPECT_NEAR(level[0].points[0].y, frame.toY(-3), 0.01);
+  EXPECT_NEAR(level[0].points[0].y, frame.toY(-3), 0.001);
+  EXPECT_NEAR(level[0].points[1].x, frame.right, 0.001);
+  const auto marker = shapesOf(all, true, kMarker);
+  ASSERT_EQ(marker.size(), 1u);
+  EXPECT_NEAR(marker[0].centre().x, frame.toX(35), 0.001);
+  EXPECT_NEAR(marker[0].centre().y, (frame.top + frame.bottom) / 2, 0.001);
+  const auto shade = shapesOf(all, false, kShade);
+  ASSERT_EQ(shade.size(), 1u);
+  EXPECT_NEAR(shade[0].centre().x, (frame.toX(0) + frame.toX(5)) / 2, 0.001);
+  // No transform on the paths.
+  const std::string svg = renderSvg(plot);
+  EXPECT_EQ(svg.find("<path transform"), std::string::npos);
+  EXPECT_EQ(svg.find("<g transform"), std::string::npos);
 }
 
-TEST(PatternPlot, ValuesBelowTheFloorAndZerosLieOnTheFloor) {
-  PatternFigure f;
-  f.planes.push_back({});
-  f.planes[0].pattern = {{0, 1}, {1, 0.5}, {2, 1e-4}, {3, 0}, {4, -0.1}};
-  const Plot plot = patternPlot(f);
-  const auto& points = plot.curves.at(0).points;
-  EXPECT_DOUBLE_EQ(points[2].y, -40);
-  EXPECT_DOUBLE_EQ(points[3].y, -40);
-  EXPECT_NEAR(points[4].y, -20, 1e-9);  // the field's sign does not matter
-  EXPECT_EQ(plot.y.min, -40);
-  EXPECT_EQ(plot.y.max, 0);
-}
-
-TEST(PatternPlot, TheAngleAxisEndsWhereTheDataEndWithAtLeastFourLabelledTicks) {
-  for (double end : {0.013, 0.19, 0.2, 3.7, 10.0, 20.0, 66.05, 90.0, 180.0}) {
-    SCOPED_TRACE(end);
-    PatternFigure f;
-    f.planes.push_back({});
-    f.planes[0].pattern = sampled(end, 50, end / 10);
-    for (bool twoSided : {false, true}) {
-      f.view.twoSided = twoSided;
-      const Plot plot = patternPlot(f);
-      EXPECT_DOUBLE_EQ(plot.x.max, end);
-      EXPECT_DOUBLE_EQ(plot.x.min, twoSided ? -end : 0);
-      const std::vector<double> ticks = axisTicks(plot.x);
-      EXPECT_GE(ticks.size(), twoSided ? 5u : 4u);
-      EXPECT_LE(ticks.size(), 11u);
-      EXPECT_LE(ticks.back(), end * (1 + 1e-9));
-    }
-  }
-}
-
-TEST(PatternPlot, TheViewsRangeFloorAndTwoSidedForm) {
-  PatternFigure f;
-  f.planes.push_back({});
-  PatternPlane& plane = f.planes[0];
-  plane.pattern = {{0, 1}, {1, 0.5}, {2, 1e-4}, {3, 0.1}};
-  plane.rows = {{0, 1}, {2, 1e-4}};
-  plane.halfPowerWidth = 1.6;
-  plane.firstSidelobe = Point{3, -20};
-
-  f.view = {25, -60, true, false};
-  const Plot plot = patternPlot(f);
-  EXPECT_EQ(plot.x.min, -25);
-  EXPECT_EQ(plot.x.max, 25);
-  EXPECT_EQ(plot.y.min, -60);
-  EXPECT_EQ(axisTicks(plot.x), (std::vector<double>{-20, -10, 0, 10, 20}));
-  // Mirrored: the angles run from the far side, the axis once.
-  const std::vector<Point>& curve = plot.curves.at(0).points;
-  ASSERT_EQ(curve.size(), 7u);
-  EXPECT_EQ(curve.front().x, -3);
-  EXPECT_EQ(curve[3].x, 0);
-  EXPECT_NEAR(curve[1].y, -60, 1e-9);  // 1e-4 is -80 dB, on the floor
-  EXPECT_EQ(plot.dots.at(0).points.size(), 3u);
-  // The half-power points on both sides, labelled once with the full width.
-  std::vector<MarkedPoint> half;
-  for (const MarkedPoint& m : plot.marks)
-    if (m.at.y == -3) half.push_back(m);
-  ASSERT_EQ(half.size(), 2u);
-  EXPECT_EQ(half[0].at.x, 0.8);
-  EXPECT_EQ(half[0].text, std::vector<std::string>{"Ширина по −3 дБ: 1.60°"});
-  EXPECT_EQ(half[1].at.x, -0.8);
-  EXPECT_TRUE(half[1].text.empty());
-
-  f.view = {0, 0, false, false};  // a floor of 0 dB or above is the usual one
-  EXPECT_EQ(patternPlot(f).y.min, -40);
-  EXPECT_EQ(patternPlot(f).x.max, 3);
-}
-
-TEST(PatternPlot, PolarFormIsAFanWithTheFloorAtTheCentreAndTheAxisUp) {
-  PatternFigure f = twoPlanes();
-  f.view = {90, -40, true, true};
-  const Plot plot = patternPlot(f);
-  ASSERT_EQ(plot.form, Form::polar);
+TEST(PlotSvg, PolarFormIsAFanWithTheFloorAtTheCentreAndZeroUp) {
+  Plot plot = everything();
+  plot.form = Form::polar;
+  plot.x = {"Угол, град", -90, 90, 30};
   const Frame frame = plotFrame(plot);
   ASSERT_TRUE(frame.polar);
-  // 0 dB on the axis is the top of the rim; the floor is the centre.
   const Point top = frame.at({0, 0});
   EXPECT_NEAR(top.x, frame.centreX, 1e-9);
   EXPECT_NEAR(top.y, frame.centreY - frame.radius, 1e-9);
   EXPECT_NEAR(frame.at({30, -40}).y, frame.centreY, 1e-9);
   EXPECT_NEAR(frame.at({90, 0}).x, frame.centreX + frame.radius, 1e-9);
-  // Every point of the drawn curves lies in the front half of the disc,
-  // within the drawing.
-  const auto curve = shapesOf(svgShapes(renderPlot(plot, Format::svg)), true, palette::planeE);
-  ASSERT_EQ(curve.size(), 1u);
-  for (const Point& p : curve[0].points) {
-    EXPECT_LE(std::hypot(p.x - frame.centreX, p.y - frame.centreY), frame.radius + 0.01);
-    EXPECT_LE(p.y, frame.centreY + 0.01);
-  }
   EXPECT_GT(frame.centreX - frame.radius, 0);
   EXPECT_LT(frame.centreX + frame.radius, plot.width);
   EXPECT_GT(frame.centreY - frame.radius, 14 + 21.0 * double(plot.title.size()));
-  // A narrow pattern is drawn in a fan at least 30 degrees each side.
-  PatternFigure narrow;
-  narrow.planes.push_back({});
-  narrow.planes[0].pattern = sampled(2, 100, 0.3);
-  narrow.view.polar = true;
-  EXPECT_EQ(patternPlot(narrow).x.max, 30);
-  narrow.view.polar = false;
-  EXPECT_EQ(patternPlot(narrow).x.max, 2);
+  // The level is an arc (cubic pieces) on its circle.
+  const auto level = shapesOf(svgShapes(renderSvg(plot)), true, kLevel);
+  ASSERT_EQ(level.size(), 1u);
+  EXPECT_TRUE(level[0].curved);
+  const double r = (-3.0 + 40) / 40 * frame.radius;
+  const Point first = level[0].points.front(), last = level[0].points.back();
+  EXPECT_NEAR(std::hypot(first.x - frame.centreX, first.y - frame.centreY), r, 0.001);
+  EXPECT_NEAR(first.x, frame.centreX - r, 0.001);
+  EXPECT_NEAR(last.x, frame.centreX + r, 0.001);
+  EXPECT_NEAR(last.y, frame.centreY, 0.001);
 }
 
-TEST(FiguresInSvg, FeedInDecibelsMarksTheEdgeLevelAndTheTaper) {
-  FeedFigure feed;
-  for (int i = 0; i <= 180; ++i)
-    feed.pattern.push_back({i * 1.0, std::pow(std::cos(i * M_PI / 360), 6)});
-  feed.edgeAngle = 66;
-  feed.edgeTaperDb = -12.2;
-  const Plot plot = feedDbPlot(feed);
-  ASSERT_EQ(plot.marks.size(), 1u);
-  const double expected = 20 * std::log10(std::pow(std::cos(66 * M_PI / 360), 6));
-  EXPECT_NEAR(plot.marks[0].at.y, expected, 0.01);
-  EXPECT_EQ(plot.marks[0].text.at(0), "Облучатель на краю: −9.2 дБ");
-  ASSERT_EQ(plot.levels.size(), 1u);
-  EXPECT_EQ(plot.levels[0].y, -12.2);
-  EXPECT_NE(plot.levels[0].text.find("−12.2 дБ"), std::string::npos);
-  EXPECT_LE(plot.y.min, -22.2);
-  EXPECT_EQ(plot.x.max, 180);
-  EXPECT_EQ(plot.curves.at(0).points[60].y,
-            20 * std::log10(std::pow(std::cos(60 * M_PI / 360), 6)));
-}
-
-TEST(FiguresInSvg, ASweepSeriesIsOneLineWithItsPointsAndItsCompanionInOneColour) {
-  SweepFigure f;
-  f.xLabel = "R0/F";
-  f.yLabel = "КИП";
-  for (int s = 0; s < 10; ++s) {  // more than a plot draws
-    SweepSeries series{"M = " + std::to_string(s), {}, {}};
-    for (int i = 0; i < 5; ++i) {
-      series.program.push_back(
-          {0.5 + 0.25 * i, i == 2 && s == 0 ? std::nan("") : 0.1 * s + 0.01 * i});
-      series.accurate.push_back({0.5 + 0.25 * i, 0.1 * s + 0.011 * i});
-    }
-    f.series.push_back(series);
+TEST(AxisTicks, ARoundStepGivesAtLeastFiveTicksAndAGivenStepIsKept) {
+  EXPECT_EQ(axisTicks({"", -20, 25, 10}), (std::vector<double>{-20, -10, 0, 10, 20}));
+  EXPECT_EQ(axisTicks({"", 0, 1, 0}), (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
+  for (double end : {0.013, 0.19, 3.7, 66.05, 180.0}) {
+    const std::vector<double> t = axisTicks({"", 0, end, 0});
+    EXPECT_GE(t.size(), 5u) << end;
+    EXPECT_LE(t.size(), 11u) << end;
+    EXPECT_LE(t.back(), end * (1 + 1e-9)) << end;
   }
-  const Plot plot = sweepPlot(f);
-  EXPECT_EQ(plot.x.min, 0.5);
-  EXPECT_EQ(plot.x.max, 1.5);
-  EXPECT_LE(plot.y.min, 0);
-  EXPECT_GE(plot.y.max, 0.7 + 0.044);
-  const std::vector<SvgShape> all = svgShapes(renderPlot(plot, Format::svg));
-  EXPECT_EQ(shapesOf(all, true, palette::series[0]).size(), 2u);  // a gap keeps it one path
-  EXPECT_EQ(circlesOf(all, palette::series[0]).size(), 4u);       // no point where none is
-  EXPECT_EQ(circlesOf(all, palette::series[7]).size(), 5u);
-  std::size_t drawn = 0;
-  for (const Curve& c : plot.curves) drawn += c.style == CurveStyle::main && !c.points.empty();
-  EXPECT_EQ(drawn, kMostSeries);
-}
-
-TEST(FiguresInSvg, FeedMarksTheMirrorEdgeAndApertureShadesTheBlockedPart) {
-  FeedFigure feed;
-  feed.pattern = sampled(50, 400, 30);
-  feed.edgeAngle = 62.5;
-  const Plot feedP = feedPlot(feed);
-  const auto edge = shapesOf(svgShapes(renderPlot(feedP, Format::svg)), true, palette::edge);
-  ASSERT_EQ(edge.size(), 1u);
-  EXPECT_NEAR(edge[0].points[0].x, plotFrame(feedP).toX(62.5), 0.01);
-
-  ApertureFigure aperture;
-  aperture.field = {{0, 1}, {0.5, 0.8}, {1, 0.3}};
-  aperture.blocked = 0.5;
-  const Plot apertureP = aperturePlot(aperture);
-  const Frame frame = plotFrame(apertureP);
-  const auto shade =
-      shapesOf(svgShapes(renderPlot(apertureP, Format::svg)), false, apertureP.shades.at(0).colour);
-  ASSERT_EQ(shade.size(), 1u);
-  EXPECT_NEAR(shade[0].centre().x, (frame.toX(0) + frame.toX(0.5)) / 2, 0.01);
 }
 
 TEST(RenderPlot, SameBytesOnEveryRunInEveryFormatAndTheSvgIsWellFormed) {
-  const Plot plot = patternPlot(twoPlanes());
-  DistributionFigure other;
-  other.planes.push_back({"Плоскость E", {{0, 1}, {1, 1}}, {}});
+  const Plot plot = everything();
+  Plot other;
+  other.curves.push_back({{{0, 1}, {1, 1}}, CurveStyle::main, kMain, "Плоскость E"});
   for (Format format : {Format::svg, Format::png, Format::pdf}) {
     SCOPED_TRACE(extension(format));
     const std::string first = renderPlot(plot, format);
-    renderPlot(distributionPlot(other), format);  // other surfaces in between
+    renderPlot(other, format);  // other drawings in between
     EXPECT_EQ(first, renderPlot(plot, format));
     EXPECT_GT(first.size(), 1000u);
   }
@@ -307,21 +170,21 @@ std::string parsedTexts(const std::string& svg) {
 }
 
 TEST(RenderPlot, SvgTextsAreTextElementsInANamedFaceNotGlyphOutlines) {
-  PatternFigure figure = twoPlanes();
-  figure.title = {"Диаграмма <E & H>"};  // characters XML must escape
-  const std::string svg = renderPlot(patternPlot(figure), Format::svg);
+  Plot plot = everything();
+  plot.title = {"Диаграмма <E & H>", "\x01 \xff"};  // what XML must escape or cannot hold
+  const std::string svg = renderSvg(plot);
   EXPECT_EQ(svg.find("<symbol"), std::string::npos);
   EXPECT_EQ(svg.find("glyph"), std::string::npos);
   const std::string texts = parsedTexts(svg);
   for (const char* line : {"Диаграмма <E & H>", "Угол, град", "Уровень, дБ", "−3 дБ",
-                           "Плоскость E, точный расчёт", "−40", "Плоскость E: Первый нуль"})
+                           "Плоскость E, точный расчёт", "−40", "Первый нуль", "\uFFFD \uFFFD"})
     EXPECT_NE(texts.find(std::string("DejaVu Sans, sans-serif|") + line + "\n"), std::string::npos)
         << line << "\n"
         << texts;
   // The rotated label turns about its own start.
   EXPECT_NE(svg.find("transform=\"rotate(-90.00 "), std::string::npos);
   // PNG and PDF still draw the glyphs.
-  EXPECT_NE(renderPlot(patternPlot(figure), Format::pdf).find("/Font"), std::string::npos);
+  EXPECT_NE(renderPdf(plot).find("/Font"), std::string::npos);
 }
 
 TEST(WritePlot, ReplacesTheFileLeavesNoTemporaryAndReportsAFailure) {
@@ -330,7 +193,7 @@ TEST(WritePlot, ReplacesTheFileLeavesNoTemporaryAndReportsAFailure) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "plot.png").string();
   std::ofstream(path) << "old";
-  const Plot plot = feedPlot({});
+  const Plot plot = everything();
   std::string error;
   ASSERT_TRUE(writePlot(path, plot, Format::png, &error)) << error;
   std::ifstream in(path, std::ios::binary);

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "figures.h"
-#include "report.h"
+#include "cairo_drawing.h"
 
 namespace pictures {
 namespace {
@@ -66,12 +65,11 @@ TEST(ReportPdf, PdftotextGivesEverySheetLineForLineAcrossPagesAndPlotPagesFollow
   const std::string path =
       testing::TempDir() + "pictures-report-" + std::to_string(getpid()) + ".pdf";
   std::string error;
-  PatternFigure figure;
-  figure.planes.push_back({});
-  figure.planes[0].pattern = {{0, 1}, {5, 0.5}, {10, 0.01}};
-  ASSERT_TRUE(
-      writeReportPdf(path, {short_, long_}, {{{patternPlot(figure), feedPlot({})}}}, &error))
-      << error;
+  Plot plot;
+  plot.title = {"Диаграмма направленности"};
+  plot.x = {"Угол, град", 0, 10, 0};
+  plot.curves.push_back({{{0, 1}, {5, 0.5}, {10, 0.01}}, CurveStyle::main, {0, 0, 1}, "F"});
+  ASSERT_TRUE(writeReportPdf(path, {short_, long_}, {{{plot, Plot{}}}}, &error)) << error;
 
   const auto pages = pagesOf(path);
   const std::size_t per = static_cast<std::size_t>(reportLayout().linesPerPage);
@@ -82,8 +80,8 @@ TEST(ReportPdf, PdftotextGivesEverySheetLineForLineAcrossPagesAndPlotPagesFollow
   EXPECT_EQ(pages[3], slice(long_.lines, 2 * per, 150));
   EXPECT_FALSE(pages[4].empty());  // the plots' labels
 
-  const std::string bytes = renderReportPdf({short_, long_}, {{{patternPlot(figure)}}});
-  EXPECT_EQ(bytes, renderReportPdf({short_, long_}, {{{patternPlot(figure)}}}));
+  const std::string bytes = renderReportPdf({short_, long_}, {{{plot}}});
+  EXPECT_EQ(bytes, renderReportPdf({short_, long_}, {{{plot}}}));
   EXPECT_EQ(bytes.find("CreationDate"), std::string::npos);
   std::remove(path.c_str());
 }

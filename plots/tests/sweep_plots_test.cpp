@@ -70,7 +70,7 @@ TEST(SweepPlots, CurvesBeyondTheCapGoToFurtherPlotsNumberedWithPadding) {
   EXPECT_EQ(plots[0].kind, "sweep-001-f0-h.phase=0..90-e.size=1..8");
   EXPECT_EQ(plots[11].kind, "sweep-012-f0-h.phase=0..90-e.size=89..90");
   EXPECT_EQ(plots[107].kind, "sweep-108-f8-h.phase=0..90-e.size=89..90");
-  EXPECT_EQ(plots[0].plot.curves.size(), pictures::kMostSeries * 2 + 2);
+  EXPECT_EQ(plots[0].plot.curves.size(), kMostSeries * 2 + 2);
   EXPECT_EQ(plots[0].plot.curves[0].label, "E: L/λ = 1");
   EXPECT_EQ(plots[11].plot.curves.size(), 2u * 2 + 2);
 

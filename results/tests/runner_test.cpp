@@ -85,6 +85,19 @@ TEST(Runner, AWriteErrorStopsTheRunsWithStatusOne) {
   EXPECT_EQ(writes, 1u);
   EXPECT_EQ(error, "standard output: No space left on device");
 
+  // A reader that has gone away (head -1) ends the runs as well, with no
+  // word: it has all it wanted.
+  const Sink gone = [](std::string_view) {
+    return std::error_code(EPIPE, std::generic_category());
+  };
+  error = "unset";
+  for (const unsigned threads : {1u, 4u}) {
+    EXPECT_EQ(runInOrder(100000, unevenRun, gone, {threads, 0, ""}, error), 1);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(runInOrder(10, unevenRun, gone, {threads, 0, "header\n"}, error), 1);
+    EXPECT_EQ(error, "");
+  }
+
   // The same through standard output itself, on a device that is full.
   static const ParameterTable noParameters;
   const Sweep sweep(noParameters, {}, {});

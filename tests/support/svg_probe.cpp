@@ -66,4 +66,18 @@ bool sameColour(const Colour& read, const Colour& c) {
          std::abs(read.b - c.b) < 0.006;
 }
 
+std::vector<SvgShape> shapesOf(const std::vector<SvgShape>& all, bool stroked, const Colour& c) {
+  std::vector<SvgShape> out;
+  for (const SvgShape& s : all)
+    if (s.stroked == stroked && sameColour(s.colour, c)) out.push_back(s);
+  return out;
+}
+
+std::vector<SvgShape> fillsOf(const std::vector<SvgShape>& all, const Colour& c, bool curved) {
+  std::vector<SvgShape> out;
+  for (const SvgShape& s : shapesOf(all, false, c))
+    if (s.curved == curved) out.push_back(s);
+  return out;
+}
+
 }  // namespace pictures

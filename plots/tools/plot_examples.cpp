@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "figures.h"
-#include "report.h"
+#include "cairo_drawing.h"
+#include "plot_figures.h"
 
 using pictures::Point;
 
@@ -31,7 +31,7 @@ std::vector<Point> sample(double last, int n, F f) {
 }
 
 // The first local minimum and the next maximum of |field|, in dB.
-void beamFigures(const std::vector<Point>& p, pictures::PatternPlane& plane) {
+void beamFigures(const std::vector<Point>& p, plots::PatternPlane& plane) {
   std::size_t i = 1;
   while (i + 1 < p.size() &&
          !(std::abs(p[i].y) <= std::abs(p[i - 1].y) && std::abs(p[i].y) < std::abs(p[i + 1].y)))
@@ -94,8 +94,8 @@ std::vector<Point> rowsOf(const std::vector<Point>& pattern, int every) {
   return out;
 }
 
-pictures::PatternPlane reflPlane(double a, double last, int rowsEvery) {
-  pictures::PatternPlane plane;
+plots::PatternPlane reflPlane(double a, double last, int rowsEvery) {
+  plots::PatternPlane plane;
   plane.pattern = sample(last, 480, [&](double d) { return circular(a, 0.0, d); });
   plane.companion = sample(last, 480, [&](double d) { return circular(a, 0.12, d); });
   plane.rows = rowsOf(plane.pattern, rowsEvery);
@@ -111,24 +111,24 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  std::vector<std::pair<std::string, pictures::Plot>> plots;
+  std::vector<std::pair<std::string, pictures::Plot>> drawn;
 
-  pictures::PatternFigure refl;
+  plots::PatternFigure refl;
   refl.title = {"Диаграмма направленности зеркальной антенны",
                 "R0 = 0.5 м, λ = 0.1 м, F = 0.4 м, n = 2, b = 0"};
   refl.planes.push_back(reflPlane(5, 12, 20));
-  plots.emplace_back("refl-pattern", pictures::patternPlot(refl));
+  drawn.emplace_back("refl-pattern", plots::patternPlot(refl));
 
-  pictures::PatternFigure wide;
+  plots::PatternFigure wide;
   wide.title = {"Диаграмма направленности (шаг до 90°)", "R0 = 0.1 м, λ = 0.1 м"};
   wide.planes.push_back(reflPlane(1, 90, 24));
-  plots.emplace_back("refl-pattern-90", pictures::patternPlot(wide));
+  drawn.emplace_back("refl-pattern-90", plots::patternPlot(wide));
 
-  pictures::PatternFigure rect;
+  plots::PatternFigure rect;
   rect.title = {"Диаграмма направленности рупорной антенны",
                 "A = 0.4 м, B = 0.3 м, λ = 0.1 м, фазовая ошибка H 360°"};
   for (int p = 0; p < 2; ++p) {
-    pictures::PatternPlane plane;
+    plots::PatternPlane plane;
     plane.name = p == 0 ? "Плоскость E" : "Плоскость H";
     const double a = p == 0 ? 3 : 4, phase = p == 0 ? 0 : 360;
     const bool taper = p == 1;
@@ -139,32 +139,32 @@ int main(int argc, char** argv) {
     beamFigures(plane.pattern, plane);
     rect.planes.push_back(plane);
   }
-  plots.emplace_back("rect-pattern", pictures::patternPlot(rect));
+  drawn.emplace_back("rect-pattern", plots::patternPlot(rect));
 
-  pictures::FeedFigure feed;
+  plots::FeedFigure feed;
   feed.title = {"Облучатель F(θ)", "F(θ) = cos¹⁰θ, ψ0 = 65°"};
   feed.pattern = sample(47.5, 400, [](double d) { return std::pow(std::cos(rad(d)), 10); });
   feed.rows = rowsOf(feed.pattern, 40);
   feed.edgeAngle = 65;
-  plots.emplace_back("refl-feed", pictures::feedPlot(feed));
+  drawn.emplace_back("refl-feed", plots::feedPlot(feed));
 
-  pictures::ApertureFigure aperture;
+  plots::ApertureFigure aperture;
   aperture.title = {"Амплитуда поля в раскрыве", "b = 0.5"};
   aperture.field = sample(1, 200, [](double r) { return 1 - 0.756 * r * r; });
   aperture.rows = rowsOf(aperture.field, 20);
   aperture.blocked = 0.5;
-  plots.emplace_back("refl-aperture", pictures::aperturePlot(aperture));
+  drawn.emplace_back("refl-aperture", plots::aperturePlot(aperture));
 
-  pictures::DistributionFigure dist;
+  plots::DistributionFigure dist;
   dist.title = {"Распределение поля в раскрыве"};
   dist.planes.push_back({"Плоскость E", sample(1, 200, [](double) { return 1.0; }), {}});
   dist.planes.push_back(
       {"Плоскость H", sample(1, 200, [](double r) { return std::cos(kPi * r / 2); }), {}});
   dist.planes[0].rows = rowsOf(dist.planes[0].values, 20);
   dist.planes[1].rows = rowsOf(dist.planes[1].values, 20);
-  plots.emplace_back("rect-distribution", pictures::distributionPlot(dist));
+  drawn.emplace_back("rect-distribution", plots::distributionPlot(dist));
 
-  for (const auto& [name, plot] : plots)
+  for (const auto& [name, plot] : drawn)
     for (pictures::Format f : {pictures::Format::svg, pictures::Format::png}) {
       std::string error;
       const std::string path = dir + "/" + name + "." + pictures::extension(f);
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::vector<pictures::PlotPage> pages = {
-      {{plots[0].second, plots[3].second, plots[4].second}}, {{plots[2].second, plots[5].second}}};
+      {{drawn[0].second, drawn[3].second, drawn[4].second}}, {{drawn[2].second, drawn[5].second}}};
   std::string error;
   if (!pictures::writeReportPdf(dir + "/report.pdf", sheets, pages, &error)) {
     std::fprintf(stderr, "plot_examples: %s\n", error.c_str());

@@ -1,10 +1,19 @@
-#include "figures.h"
+#include "plot_figures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace pictures {
+namespace plots {
+
+using pictures::Axis;
+using pictures::Colour;
+using pictures::CurveStyle;
+using pictures::Form;
+using pictures::MarkedPoint;
+using pictures::Plot;
+using pictures::Point;
+
 namespace {
 
 std::string fixed(double v, int decimals) {
@@ -335,4 +344,4 @@ Plot distributionPlot(const DistributionFigure& figure) {
   return plot;
 }
 
-}  // namespace pictures
+}  // namespace plots

@@ -1,0 +1,57 @@
+#include <cairo-pdf.h>
+
+#include <cmath>
+
+#include "atomic_file.h"
+#include "cairo_canvas.h"
+#include "cairo_drawing.h"
+
+namespace pictures {
+namespace {
+
+void draw(cairo_surface_t* surface, const Plot& plot) {
+  cairo_t* cr = cairo_create(surface);
+  detail::CairoCanvas canvas(cr);
+  drawPlot(canvas, plot);
+  cairo_destroy(cr);
+}
+
+}  // namespace
+
+std::string renderPng(const Plot& plot) {
+  std::string bytes;
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(plot.width)),
+                                 static_cast<int>(std::lround(plot.height)));
+  draw(surface, plot);
+  cairo_surface_flush(surface);
+  cairo_surface_write_to_png_stream(surface, detail::appendBytes, &bytes);
+  cairo_surface_destroy(surface);
+  return bytes;
+}
+
+std::string renderPdf(const Plot& plot) {
+  std::string bytes;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(detail::appendBytes, &bytes, plot.width, plot.height);
+  detail::fixPdfMetadata(surface);
+  draw(surface, plot);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  return bytes;
+}
+
+std::string renderPlot(const Plot& plot, Format format) {
+  switch (format) {
+    case Format::svg: return renderSvg(plot);
+    case Format::png: return renderPng(plot);
+    case Format::pdf: return renderPdf(plot);
+  }
+  return renderSvg(plot);
+}
+
+bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error) {
+  return platform::writeFileAtomically(path, renderPlot(plot, format), error);
+}
+
+}  // namespace pictures
