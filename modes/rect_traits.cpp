@@ -209,13 +209,13 @@ std::optional<std::string> RectProgram::check(const results::Point& point) {
     const results::Value& step = point.value(planeName(p, "step"));
     if (step.automatic) continue;
     const float size = point.number(planeName(p, "size"));
-    const rect::StepRange range = rect::forcedStepRange(size);
-    if (!(range.low <= step.number && step.number <= range.high)) {
+    const rect::ForcedStepBounds bounds = rect::forcedStepBounds(size);
+    if (!(bounds.lower <= step.number && step.number <= bounds.upper)) {
       const std::string where = " at " + planeName(p, "size") + "=" + results::shortest(size);
       return "--set " + planeName(p, "step") + "=" + results::shortest(step.number) +
              ": out of bounds" + where + "; " + planeName(p, "step") +
-             " is auto or a number from " + results::shortest(range.low) + " to " +
-             results::shortest(range.high) + where;
+             " is auto or a number from " + results::shortest(bounds.lower) + " to " +
+             results::shortest(bounds.upper) + where;
     }
   }
   return std::nullopt;

@@ -25,16 +25,16 @@ bool askAutomaticStep(const ApertureState& state, PlaneSet& plane, dialogue::Tex
   screen.endLine();
   screen.printText(text(screen, Text::stepChoice), true);
   screen.printText(text(screen, Text::automaticForced));
-  plane.stepMode =
-      dialogue::promptNumber(screen, plane.stepMode, 1, 2, help(screen, Help::stepMode));
-  return plane.stepMode < 1.5f;
+  plane.stepModeChoice =
+      dialogue::promptNumber(screen, plane.stepModeChoice, 1, 2, help(screen, Help::stepMode));
+  return plane.stepModeChoice < 1.5f;
 }
 
-float askForcedStep(const PlaneSet& plane, dialogue::TextScreen& screen, StepRange range) {
+float askForcedStep(const PlaneSet& plane, dialogue::TextScreen& screen, ForcedStepBounds bounds) {
   screen.endLine();
-  screen.printFormatted(text(screen, Text::forcedStep1), {range.low, range.high});
+  screen.printFormatted(text(screen, Text::forcedStep1), {bounds.lower, bounds.upper});
   screen.printText(text(screen, Text::forcedStep2));
-  return dialogue::promptNumber(screen, plane.patternStep, range.low, range.high,
+  return dialogue::promptNumber(screen, plane.patternStep, bounds.lower, bounds.upper,
                                 help(screen, Help::forcedStep));
 }
 
@@ -43,7 +43,7 @@ PatternOutcome showPattern(ApertureState& state, const PlanePattern& pattern,
   screen.endLine();
   screen.printText(text(screen, Text::unnormalised), true);
   screen.endLine();
-  screen.printText(state.patternHeader, true);
+  screen.printText(state.patternChartHeader, true);
   for (std::size_t i = 0; i < pattern.values.size(); ++i)
     patternRow(screen, pattern.angles[i], pattern.values[i],
                numeric::decibelLevel(pattern.values[i]));

@@ -14,10 +14,10 @@
 namespace rect {
 
 // The opening lines and the step menu (its answer kept in the plane's
-// stepMode); true for the automatic step.
+// stepModeChoice); true for the automatic step.
 bool askAutomaticStep(const ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen);
 // A forced step in `range`.
-float askForcedStep(const PlaneSet& plane, dialogue::TextScreen& screen, StepRange range);
+float askForcedStep(const PlaneSet& plane, dialogue::TextScreen& screen, ForcedStepBounds bounds);
 // The un-normalised pass and the normalised chart with its menu, whose
 // outcome it returns.
 PatternOutcome showPattern(ApertureState& state, const PlanePattern& pattern,

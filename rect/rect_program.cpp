@@ -30,17 +30,15 @@ void buildStarLineAndPi(ApertureState& state) {
 }
 
 void buildHeaderAndWeights(ApertureState& state) {
-  state.patternHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
-                        std::string("--0.5--+---+---+---+---1->"_cp);
+  state.patternChartHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
+                             std::string("--0.5--+---+---+---+---1->"_cp);
   buildWeights(state);
 }
 
-ApertureState startUpDialogue() {
-  ApertureState state;
+void startUpDialogue(ApertureState& state) {
   setDefaults(state);
   buildStarLineAndPi(state);
   buildHeaderAndWeights(state);
-  return state;
 }
 
 namespace {
@@ -83,7 +81,7 @@ struct Variants {
     RectInputs inputs = inputsOf(state);
     const PlaneSet& plane = eField ? state.ePlane : state.hPlane;
     RectPlaneInputs& planeInputs = eField ? inputs.ePlane : inputs.hPlane;
-    planeInputs.patternStep = plane.stepMode < 1.5f ? 0 : plane.patternStep;
+    planeInputs.patternStep = plane.stepModeChoice < 1.5f ? 0 : plane.patternStep;
     observer->patternComputed(current, inputs, eField ? 0 : 1);
   }
   void reportPrinted(const ApertureState& state) {
@@ -121,8 +119,8 @@ class ScreenAnswers final : public RectAnswers {
   bool automaticStep(ApertureState& state, PlaneSet& plane) override {
     return askAutomaticStep(state, plane, screen_);
   }
-  float forcedStep(ApertureState&, PlaneSet& plane, StepRange range) override {
-    return askForcedStep(plane, screen_, range);
+  float forcedStep(ApertureState&, PlaneSet& plane, ForcedStepBounds bounds) override {
+    return askForcedStep(plane, screen_, bounds);
   }
   void distributionsReady(ApertureState& state) override { showDistributions(state, screen_); }
   void efficiencyStarting(ApertureState&) override { showEfficiencyComputing(screen_); }
@@ -205,7 +203,7 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
   screen.setColours(15, 1);
   screen.clearScreen();
   buildHeaderAndWeights(state);
-  state.patternHeader =
+  state.patternChartHeader =
       std::string(text(screen, Text::patternHead)) + std::string("--0.5--+---+---+---+---1->"_cp);
 
   bool showTitle = true;
@@ -219,7 +217,7 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
     if (!patternStages(state, answers)) break;
     float decision = decisionMenu(screen);
     while (decision >= 1.5f && decision < 2.5f) {
-      if (printReport(state, session)) variants.reportPrinted(state);
+      if (printRectReport(state, session)) variants.reportPrinted(state);
       decision = decisionMenu(screen);
     }
     if (decision >= 2.5f) break;

@@ -38,7 +38,7 @@ class GivenAnswers final : public RectAnswers {
   bool automaticStep(ApertureState& state, PlaneSet& plane) override {
     return of(state, plane).patternStep == 0;
   }
-  float forcedStep(ApertureState& state, PlaneSet& plane, StepRange) override {
+  float forcedStep(ApertureState& state, PlaneSet& plane, ForcedStepBounds) override {
     return of(state, plane).patternStep;
   }
   PatternOutcome patternReady(ApertureState& state, PlaneSet& plane,
@@ -59,7 +59,7 @@ RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) 
   r.distributionTable = plane.distributionTable;
   r.edgePhaseError = plane.edgePhaseError;
   r.patternStep = plane.patternStep;
-  r.maxAngle = pattern.maxAngle;
+  r.maxAngle = pattern.patternEnd;
   r.maximum = pattern.maximum;
   r.normaliser = patternNormaliser(pattern.maximum);
   r.unnormalised = pattern.values;

@@ -32,7 +32,7 @@ PatternOutcome patternStage(ApertureState& state, PlaneSet& plane, RectAnswers& 
   if (answers.automaticStep(state, plane))
     plane.patternStep = static_cast<float>(10 / wide(plane.sizeToWavelength));
   else
-    plane.patternStep = answers.forcedStep(state, plane, forcedStepRange(plane.sizeToWavelength));
+    plane.patternStep = answers.forcedStep(state, plane, forcedStepBounds(plane.sizeToWavelength));
   plane.patternStep = roundedStep(plane.patternStep);
   const PlanePattern pattern = computePlanePattern(state, plane);
   const PatternOutcome outcome = answers.patternReady(state, plane, pattern);

@@ -34,7 +34,7 @@ class RectAnswers {
 
   // A plane's pattern: the automatic step, or else a forced one in `range`.
   virtual bool automaticStep(ApertureState& state, PlaneSet& plane) = 0;
-  virtual float forcedStep(ApertureState& state, PlaneSet& plane, StepRange range) = 0;
+  virtual float forcedStep(ApertureState& state, PlaneSet& plane, ForcedStepBounds bounds) = 0;
 
   // What the stages tell as they go (nothing unless overridden).
   virtual void distributionsReady(ApertureState&) {}

@@ -115,7 +115,7 @@ class EndingAnswers final : public RectAnswers {
   }
   float edgePhaseErrorDeg(ApertureState&, PlaneSet&) override { return 30; }
   bool automaticStep(ApertureState&, PlaneSet&) override { return true; }
-  float forcedStep(ApertureState&, PlaneSet&, StepRange) override { return 0; }
+  float forcedStep(ApertureState&, PlaneSet&, ForcedStepBounds) override { return 0; }
   void distributionsReady(ApertureState&) override { calls.push_back("distributions"); }
   void efficiencyReady(ApertureState& state) override {
     calls.push_back(state.inPhaseEfficiency > 0 ? "efficiency" : "no efficiency");
