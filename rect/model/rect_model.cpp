@@ -10,50 +10,6 @@ namespace rect {
 
 namespace {
 
-// The answers of a run given beforehand; each plane's pattern is kept for
-// the result.
-class GivenAnswers final : public RectAnswers {
- public:
-  explicit GivenAnswers(const RectInputs& in) : in_(in) {}
-  PlanePattern ePattern, hPattern;
-
-  float sizeToWavelength(ApertureState& state, PlaneSet& plane) override {
-    return of(state, plane).sizeToWavelength;
-  }
-  float distributionKind(ApertureState& state, PlaneSet& plane) override {
-    return of(state, plane).distributionKind;
-  }
-  float pedestal(ApertureState& state, PlaneSet& plane) override {
-    return of(state, plane).pedestal;
-  }
-  float distributionExponent(ApertureState& state, PlaneSet& plane) override {
-    return of(state, plane).distributionExponent;
-  }
-  DistributionTable typedDistribution(ApertureState& state, PlaneSet& plane) override {
-    return of(state, plane).typedDistribution;
-  }
-  float edgePhaseErrorDeg(ApertureState& state, PlaneSet& plane) override {
-    return of(state, plane).edgePhaseErrorDeg;
-  }
-  bool automaticStep(ApertureState& state, PlaneSet& plane) override {
-    return of(state, plane).patternStep == 0;
-  }
-  float forcedStep(ApertureState& state, PlaneSet& plane, ForcedStepBounds) override {
-    return of(state, plane).patternStep;
-  }
-  PatternOutcome patternReady(ApertureState& state, PlaneSet& plane,
-                              const PlanePattern& pattern) override {
-    (&plane == &state.ePlane ? ePattern : hPattern) = pattern;
-    return PatternOutcome::continueWork;
-  }
-
- private:
-  const RectPlaneInputs& of(const ApertureState& state, const PlaneSet& plane) const {
-    return &plane == &state.ePlane ? in_.ePlane : in_.hPlane;
-  }
-  const RectInputs& in_;
-};
-
 RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) {
   RectPlaneResult r{};
   r.distributionTable = plane.distributionTable;
@@ -75,7 +31,7 @@ RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) 
 RectResult computeRect(const RectInputs& in) {
   ApertureState state;
   startUp(state);
-  GivenAnswers answers(in);
+  InputAnswers answers(in);
   allStages(state, answers);
   RectResult r{};
   r.apertureEfficiency = state.apertureEfficiency;

@@ -66,6 +66,51 @@ struct RectResult {
   RectPlaneResult hPlane;
 };
 
+// The answers of a run given beforehand, computeRect's; each plane's
+// pattern is kept for the result.
+class InputAnswers final : public RectAnswers {
+ public:
+  explicit InputAnswers(const RectInputs& in) : in_(in) {}
+  PlanePattern ePattern, hPattern;
+
+  float sizeToWavelength(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).sizeToWavelength;
+  }
+  float distributionKind(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).distributionKind;
+  }
+  float pedestal(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).pedestal;
+  }
+  float distributionExponent(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).distributionExponent;
+  }
+  DistributionTable typedDistribution(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).typedDistribution;
+  }
+  float edgePhaseErrorDeg(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).edgePhaseErrorDeg;
+  }
+  bool automaticStep(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).patternStep == 0;
+  }
+  float forcedStep(ApertureState& state, PlaneSet& plane, ForcedStepBounds) override {
+    return of(state, plane).patternStep;
+  }
+  PatternOutcome patternReady(ApertureState& state, PlaneSet& plane,
+                              const PlanePattern& pattern) override {
+    (&plane == &state.ePlane ? ePattern : hPattern) = pattern;
+    return PatternOutcome::continueWork;
+  }
+
+ private:
+  const RectPlaneInputs& of(const ApertureState& state, const PlaneSet& plane) const {
+    return &plane == &state.ePlane ? in_.ePlane : in_.hPlane;
+  }
+  const RectInputs& in_;
+};
+
+// The stages on those answers from the start-up record, and the result.
 RectResult computeRect(const RectInputs& inputs);
 
 // The inputs that a record after an input pass holds (the steps automatic).

@@ -8,38 +8,15 @@
 
 namespace refl {
 
-namespace {
-
-// The answers of a run given beforehand: a typed table entry not given
-// keeps its start-up value.
-class GivenAnswers final : public ReflAnswers {
- public:
-  explicit GivenAnswers(const ReflInputs& in) : in_(in) {}
-
-  float radiusToWavelength(ReflectorState&) override { return in_.radiusToWavelength; }
-  float radiusToFocus(ReflectorState&) override { return in_.radiusToFocus; }
-  float blockageRatio(ReflectorState&) override { return in_.blockageRatio; }
-  float feedKind(ReflectorState&) override { return in_.feedKind; }
-  float feedExponent(ReflectorState&, float) override { return in_.feedExponent; }
-  float feedTableStep(ReflectorState&) override { return in_.feedTableStep; }
-  float feedTableEnd(ReflectorState&) override { return in_.feedTableEnd; }
-  float feedTableValue(ReflectorState& s, int i) override {
-    const auto typed = static_cast<std::size_t>(i - 1);
-    return typed < in_.typedFeedValues.size() ? in_.typedFeedValues[typed] : s.feedTable[i];
-  }
-  bool automaticStep(ReflectorState&) override { return in_.patternStep == 0; }
-  float forcedStep(ReflectorState&, ForcedStepBounds) override { return in_.patternStep; }
-
- private:
-  const ReflInputs& in_;
-};
-
-}  // namespace
+float InputAnswers::feedTableValue(ReflectorState& s, int i) {
+  const auto typed = static_cast<std::size_t>(i - 1);
+  return typed < in_.typedFeedValues.size() ? in_.typedFeedValues[typed] : s.feedTable[i];
+}
 
 ReflResult computeRefl(const ReflInputs& in) {
   ReflectorState s;
   startUp(s);
-  GivenAnswers answers(in);
+  InputAnswers answers(in);
   allStages(s, answers);
 
   ReflResult r{};

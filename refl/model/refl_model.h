@@ -80,6 +80,28 @@ struct ReflResult {
   std::function<std::function<float(float thetaDeg)>()> preparedPattern;
 };
 
+// The answers of a run given beforehand, computeRefl's: a typed table entry
+// not given keeps its start-up value.
+class InputAnswers final : public ReflAnswers {
+ public:
+  explicit InputAnswers(const ReflInputs& in) : in_(in) {}
+
+  float radiusToWavelength(ReflectorState&) override { return in_.radiusToWavelength; }
+  float radiusToFocus(ReflectorState&) override { return in_.radiusToFocus; }
+  float blockageRatio(ReflectorState&) override { return in_.blockageRatio; }
+  float feedKind(ReflectorState&) override { return in_.feedKind; }
+  float feedExponent(ReflectorState&, float) override { return in_.feedExponent; }
+  float feedTableStep(ReflectorState&) override { return in_.feedTableStep; }
+  float feedTableEnd(ReflectorState&) override { return in_.feedTableEnd; }
+  float feedTableValue(ReflectorState& s, int i) override;
+  bool automaticStep(ReflectorState&) override { return in_.patternStep == 0; }
+  float forcedStep(ReflectorState&, ForcedStepBounds) override { return in_.patternStep; }
+
+ private:
+  const ReflInputs& in_;
+};
+
+// The stages on those answers from the start-up record, and the result.
 ReflResult computeRefl(const ReflInputs& inputs);
 
 // The inputs that a record after a pass of the dialogue holds (the pattern
