@@ -1,14 +1,16 @@
-// A plot as plain data, and its drawing as SVG, PNG or PDF bytes.
+// A plot as plain data, its frame and ticks, and its SVG (PNG and PDF are
+// drawn from the same layout by pictures_cairo).
 //
 // Every element of a plot is drawn in the colour it names, so a reader of
 // the SVG can find it again by colour: a curve is exactly one stroked path
 // in its colour (its legend sample is a filled rectangle, never a stroke),
 // a dot or a marked point is a filled circle in its colour, a level line or
-// a marker a stroked straight path in its colour. Coordinates in the SVG are
-// the device coordinates of plotFrame() (no transform on the paths). An
-// SVG's texts are <text> elements in the DejaVu Sans face (a generic sans
-// after it), each stretched to the width it was laid out with; PNG and PDF
-// draw the glyphs.
+// a marker a stroked straight path in its colour; a curve holds every
+// finite point it was given, and arcs and circles are cubic Béziers.
+// Coordinates in the SVG are the device coordinates of plotFrame(), in
+// pixels (no transform on the paths). An SVG's texts are <text> elements
+// in the DejaVu Sans face (a generic sans after it), in drawing order, each
+// stretched to the width it was laid out with; PNG and PDF draw the glyphs.
 #pragma once
 
 #include <string>

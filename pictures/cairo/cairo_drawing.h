@@ -26,7 +26,7 @@ std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
                                 const std::function<std::vector<PlotPage>()>& plotPages,
                                 const std::string& heading = "");
 
-// The same over those three.
+// Built over those three alone (files.cpp).
 std::string renderPlot(const Plot& plot, Format format);
 std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
                             const std::vector<PlotPage>& plotPages);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "atomic_file.h"
 #include "cairo_canvas.h"
 #include "cairo_drawing.h"
 #include "font_metrics.h"
@@ -88,11 +87,6 @@ void plotPage(cairo_t* cr, const ReportLayout& l, const PlotPage& page, const st
 
 }  // namespace
 
-std::string renderReportPdf(const std::vector<ReportSheet>& sheets,
-                            const std::vector<PlotPage>& plotPages) {
-  return renderReportPdfLazy(sheets, [&plotPages] { return plotPages; });
-}
-
 std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
                                 const std::function<std::vector<PlotPage>()>& plotPages,
                                 const std::string& title) {
@@ -110,23 +104,6 @@ std::string renderReportPdfLazy(const std::vector<ReportSheet>& sheets,
   const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok && finished ? bytes : std::string();
-}
-
-bool writeReportPdf(const std::string& path, const std::vector<ReportSheet>& sheets,
-                    const std::vector<PlotPage>& plotPages, std::string* error) {
-  return writeReportPdfLazy(
-      path, sheets, [&plotPages] { return plotPages; }, error);
-}
-
-bool writeReportPdfLazy(const std::string& path, const std::vector<ReportSheet>& sheets,
-                        const std::function<std::vector<PlotPage>()>& plotPages, std::string* error,
-                        const std::string& title) {
-  const std::string bytes = renderReportPdfLazy(sheets, plotPages, title);
-  if (bytes.empty()) {
-    if (error != nullptr) *error = path + ": the document could not be drawn";
-    return false;
-  }
-  return platform::writeFileAtomically(path, bytes, error);
 }
 
 }  // namespace pictures

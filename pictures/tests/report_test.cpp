@@ -99,5 +99,23 @@ TEST(ReportPdf, AFileThatCannotBeWrittenIsReported) {
   EXPECT_NE(error.find("/nonexistent-dir/report.pdf"), std::string::npos) << error;
 }
 
+// A heading is a student's own text: bytes that are not UTF-8 show as
+// U+FFFD instead of leaving the document undrawn.
+TEST(ReportPdf, AHeadingThatIsNotUtf8IsDrawnWithReplacementCharacters) {
+  const std::string path =
+      testing::TempDir() + "pictures-heading-" + std::to_string(getpid()) + ".pdf";
+  std::string error;
+  Plot plot;
+  plot.title = {"\xd0 plot"};
+  ASSERT_TRUE(writeReportPdfLazy(
+      path, {{{"line"}}}, [&] { return std::vector<PlotPage>{{{plot}}}; }, &error,
+      "Иванов \xff\x01 гр. 5"))
+      << error;
+  const std::string text = run(std::string(PICTURES_PDFTOTEXT) + " " + path + " -");
+  EXPECT_NE(text.find("Иванов \uFFFD\uFFFD гр. 5"), std::string::npos) << text;
+  EXPECT_NE(text.find("\uFFFD plot"), std::string::npos) << text;
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace pictures

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "atomic_file.h"
 #include "cairo_canvas.h"
 #include "cairo_drawing.h"
 
@@ -39,19 +38,6 @@ std::string renderPdf(const Plot& plot) {
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
   return bytes;
-}
-
-std::string renderPlot(const Plot& plot, Format format) {
-  switch (format) {
-    case Format::svg: return renderSvg(plot);
-    case Format::png: return renderPng(plot);
-    case Format::pdf: return renderPdf(plot);
-  }
-  return renderSvg(plot);
-}
-
-bool writePlot(const std::string& path, const Plot& plot, Format format, std::string* error) {
-  return platform::writeFileAtomically(path, renderPlot(plot, format), error);
 }
 
 }  // namespace pictures
