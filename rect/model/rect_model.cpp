@@ -10,34 +10,12 @@ namespace rect {
 
 namespace {
 
-void enterPlane(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
-  plane.sizeToWavelength = in.sizeToWavelength;
-  plane.distributionKind = in.distributionKind;
-  plane.pedestal = in.pedestal;
-  plane.distributionExponent = in.distributionExponent;
-  if (distributionKindOf(plane.distributionKind) != DistributionKind::table) {
-    buildDistributionTable(plane);
-  } else {
-    plane.distributionTable = in.typedDistribution;
-    normaliseDistributionTable(plane);
-  }
-  plane.edgePhaseErrorDeg = in.edgePhaseErrorDeg;
-  plane.edgePhaseError = static_cast<float>(wide(in.edgePhaseErrorDeg) * state.degToRad);
-}
-
-RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
-  plane.stepMode = in.patternStep == 0 ? 1.0f : 2.0f;
-  plane.patternStep =
-      in.patternStep == 0 ? static_cast<float>(10 / wide(plane.sizeToWavelength)) : in.patternStep;
-  plane.patternStep = roundedStep(plane.patternStep);
-  const PlanePattern pattern = computePlanePattern(state, plane);
-  storePlaneResults(plane, pattern);
-
+RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) {
   RectPlaneResult r{};
   r.distributionTable = plane.distributionTable;
   r.edgePhaseError = plane.edgePhaseError;
   r.patternStep = plane.patternStep;
-  r.maxAngle = pattern.maxAngle;
+  r.maxAngle = pattern.patternEnd;
   r.maximum = pattern.maximum;
   r.normaliser = patternNormaliser(pattern.maximum);
   r.unnormalised = pattern.values;
@@ -53,14 +31,13 @@ RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const Rec
 RectResult computeRect(const RectInputs& in) {
   ApertureState state;
   startUp(state);
-  enterPlane(state, state.ePlane, in.ePlane);
-  enterPlane(state, state.hPlane, in.hPlane);
-  computeEfficiencyValues(state);
+  InputAnswers answers(in);
+  allStages(state, answers);
   RectResult r{};
   r.apertureEfficiency = state.apertureEfficiency;
   r.inPhaseEfficiency = state.inPhaseEfficiency;
-  r.ePlane = patternOf(state, state.ePlane, in.ePlane);
-  r.hPlane = patternOf(state, state.hPlane, in.hPlane);
+  r.ePlane = planeResult(state.ePlane, answers.ePattern);
+  r.hPlane = planeResult(state.hPlane, answers.hPattern);
   // The functions at any angle read the record of this run, which no one
   // changes any more.
   const auto record = std::make_shared<const ApertureState>(std::move(state));
