@@ -15,9 +15,9 @@ RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) 
   r.distributionTable = plane.distributionTable;
   r.edgePhaseError = plane.edgePhaseError;
   r.patternStep = plane.patternStep;
-  r.maxAngle = pattern.patternEnd;
+  r.patternEnd = pattern.patternEnd;
   r.maximum = pattern.maximum;
-  r.normaliser = patternNormaliser(pattern.maximum);
+  r.patternNormaliser = patternNormaliser(pattern.maximum);
   r.unnormalised = pattern.values;
   for (std::size_t i = 0; i < pattern.shownRows; ++i) {
     const float e = plane.patternTable[i];
@@ -43,12 +43,12 @@ RectResult computeRect(const RectInputs& in) {
   const auto record = std::make_shared<const ApertureState>(std::move(state));
   for (const bool eField : {true, false}) {
     RectPlaneResult& plane = eField ? r.ePlane : r.hPlane;
-    plane.patternAt = [record, eField, normaliser = plane.normaliser](float theta) {
+    plane.patternAt = [record, eField, normaliser = plane.patternNormaliser](float theta) {
       return normalisedPlanePatternAt(*record, eField ? record->ePlane : record->hPlane, normaliser,
                                       theta);
     };
     plane.preparedPattern = [record, eField,
-                             normaliser = plane.normaliser]() -> std::function<float(float)> {
+                             normaliser = plane.patternNormaliser]() -> std::function<float(float)> {
       const PlaneSet& set = eField ? record->ePlane : record->hPlane;
       auto terms = std::make_shared<const PatternTerms>(distributionTerms(*record, set));
       const auto k = static_cast<float>(wide(record->pi) * set.sizeToWavelength);

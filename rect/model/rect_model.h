@@ -45,9 +45,9 @@ struct RectPlaneResult {
   std::array<float, kTablePoints> distributionTable;
   float edgePhaseError;                      // radians
   float patternStep;                         // rounded to 0.01, at most 4.5
-  float maxAngle;                            // 200 / size, at most 90
+  float patternEnd;                          // 200 / size, at most 90
   float maximum;                             // the largest magnitude of the un-normalised pattern
-  float normaliser;                          // maximum, or 1000000 when below 0.000001
+  float patternNormaliser;                   // maximum, or 1000000 when below 0.000001
   std::vector<float> unnormalised;           // every point of the grid
   std::vector<numeric::PatternRow> pattern;  // the rows the chart shows and the plane stores
   // The normalised pattern at any angle in degrees: the same point formula

@@ -56,7 +56,7 @@ std::string reflCase() {
 
 void putPlane(std::string& line, const rect::RectPlaneResult& p) {
   for (const float v : p.distributionTable) put(line, v);
-  for (const float v : {p.edgePhaseError, p.patternStep, p.maxAngle, p.maximum, p.normaliser})
+  for (const float v : {p.edgePhaseError, p.patternStep, p.patternEnd, p.maximum, p.patternNormaliser})
     put(line, v);
   for (const float v : p.unnormalised) put(line, v);
   for (const numeric::PatternRow& row : p.pattern) {
