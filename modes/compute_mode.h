@@ -144,7 +144,7 @@ class ComputeMode {
     progress_ = results::progressOnStandardError(P::name, count);
     const results::Sink out = results::standardOutput();
     std::string error;
-    int status = results::runInOrder(
+    int status = results::runUntilStopped(
         count,
         [&](std::size_t index) {
           std::string text = runText(index);

@@ -88,7 +88,7 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
     const rect::RectPlaneResult& plane = planeResult(result, eField);
     std::vector<Point> rows;
     for (const auto& row : plane.pattern) rows.push_back({row.thetaDeg, row.value});
-    const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().thetaDeg;
+    const double chartEnd = plane.pattern.empty() ? plane.patternEnd : plane.pattern.back().thetaDeg;
     const double last = drawnRange(view, chartEnd);
     figure.planes.push_back(detail::patternPlane(
         same     ? "Плоскости E и H"

@@ -237,7 +237,7 @@ OverlaidPattern rectOverlaid(const rect::RectResult& result, bool eField,
                              const std::function<double(double)>& companion,
                              const PatternView& view) {
   const rect::RectPlaneResult& plane = eField ? result.ePlane : result.hPlane;
-  const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().thetaDeg;
+  const double chartEnd = plane.pattern.empty() ? plane.patternEnd : plane.pattern.back().thetaDeg;
   return overlaid(
       [&](double theta) { return rect::rectPatternAt(result, eField, static_cast<float>(theta)); },
       companion, chartEnd, view);

@@ -10,10 +10,12 @@ namespace rect {
 
 using namespace dialogue::literals;
 
-void efficiencyStage(ApertureState& state, dialogue::TextScreen& screen) {
+void showEfficiencyComputing(dialogue::TextScreen& screen) {
   screen.endLine();
   screen.printText(text(screen, Text::computingEfficiency), true);
-  computeEfficiencyValues(state);
+}
+
+void showEfficiencies(const ApertureState& state, dialogue::TextScreen& screen) {
   blankLineAbove(screen);
   screen.moveToColumn(16);
   screen.printText(text(screen, Text::apertureEfficiency));

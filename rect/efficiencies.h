@@ -10,7 +10,9 @@
 
 namespace rect {
 
-// The wait line, the computation, and the efficiency lines.
-void efficiencyStage(ApertureState& state, dialogue::TextScreen& screen);
+// The wait line shown while the efficiencies are computed, and the
+// efficiency lines, which replace it.
+void showEfficiencyComputing(dialogue::TextScreen& screen);
+void showEfficiencies(const ApertureState& state, dialogue::TextScreen& screen);
 
 }  // namespace rect

@@ -48,13 +48,13 @@ void normalisedPass(ApertureState& state, const PlanePattern& pattern, float& ma
   screen.moveToColumn(50);
   screen.printText("E.MAX="_cp);
   screen.printNumber(maximum, true);
-  screen.printText(state.patternHeader, true);
+  screen.printText(state.patternChartHeader, true);
   maximum = patternNormaliser(maximum);
   auto drawRow = [&](std::size_t n) {
     const float e = static_cast<float>(wide(pattern.values[n - 1]) / maximum);
     patternRow(screen, pattern.angles[n - 1], e, numeric::decibelLevel(e));
   };
-  chart::pagedChart(screen, state.patternHeader, pattern.shownRows, drawRow,
+  chart::pagedChart(screen, state.patternChartHeader, pattern.shownRows, drawRow,
                     text(screen, Text::patternMore), &state.pauseText);
 }
 

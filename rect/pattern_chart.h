@@ -6,11 +6,10 @@
 #include "aperture_state.h"
 #include "line_device.h"
 #include "rect_pattern.h"
+#include "rect_stages.h"
 #include "text_screen.h"
 
 namespace rect {
-
-enum class PatternOutcome { continueWork, endProgram };
 
 // The column of the "*" of a magnitude: INT(|E| * 40 + 21.5), so 0 stands
 // in column 21, 0.5 in column 41 and 1 in column 61.

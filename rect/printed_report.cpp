@@ -53,7 +53,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane, dialogue::Prin
                          step(38));
   printer.endLine(step(39));
   printer.printText(text(language, Text::reportPattern), true, step(40));
-  printer.printText(state.patternHeader, true, step(41));
+  printer.printText(state.patternChartHeader, true, step(41));
 
   float theta = -plane.patternStep;
   for (int i = 1; i <= static_cast<int>(plane.patternPointCount); ++i) {
@@ -63,7 +63,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane, dialogue::Prin
   }
 }
 
-bool printReport(ApertureState& state, dialogue::Session& session) {
+bool printRectReport(ApertureState& state, dialogue::Session& session) {
   dialogue::TextScreen& screen = session.screen();
   dialogue::PrinterChannel& printer = session.printer();
   screen.clearScreen();

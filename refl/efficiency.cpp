@@ -13,9 +13,11 @@ namespace refl {
 
 using namespace dialogue::literals;
 
-void efficiencyStage(ReflectorState& s, dialogue::TextScreen& screen) {
+void showEfficiencyComputing(dialogue::TextScreen& screen) {
   screen.printText(text(screen, Text::computingEfficiency), true);
-  computeEfficiency(s);
+}
+
+void showEfficiencies(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.moveCursor(screen.cursorRow() - 1, 1);
   screen.printText(std::string(79, ' '), true);
   screen.printFormatted(text(screen, Text::apertureEfficiency), {s.apertureEfficiency}, true);

@@ -10,6 +10,9 @@
 
 namespace refl {
 
-void efficiencyStage(ReflectorState& s, dialogue::TextScreen& screen);
+// The line shown while the efficiency stage computes, and the figures,
+// which replace that line.
+void showEfficiencyComputing(dialogue::TextScreen& screen);
+void showEfficiencies(const ReflectorState& s, dialogue::TextScreen& screen);
 
 }  // namespace refl

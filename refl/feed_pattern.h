@@ -12,7 +12,14 @@
 
 namespace refl {
 
-void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen);
+// The questions of the feed stage; each returns the answer: M of kinds 1
+// and 2 up to `limit`, and of a typed table its step, its end and entry i.
+float askFeedExponent(const ReflectorState& s, dialogue::TextScreen& screen, float limit);
+float askFeedTableStep(const ReflectorState& s, dialogue::TextScreen& screen);
+float askFeedTableEnd(const ReflectorState& s, dialogue::TextScreen& screen);
+float askFeedTableValue(const ReflectorState& s, dialogue::TextScreen& screen, int i);
+// The feed chart and the pause after it.
+void showFeedPattern(ReflectorState& s, dialogue::TextScreen& screen);
 void showFeedChart(const ReflectorState& s, dialogue::TextScreen& screen);
 struct FeedRowPlaces {
   dialogue::Where numbers, axisStar, colon, move, star, edge, end;

@@ -19,9 +19,9 @@ struct PatternRowPlaces {
 void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
                 const PatternRowPlaces& at);
 
-// The pattern chart on the screen: computed (recalled while mainMenuChoice
-// is 3), then shown in pages.
-void patternRun(ReflectorState& s, dialogue::TextScreen& screen);
+// The pattern chart on the screen, of the values the record keeps, in
+// pages, and the pause after it.
+void showPatternChart(ReflectorState& s, dialogue::TextScreen& screen);
 // Column of the "*" of a pattern row (screen and printer).
 int barColumn(float chartValue);
 

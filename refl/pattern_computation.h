@@ -1,4 +1,4 @@
-// The radiation pattern: the step dialogue, the J0 sum, the pattern values.
+// The radiation pattern's step: the step menu and the forced step.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,10 @@
 
 namespace refl {
 
-void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue);
+// The step menu (its answer kept in stepModeChoice); true for the
+// automatic step.
+bool askAutomaticStep(ReflectorState& s, dialogue::TextScreen& screen);
+// A forced step within `bounds`.
+float askForcedStep(const ReflectorState& s, dialogue::TextScreen& screen, ForcedStepBounds bounds);
 
 }  // namespace refl

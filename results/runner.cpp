@@ -236,20 +236,26 @@ int runSweep(std::string_view program, const Sweep& sweep,
       sink);
 }
 
-int runSweep(std::string_view program, const Sweep& sweep,
-             const std::function<std::string(const Point&, std::size_t index)>& run,
-             const RunnerOptions& options, const Sink& sink) {
-  std::string error;
+int runUntilStopped(std::size_t count, const RunText& run, const Sink& sink,
+                    const RunnerOptions& options, std::string& error) {
   platform::signals::installEndingHandlers();
   platform::signals::Diversion before[std::size(kStoppingSignals)];
   for (std::size_t i = 0; i < std::size(kStoppingSignals); ++i)
     before[i] = platform::signals::divert(kStoppingSignals[i], noteStop);
-  const int status = runInOrder(
-      sweep.size(), [&](std::size_t index) { return run(sweep.at(index), index); }, sink, options,
-      error);
+  const int status = runInOrder(count, run, sink, options, error);
   for (std::size_t i = 0; i < std::size(kStoppingSignals); ++i)
     platform::signals::divert(kStoppingSignals[i], before[i]);
   if (gStopSignal != 0) platform::signals::endBy(gStopSignal);
+  return status;
+}
+
+int runSweep(std::string_view program, const Sweep& sweep,
+             const std::function<std::string(const Point&, std::size_t index)>& run,
+             const RunnerOptions& options, const Sink& sink) {
+  std::string error;
+  const int status = runUntilStopped(
+      sweep.size(), [&](std::size_t index) { return run(sweep.at(index), index); }, sink, options,
+      error);
   if (status != 0 && !error.empty())
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
                  error.c_str());

@@ -38,6 +38,12 @@ struct RunnerOptions {
 int runInOrder(std::size_t count, const RunText& run, const Sink& sink,
                const RunnerOptions& options, std::string& error);
 
+// runInOrder for a program's whole output: SIGTERM, SIGINT and SIGHUP start
+// no further run, the record being written is finished, and the program
+// then ends by that signal.
+int runUntilStopped(std::size_t count, const RunText& run, const Sink& sink,
+                    const RunnerOptions& options, std::string& error);
+
 // The same over the points of a sweep, to standard output unless another
 // sink is given; a failure is written on standard error as
 // "PROGRAM: error".

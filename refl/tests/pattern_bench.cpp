@@ -15,6 +15,7 @@
 #include "feed_pattern.h"
 #include "mirror_parameters.h"
 #include "pattern_computation.h"
+#include "refl_model.h"
 #include "rounded_cosine.h"
 
 namespace {
@@ -22,16 +23,9 @@ namespace {
 refl::ReflectorState defaultState() {
   refl::ReflectorState s;
   refl::startUp(s);
-  refl::computeElectricalRadius(s);
-  refl::computeHalfAngle(s);
-  refl::computeBlockageComplement(s);
-  refl::fillAnalyticFeedTable(s);
-  refl::clearFeedTableTail(s);
-  refl::computeSpillover(s);
-  const float normalisingMax = refl::computeRawAmplitudes(s);
-  for (int i = 1; i <= refl::kApertureTableSize; ++i)
-    refl::normaliseApertureEntry(s, i, normalisingMax);
-  refl::computeEfficiency(s);
+  const refl::ReflInputs startUpInputs;
+  refl::InputAnswers answers(startUpInputs);
+  refl::inputStages(s, answers);
   refl::automaticPatternStep(s);
   refl::roundPatternStep(s);
   return s;

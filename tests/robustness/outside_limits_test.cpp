@@ -108,7 +108,8 @@ TEST(OutsideLimits, ASignalEndsASweepOnAWholeRecord) {
         {REFL_BINARY, "--compute", "--set", "r0_lambda=1:400:0.1", "--jobs", "2"}, ""};
     request.readDelaySeconds = 0.5;
     request.signal = sig;
-    request.signalAfterSeconds = 0.2;
+    request.signalAfterSeconds = 0.05;
+    request.signalAfterFirstOutput = true;
     const ProcessRun run = runProcess(request);
     EXPECT_EQ(run.status, 128 + sig);
     ASSERT_FALSE(run.out.empty());

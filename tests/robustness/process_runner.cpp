@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace robustness {
@@ -91,6 +92,7 @@ ProcessRun runProcess(const ProcessRequest& request) {
   const auto start = std::chrono::steady_clock::now();
   const auto deadline = start + std::chrono::duration<double>(request.timeLimitSeconds);
   bool signalled = request.signal == 0;
+  std::optional<std::chrono::steady_clock::time_point> firstOutput;
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* sinks[2] = {&run.out, &run.err};
   int open = (out[0] >= 0 ? 1 : 0) + 1;
@@ -103,8 +105,10 @@ ProcessRun runProcess(const ProcessRequest& request) {
       ::kill(child, SIGKILL);
       break;
     }
-    if (!signalled && std::chrono::steady_clock::now() - start >=
-                          std::chrono::duration<double>(request.signalAfterSeconds)) {
+    const bool timing = !request.signalAfterFirstOutput || firstOutput;
+    if (!signalled && timing &&
+        std::chrono::steady_clock::now() - firstOutput.value_or(start) >=
+            std::chrono::duration<double>(request.signalAfterSeconds)) {
       ::kill(child, request.signal);
       signalled = true;
     }
@@ -115,6 +119,7 @@ ProcessRun runProcess(const ProcessRequest& request) {
       char buffer[65536];
       const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
       if (got > 0) {
+        if (i == 0 && !firstOutput) firstOutput = std::chrono::steady_clock::now();
         sinks[i]->append(buffer, static_cast<std::size_t>(got));
       } else if (got == 0 || errno != EINTR) {
         ::close(fds[i].fd);

@@ -35,6 +35,9 @@ struct ProcessRequest {
   std::vector<std::string> environment{};  // "NAME=value" added to the environment
   int signal = 0;                          // sent to the program `signalAfterSeconds`
   double signalAfterSeconds = 0;           // after its start
+  // The time of the signal counts from the first output read instead, so
+  // that a slow start on a loaded machine cannot outrun it.
+  bool signalAfterFirstOutput = false;
 };
 
 struct ProcessRun {
