@@ -1,4 +1,4 @@
-#include "figures.h"
+#include "modes/figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "parameters.h"
+#include "results/parameters.h"
 
 namespace modes {
 

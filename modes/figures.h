@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "beam_figures.h"
-#include "numeric.h"
-#include "output.h"
-#include "parameter_definition.h"
-#include "parameters.h"
+#include "analysis/beam_figures.h"
+#include "numeric/numeric.h"
+#include "numeric/parameter_definition.h"
+#include "results/output.h"
+#include "results/parameters.h"
 
 namespace modes {
 

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "language.h"
-#include "parameters.h"
-#include "records.h"
-#include "refl_plots.h"
-#include "session.h"
-#include "sweep_plots.h"
-#include "variant_observer.h"
+#include "chart/variant_observer.h"
+#include "dialogue/console/language.h"
+#include "dialogue/console/session.h"
+#include "plots/refl_plots.h"
+#include "plots/sweep_plots.h"
+#include "results/parameters.h"
+#include "results/records.h"
 
 namespace modes {
 

@@ -1,16 +1,16 @@
-#include "rect_traits.h"
+#include "modes/rect_traits.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "cp866.h"
-#include "extended.h"
-#include "figures.h"
-#include "flags.h"
-#include "number_text.h"
-#include "rect_parameters.h"
-#include "rect_program.h"
-#include "rect_texts.h"
+#include "analysis/flags.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
+#include "modes/figures.h"
+#include "numeric/extended.h"
+#include "rect/model/rect_parameters.h"
+#include "rect/rect_program.h"
+#include "rect/rect_texts.h"
 
 namespace modes {
 

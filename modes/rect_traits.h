@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "accurate_rect.h"
-#include "program_traits.h"
-#include "rect_plots.h"
-#include "rect_program.h"
-#include "rect_variants.h"
+#include "analysis/accurate_rect.h"
+#include "modes/program_traits.h"
+#include "plots/rect_plots.h"
+#include "rect/rect_program.h"
+#include "rect/rect_variants.h"
 
 namespace modes {
 

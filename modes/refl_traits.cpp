@@ -1,19 +1,19 @@
-#include "refl_traits.h"
+#include "modes/refl_traits.h"
 
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <thread>
 
-#include "cp866.h"
-#include "extended.h"
-#include "figures.h"
-#include "flags.h"
-#include "quiet_threads.h"
-#include "refl_parameters.h"
-#include "refl_texts.h"
-#include "reflector.h"
-#include "using_format.h"
+#include "analysis/flags.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/using_format.h"
+#include "modes/figures.h"
+#include "numeric/extended.h"
+#include "platform/quiet_threads.h"
+#include "refl/model/refl_parameters.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace modes {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "accurate_refl.h"
-#include "program_traits.h"
-#include "refl_plots.h"
-#include "refl_variants.h"
-#include "reflector.h"
+#include "analysis/accurate_refl.h"
+#include "modes/program_traits.h"
+#include "plots/refl_plots.h"
+#include "refl/refl_variants.h"
+#include "refl/reflector.h"
 
 namespace modes {
 

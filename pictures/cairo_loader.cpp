@@ -1,9 +1,9 @@
-#include "cairo_loader.h"
+#include "pictures/cairo_loader.h"
 
 #include <mutex>
 #include <optional>
 
-#include "shared_object.h"
+#include "platform/shared_object.h"
 
 namespace pictures::cairo {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "cairo/module.h"
-#include "drawing.h"
+#include "pictures/cairo/module.h"
+#include "pictures/drawing.h"
 
 namespace pictures::cairo {
 

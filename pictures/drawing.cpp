@@ -1,7 +1,7 @@
-#include "drawing.h"
+#include "pictures/drawing.h"
 
-#include "atomic_file.h"
-#include "cairo_loader.h"
+#include "pictures/cairo_loader.h"
+#include "platform/atomic_file.h"
 
 namespace pictures {
 

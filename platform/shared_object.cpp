@@ -1,4 +1,4 @@
-#include "shared_object.h"
+#include "platform/shared_object.h"
 
 #include <dlfcn.h>
 #include <link.h>

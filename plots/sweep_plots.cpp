@@ -1,13 +1,13 @@
-#include "sweep_plots.h"
+#include "plots/sweep_plots.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "palette.h"
-#include "parallel.h"
-#include "plane_drawing.h"
-#include "plot_figures.h"
+#include "plots/palette.h"
+#include "plots/parallel.h"
+#include "plots/plane_drawing.h"
+#include "plots/plot_figures.h"
 
 namespace plots {
 

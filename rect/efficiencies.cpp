@@ -1,10 +1,10 @@
-#include "efficiencies.h"
+#include "rect/efficiencies.h"
 
 #include <cmath>
 
-#include "rect_constants.h"
-#include "rect_texts.h"
-#include "screen_lines.h"
+#include "rect/model/rect_constants.h"
+#include "rect/rect_texts.h"
+#include "rect/screen_lines.h"
 
 namespace rect {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "aperture_state.h"
-#include "rect_efficiencies.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_efficiencies.h"
 
 namespace rect {
 

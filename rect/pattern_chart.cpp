@@ -1,15 +1,15 @@
-#include "pattern_chart.h"
-#include "numeric.h"
+#include "rect/pattern_chart.h"
+#include "numeric/numeric.h"
 
 #include <cmath>
 
-#include "chart.h"
-#include "number_text.h"
-#include "numeric_prompt.h"
-#include "pattern_computation.h"
-#include "rect_constants.h"
-#include "rect_texts.h"
-#include "screen_lines.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/number_text.h"
+#include "rect/model/rect_constants.h"
+#include "rect/pattern_computation.h"
+#include "rect/rect_texts.h"
+#include "rect/screen_lines.h"
 
 namespace rect {
 

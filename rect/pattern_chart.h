@@ -3,11 +3,11 @@
 // paged pass with its menu.
 #pragma once
 
-#include "aperture_state.h"
-#include "line_device.h"
-#include "rect_pattern.h"
-#include "rect_stages.h"
-#include "text_screen.h"
+#include "dialogue/console/line_device.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_pattern.h"
+#include "rect/model/rect_stages.h"
 
 namespace rect {
 

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "aperture_state.h"
-#include "pattern_chart.h"
-#include "rect_pattern.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_pattern.h"
+#include "rect/pattern_chart.h"
 
 namespace rect {
 

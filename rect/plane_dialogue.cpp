@@ -1,12 +1,12 @@
-#include "plane_dialogue.h"
+#include "rect/plane_dialogue.h"
 
-#include "chart.h"
-#include "distributions.h"
-#include "numeric_prompt.h"
-#include "rect_constants.h"
-#include "rect_parameters.h"
-#include "rect_texts.h"
-#include "screen_lines.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "rect/distributions.h"
+#include "rect/model/rect_constants.h"
+#include "rect/model/rect_parameters.h"
+#include "rect/rect_texts.h"
+#include "rect/screen_lines.h"
 
 namespace rect {
 

@@ -2,9 +2,9 @@
 // distribution and the edge phase error.
 #pragma once
 
-#include "aperture_state.h"
-#include "rect_distributions.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_distributions.h"
 
 namespace rect {
 

@@ -1,13 +1,13 @@
-#include "printed_report.h"
-#include "numeric.h"
+#include "rect/printed_report.h"
+#include "numeric/numeric.h"
 
 #include <cmath>
 
-#include "distributions.h"
-#include "numeric_prompt.h"
-#include "pattern_chart.h"
-#include "rect_constants.h"
-#include "rect_texts.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "rect/distributions.h"
+#include "rect/model/rect_constants.h"
+#include "rect/pattern_chart.h"
+#include "rect/rect_texts.h"
 
 namespace rect {
 

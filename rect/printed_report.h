@@ -2,8 +2,8 @@
 // with a new sheet asked for between the pages.
 #pragma once
 
-#include "aperture_state.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "rect/model/aperture_state.h"
 
 namespace rect {
 

@@ -1,13 +1,13 @@
-#include "rect_program.h"
+#include "rect/rect_program.h"
 
-#include "distributions.h"
-#include "efficiencies.h"
-#include "numeric_prompt.h"
-#include "pattern_computation.h"
-#include "plane_dialogue.h"
-#include "printed_report.h"
-#include "rect_texts.h"
-#include "rect_variants.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "rect/distributions.h"
+#include "rect/efficiencies.h"
+#include "rect/pattern_computation.h"
+#include "rect/plane_dialogue.h"
+#include "rect/printed_report.h"
+#include "rect/rect_texts.h"
+#include "rect/rect_variants.h"
 
 namespace rect {
 

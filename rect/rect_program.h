@@ -2,8 +2,8 @@
 // storing of each plane's results, and the farewell.
 #pragma once
 
-#include "aperture_state.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "rect/model/aperture_state.h"
 
 namespace rect {
 

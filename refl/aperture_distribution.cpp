@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_distribution.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
-#include "reflector.h"
+#include "refl/aperture_distribution.h"
+#include "refl/model/refl_constants.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace refl {
 

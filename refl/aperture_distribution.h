@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "refl_aperture.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

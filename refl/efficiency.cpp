@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_distribution.h"
-#include "efficiency.h"
-#include "number_text.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
+#include "dialogue/text/number_text.h"
+#include "refl/aperture_distribution.h"
+#include "refl/efficiency.h"
+#include "refl/model/refl_constants.h"
+#include "refl/refl_texts.h"
 
 namespace refl {
 

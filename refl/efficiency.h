@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "aperture_distribution.h"
-#include "refl_efficiency.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/aperture_distribution.h"
+#include "refl/model/refl_efficiency.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

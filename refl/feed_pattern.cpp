@@ -3,16 +3,16 @@
 // of the mirror edge.
 #include <cmath>
 
-#include "chart.h"
-#include "cp866.h"
-#include "feed_pattern.h"
-#include "number_text.h"
-#include "numeric.h"
-#include "numeric_prompt.h"
-#include "refl_constants.h"
-#include "refl_parameters.h"
-#include "refl_texts.h"
-#include "reflector.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
+#include "numeric/numeric.h"
+#include "refl/feed_pattern.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_parameters.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace refl {
 

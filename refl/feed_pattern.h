@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "language.h"
-#include "line_device.h"
-#include "refl_feed.h"
-#include "refl_geometry.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/language.h"
+#include "dialogue/console/line_device.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/refl_feed.h"
+#include "refl/model/refl_geometry.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

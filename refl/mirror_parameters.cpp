@@ -2,13 +2,13 @@
 // the mirror, the blockage ratio and the kind of feed pattern.
 #include <cmath>
 
-#include "chart.h"
-#include "cp866.h"
-#include "mirror_parameters.h"
-#include "numeric_prompt.h"
-#include "refl_constants.h"
-#include "refl_parameters.h"
-#include "refl_texts.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "refl/mirror_parameters.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_parameters.h"
+#include "refl/refl_texts.h"
 
 namespace refl {
 

@@ -2,9 +2,9 @@
 // the mirror, the blockage ratio and the kind of feed pattern.
 #pragma once
 
-#include "refl_geometry.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/refl_geometry.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "chart.h"
-#include "cp866.h"
-#include "numeric.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "refl_constants.h"
-#include "refl_stages.h"
-#include "refl_texts.h"
-#include "reflector.h"
+#include "chart/chart.h"
+#include "dialogue/text/cp866.h"
+#include "numeric/numeric.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_stages.h"
+#include "refl/pattern_chart.h"
+#include "refl/pattern_computation.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace refl {
 

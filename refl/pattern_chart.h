@@ -1,9 +1,9 @@
 // The radiation pattern chart: its rows, screen and printer, and the run.
 #pragma once
 
-#include "line_device.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/line_device.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

@@ -2,13 +2,13 @@
 // within its bounds.
 #include <cmath>
 
-#include "chart.h"
-#include "cp866.h"
-#include "number_text.h"
-#include "numeric_prompt.h"
-#include "pattern_computation.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
+#include "refl/model/refl_constants.h"
+#include "refl/pattern_computation.h"
+#include "refl/refl_texts.h"
 
 namespace refl {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "refl_constants.h"
-#include "refl_pattern.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_pattern.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

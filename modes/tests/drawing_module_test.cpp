@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support.h"
+#include "modes/tests/support.h"
 
 namespace {
 

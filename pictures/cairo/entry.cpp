@@ -1,6 +1,6 @@
 // The module's entry point: the only symbol it exports.
-#include "cairo_drawing.h"
-#include "module.h"
+#include "pictures/cairo/cairo_drawing.h"
+#include "pictures/cairo/module.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "plot.h"
-#include "report.h"
+#include "pictures/plot.h"
+#include "pictures/report.h"
 
 namespace pictures::cairo {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "cairo_loader.h"
-#include "plot.h"
+#include "pictures/cairo_loader.h"
+#include "pictures/plot.h"
 
 namespace pictures::cairo {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "drawing.h"
-#include "svg_probe.h"
+#include "pictures/drawing.h"
+#include "tests/support/svg_probe.h"
 
 namespace pictures {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "drawing.h"
+#include "pictures/drawing.h"
 
 namespace pictures {
 namespace {

@@ -1,5 +1,5 @@
 // A module of another version of the table, for the loader's tests.
-#include "cairo/module.h"
+#include "pictures/cairo/module.h"
 
 namespace {
 const pictures::cairo::Module kStale{pictures::cairo::kModuleVersion + 1, nullptr, nullptr,

@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "atomic_file.h"
-#include "shared_object.h"
-#include "utf8.h"
-#include "write_all.h"
+#include "platform/atomic_file.h"
+#include "platform/shared_object.h"
+#include "platform/utf8.h"
+#include "platform/write_all.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rect_constants.h"
-#include "rect_parameters.h"
+#include "rect/model/rect_constants.h"
+#include "rect/model/rect_parameters.h"
 
 namespace rect {
 

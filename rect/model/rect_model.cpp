@@ -1,10 +1,10 @@
-#include "rect_model.h"
+#include "rect/model/rect_model.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "numeric.h"
+#include "numeric/numeric.h"
 
 namespace rect {
 
@@ -47,8 +47,8 @@ RectResult computeRect(const RectInputs& in) {
       return normalisedPlanePatternAt(*record, eField ? record->ePlane : record->hPlane, normaliser,
                                       theta);
     };
-    plane.preparedPattern = [record, eField,
-                             normaliser = plane.patternNormaliser]() -> std::function<float(float)> {
+    plane.preparedPattern =
+        [record, eField, normaliser = plane.patternNormaliser]() -> std::function<float(float)> {
       const PlaneSet& set = eField ? record->ePlane : record->hPlane;
       auto terms = std::make_shared<const PatternTerms>(distributionTerms(*record, set));
       const auto k = static_cast<float>(wide(record->pi) * set.sizeToWavelength);

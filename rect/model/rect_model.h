@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "numeric.h"
+#include "numeric/numeric.h"
 
 // The stages' computations, so that a user of the model reaches the
 // forced step range through this header.
-#include "aperture_state.h"
-#include "rect_distributions.h"
-#include "rect_efficiencies.h"
-#include "rect_pattern.h"
-#include "rect_stages.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_distributions.h"
+#include "rect/model/rect_efficiencies.h"
+#include "rect/model/rect_pattern.h"
+#include "rect/model/rect_stages.h"
 
 namespace rect {
 

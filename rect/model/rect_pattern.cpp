@@ -1,10 +1,10 @@
-#include "rect_pattern.h"
+#include "rect/model/rect_pattern.h"
 
 #include <cmath>
 
-#include "numeric.h"
-#include "rect_constants.h"
-#include "rounded_cosine.h"
+#include "numeric/numeric.h"
+#include "numeric/rounded_cosine.h"
+#include "rect/model/rect_constants.h"
 
 namespace rect {
 

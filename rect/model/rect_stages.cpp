@@ -1,6 +1,6 @@
-#include "rect_stages.h"
+#include "rect/model/rect_stages.h"
 
-#include "rect_efficiencies.h"
+#include "rect/model/rect_efficiencies.h"
 
 namespace rect {
 

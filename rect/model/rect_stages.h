@@ -6,9 +6,9 @@
 // functions, so the order of the computations is written here alone.
 #pragma once
 
-#include "aperture_state.h"
-#include "rect_distributions.h"
-#include "rect_pattern.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_distributions.h"
+#include "rect/model/rect_pattern.h"
 
 namespace rect {
 

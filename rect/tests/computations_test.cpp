@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_state.h"
-#include "distributions.h"
-#include "efficiencies.h"
-#include "numeric.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "rect_program.h"
-#include "using_format.h"
+#include "dialogue/text/using_format.h"
+#include "numeric/numeric.h"
+#include "rect/distributions.h"
+#include "rect/efficiencies.h"
+#include "rect/model/aperture_state.h"
+#include "rect/pattern_chart.h"
+#include "rect/pattern_computation.h"
+#include "rect/rect_program.h"
 
 namespace rect {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "rect_model.h"
-#include "rect_program.h"
-#include "scripted_run.h"
-#include "test_files.h"
+#include "rect/model/rect_model.h"
+#include "rect/rect_program.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_files.h"
 
 namespace rect {
 namespace {

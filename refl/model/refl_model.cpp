@@ -1,10 +1,10 @@
-#include "refl_model.h"
+#include "refl/model/refl_model.h"
 
 #include <cmath>
 #include <memory>
 
-#include "numeric.h"
-#include "refl_constants.h"
+#include "numeric/numeric.h"
+#include "refl/model/refl_constants.h"
 
 namespace refl {
 

@@ -8,18 +8,18 @@
 #include <memory>
 #include <vector>
 
-#include "numeric.h"
+#include "numeric/numeric.h"
 
 // The stages' computations, so that a user of the model reaches the checks
 // of the dialogue (the limit of M, the forced step bounds) through this
 // header.
-#include "refl_aperture.h"
-#include "refl_efficiency.h"
-#include "refl_feed.h"
-#include "refl_geometry.h"
-#include "refl_pattern.h"
-#include "refl_stages.h"
-#include "reflector_state.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/refl_efficiency.h"
+#include "refl/model/refl_feed.h"
+#include "refl/model/refl_geometry.h"
+#include "refl/model/refl_pattern.h"
+#include "refl/model/refl_stages.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

@@ -1,12 +1,12 @@
-#include "refl_stages.h"
+#include "refl/model/refl_stages.h"
 
 #include <cmath>
 
-#include "numeric.h"
-#include "refl_aperture.h"
-#include "refl_efficiency.h"
-#include "refl_feed.h"
-#include "refl_geometry.h"
+#include "numeric/numeric.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/refl_efficiency.h"
+#include "refl/model/refl_feed.h"
+#include "refl/model/refl_geometry.h"
 
 namespace refl {
 

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "refl_pattern.h"
-#include "reflector_state.h"
+#include "refl/model/refl_pattern.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "refl_parameters.h"
+#include "refl/model/refl_parameters.h"
 
 namespace refl {
 

@@ -7,16 +7,16 @@
 #include <numbers>
 #include <vector>
 
-#include "aperture_distribution.h"
-#include "chart.h"
-#include "efficiency.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "printed_report.h"
-#include "refl_model.h"
-#include "reflector.h"
+#include "chart/chart.h"
+#include "refl/aperture_distribution.h"
+#include "refl/efficiency.h"
+#include "refl/feed_pattern.h"
+#include "refl/mirror_parameters.h"
+#include "refl/model/refl_model.h"
+#include "refl/pattern_chart.h"
+#include "refl/pattern_computation.h"
+#include "refl/printed_report.h"
+#include "refl/reflector.h"
 
 namespace refl {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "refl_model.h"
-#include "reflector.h"
-#include "scripted_run.h"
-#include "test_files.h"
+#include "refl/model/refl_model.h"
+#include "refl/reflector.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_files.h"
 
 namespace refl {
 namespace {

@@ -9,14 +9,14 @@
 #include <cmath>
 #include <vector>
 
-#include "aperture_distribution.h"
-#include "chart.h"
-#include "efficiency.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "pattern_computation.h"
-#include "refl_model.h"
-#include "rounded_cosine.h"
+#include "chart/chart.h"
+#include "numeric/rounded_cosine.h"
+#include "refl/aperture_distribution.h"
+#include "refl/efficiency.h"
+#include "refl/feed_pattern.h"
+#include "refl/mirror_parameters.h"
+#include "refl/model/refl_model.h"
+#include "refl/pattern_computation.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "generated_inputs.h"
-#include "rect_model.h"
-#include "refl_model.h"
+#include "rect/model/rect_model.h"
+#include "refl/model/refl_model.h"
+#include "web/tests/generated_inputs.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ std::string reflCase() {
 
 void putPlane(std::string& line, const rect::RectPlaneResult& p) {
   for (const float v : p.distributionTable) put(line, v);
-  for (const float v : {p.edgePhaseError, p.patternStep, p.patternEnd, p.maximum, p.patternNormaliser})
+  for (const float v :
+       {p.edgePhaseError, p.patternStep, p.patternEnd, p.maximum, p.patternNormaliser})
     put(line, v);
   for (const float v : p.unnormalised) put(line, v);
   for (const numeric::PatternRow& row : p.pattern) {
