@@ -1,4 +1,4 @@
-#include "accurate_rect.h"
+#include "analysis/accurate_rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <memory>
 #include <numbers>
 
-#include "double_cosine.h"
-#include "quadrature.h"
+#include "analysis/quadrature.h"
+#include "numeric/double_cosine.h"
 
 namespace analysis {
 namespace {

@@ -1,4 +1,4 @@
-#include "accurate_refl.h"
+#include "analysis/accurate_refl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <numbers>
 #include <string>
 
-#include "bessel_j0.h"
-#include "quadrature.h"
+#include "analysis/bessel_j0.h"
+#include "analysis/quadrature.h"
 
 namespace analysis {
 namespace {

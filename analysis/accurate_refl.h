@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "beam_figures.h"
+#include "analysis/beam_figures.h"
 
 namespace analysis {
 

@@ -1,4 +1,4 @@
-#include "beam_figures.h"
+#include "analysis/beam_figures.h"
 
 #include <algorithm>
 #include <boost/math/tools/minima.hpp>

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "bessel_j0_table.h"
+#include "analysis/bessel_j0_table.h"
 
 namespace analysis::detail {
 

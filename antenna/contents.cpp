@@ -2,14 +2,14 @@
 // the other language. The answer is resolved by the thresholds 1.5, 2.5 and
 // 3.5, as the programs' own menus are, and the next showing offers it again
 // (after a change of language, the first program).
-#include "contents.h"
+#include "antenna/contents.h"
 
 #include <string>
 
-#include "cp866.h"
-#include "numeric_prompt.h"
-#include "rect_program.h"
-#include "reflector.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "rect/rect_program.h"
+#include "refl/reflector.h"
 
 namespace antenna {
 

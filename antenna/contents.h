@@ -3,7 +3,7 @@
 // same screen and keyboard; after its farewell the contents come back.
 #pragma once
 
-#include "session.h"
+#include "dialogue/console/session.h"
 
 namespace antenna {
 

@@ -4,10 +4,10 @@
 // plot pages of the variants printed.
 #include <optional>
 
-#include "application.h"
-#include "contents.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
+#include "antenna/contents.h"
+#include "modes/application.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
 
 int main(int argc, char** argv) {
   modes::ReportPages report;

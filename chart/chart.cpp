@@ -1,8 +1,8 @@
-#include "chart.h"
+#include "chart/chart.h"
 
 #include <cmath>
-#include "number_text.h"
-#include "numeric_prompt.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/number_text.h"
 
 namespace chart {
 

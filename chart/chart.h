@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric.h"
-#include "parameter_definition.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "numeric/numeric.h"
+#include "numeric/parameter_definition.h"
 
 namespace chart {
 

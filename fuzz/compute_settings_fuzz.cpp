@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "parameters.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
+#include "results/parameters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "key_decoder.h"
+#include "dialogue/scripted/key_decoder.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "key_decoder.h"
-#include "memory_printer_port.h"
-#include "numeric_prompt.h"
-#include "printer_channel.h"
-#include "scripted_console.h"
-#include "session.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/console/printer_channel.h"
+#include "dialogue/console/session.h"
+#include "dialogue/scripted/key_decoder.h"
+#include "dialogue/scripted/scripted_console.h"
+#include "tests/support/memory_printer_port.h"
 
 namespace {
 

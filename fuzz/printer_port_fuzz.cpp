@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "port_waits.h"
+#include "dialogue/printer/port_waits.h"
 
 namespace {
 

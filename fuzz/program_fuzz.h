@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "run_checks.h"
-#include "scripted_run.h"
+#include "tests/support/run_checks.h"
+#include "tests/support/scripted_run.h"
 
 namespace fuzz {
 

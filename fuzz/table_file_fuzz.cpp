@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "parameters.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
+#include "results/parameters.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "using_format.h"
+#include "dialogue/text/using_format.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "application.h"
+#include "modes/application.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
-#include "printer_ports.h"
-#include "program_main.h"
-#include "quiet_threads.h"
-#include "signal_registry.h"
+#include "dialogue/launch/program_main.h"
+#include "dialogue/printer/printer_ports.h"
+#include "platform/quiet_threads.h"
+#include "platform/signal_registry.h"
 
 namespace modes {
 

@@ -12,18 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "cairo_drawing.h"
-#include "csv_style.h"
-#include "export_writer.h"
-#include "options.h"
-#include "parameters.h"
-#include "plot.h"
-#include "plot_texts.h"
-#include "program_main.h"
-#include "records.h"
-#include "refl_plots.h"
-#include "runner.h"
-#include "variant_observer.h"
+#include "chart/variant_observer.h"
+#include "dialogue/launch/program_main.h"
+#include "modes/options.h"
+#include "pictures/cairo/cairo_drawing.h"
+#include "pictures/plot.h"
+#include "plots/plot_texts.h"
+#include "plots/refl_plots.h"
+#include "results/csv_style.h"
+#include "results/export_writer.h"
+#include "results/parameters.h"
+#include "results/records.h"
+#include "results/runner.h"
 
 namespace modes {
 
@@ -399,4 +399,4 @@ int programMain(int argc, char** argv) {
 
 }  // namespace modes
 
-#include "compute_mode.h"
+#include "modes/compute_mode.h"

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "application.h"
-#include "csv_style.h"
-#include "maximum.h"
-#include "plot_texts.h"
-#include "progress.h"
-#include "sweep_plots.h"
+#include "modes/application.h"
+#include "plots/plot_texts.h"
+#include "plots/sweep_plots.h"
+#include "results/csv_style.h"
+#include "results/maximum.h"
+#include "results/progress.h"
 
 namespace modes {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "application.h"
+#include "modes/application.h"
 
 namespace modes {
 

@@ -1,11 +1,12 @@
-#include "figures.h"
+#include "modes/figures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
-#include "parameters.h"
+#include "results/parameters.h"
 
 namespace modes {
 
@@ -83,18 +84,47 @@ void writeFloats(results::JsonText& text, const std::vector<double>& values) {
   text.endArray();
 }
 
+void makeKind(results::Parameter& parameter, std::string allows) {
+  parameter.kind = results::Kind::whole;
+  parameter.allows = std::move(allows);
+}
+
+void makeTable(results::Parameter& parameter, std::string allows,
+               std::function<std::size_t(const results::Point&)> count) {
+  parameter.kind = results::Kind::table;
+  parameter.startUp = 0;
+  parameter.allows = std::move(allows);
+  parameter.tableCount = std::move(count);
+}
+
+void makeStep(results::Parameter& parameter, std::string allows) {
+  parameter.kind = results::Kind::step;
+  parameter.allows = std::move(allows);
+}
+
+results::Json nullIfUnused(bool unused, results::Json value) {
+  return unused ? results::Json(nullptr) : std::move(value);
+}
+
 results::Json stepJson(float step) {
   if (step == 0) return "auto";
   return step;
 }
 
-std::string patternCsv(const std::vector<PatternCsvRow>& rows,
+void writePattern(results::JsonText& text, const std::vector<numeric::PatternRow>& rows) {
+  text.beginArray();
+  for (const numeric::PatternRow& row : rows)
+    text.numbers({{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
+  text.endArray();
+}
+
+std::string patternCsv(const std::vector<numeric::PatternRow>& rows,
                        const std::vector<double>& accurate) {
   results::CsvTable table({"angle_deg", "value", "level_db", "accurate_value"});
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double companion = i < accurate.size() ? accurate[i] : std::nan("");
-    table.addRow({results::csvField(rows[i].angle), results::csvField(rows[i].value),
-                  results::csvField(rows[i].level),
+    table.addRow({results::csvField(rows[i].thetaDeg), results::csvField(rows[i].value),
+                  results::csvField(rows[i].patternDb),
                   results::csvField(static_cast<float>(companion))});
   }
   return table.text();

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "beam_figures.h"
-#include "output.h"
-#include "parameter_definition.h"
-#include "parameters.h"
+#include "analysis/beam_figures.h"
+#include "numeric/numeric.h"
+#include "numeric/parameter_definition.h"
+#include "results/output.h"
+#include "results/parameters.h"
 
 namespace modes {
 
@@ -46,14 +47,30 @@ results::Parameter parameterOf(const numeric::ParameterDefinition& definition);
 // Values kept in double precision as a JSON array of floats (NaN null).
 void writeFloats(results::JsonText& text, const std::vector<double>& values);
 
+// The forms of compute mode's parameters that are not plain numbers, with
+// what each allows as the messages say it: a menu's kind (a whole number),
+// a typed table (a file, none at start-up; `count` is how many values a
+// point asks for, 0 where its kind uses none) and the pattern step (`auto`
+// or a number).
+void makeKind(results::Parameter& parameter, std::string allows);
+void makeTable(results::Parameter& parameter, std::string allows,
+               std::function<std::size_t(const results::Point&)> count);
+void makeStep(results::Parameter& parameter, std::string allows);
+
+// A parameter that the run's kind does not use (M of a typed table) is
+// null; any other is its value.
+results::Json nullIfUnused(bool unused, results::Json value);
+
 // "auto", or the step as given.
 results::Json stepJson(float step);
 
+// A pattern's rows as JSON objects {angle_deg, value, level_db}, written
+// as text.
+void writePattern(results::JsonText& text, const std::vector<numeric::PatternRow>& rows);
+
 // A pattern's rows and the companion's values at the same angles as
 // angle_deg,value,level_db,accurate_value.
-struct PatternCsvRow {
-  float angle, value, level;
-};
-std::string patternCsv(const std::vector<PatternCsvRow>& rows, const std::vector<double>& accurate);
+std::string patternCsv(const std::vector<numeric::PatternRow>& rows,
+                       const std::vector<double>& accurate);
 
 }  // namespace modes

@@ -1,4 +1,4 @@
-#include "options.h"
+#include "modes/options.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "csv_style.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "results/csv_style.h"
 
 namespace modes {
 

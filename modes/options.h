@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "language.h"
-#include "parameters.h"
+#include "dialogue/console/language.h"
+#include "results/parameters.h"
 
 namespace modes {
 

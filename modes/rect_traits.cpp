@@ -1,16 +1,16 @@
-#include "rect_traits.h"
+#include "modes/rect_traits.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "cp866.h"
-#include "extended.h"
-#include "figures.h"
-#include "flags.h"
-#include "number_text.h"
-#include "rect_parameters.h"
-#include "rect_program.h"
-#include "rect_texts.h"
+#include "analysis/flags.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
+#include "modes/figures.h"
+#include "numeric/extended.h"
+#include "rect/model/rect_parameters.h"
+#include "rect/rect_program.h"
+#include "rect/rect_texts.h"
 
 namespace modes {
 
@@ -38,8 +38,6 @@ float tableRadius(int i) { return rect::coordinateOf(i + 1); }
 bool typedTable(const rect::RectPlaneInputs& in) {
   return rect::distributionKindOf(in.distributionKind) == rect::DistributionKind::table;
 }
-
-Json unless(bool unused, Json value) { return unused ? Json(nullptr) : std::move(value); }
 
 rect::RectPlaneInputs planeInputsAt(const results::Point& p, int plane) {
   rect::RectPlaneInputs in;
@@ -92,13 +90,6 @@ void writeDistribution(JsonText& text, const rect::RectPlaneResult& plane) {
   text.endArray();
 }
 
-void writePattern(JsonText& text, const rect::RectPlaneResult& plane) {
-  text.beginArray();
-  for (const auto& row : plane.pattern)
-    text.numbers({{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
-  text.endArray();
-}
-
 void addPlaneInputs(results::FieldList<RectRun>& f, int p) {
   const auto input = [&f, p](const char* parameter, auto get, results::Planes needs = kNoPlane) {
     f.push_back({{"inputs", planeName(p, parameter)},
@@ -109,10 +100,11 @@ void addPlaneInputs(results::FieldList<RectRun>& f, int p) {
   using In = rect::RectPlaneInputs;
   input("size", [](const In& in) { return Json(in.sizeToWavelength); });
   input("kind", [](const In& in) { return Json(in.distributionKind); });
-  input("delta", [](const In& in) { return unless(typedTable(in), in.pedestal); });
-  input("m", [](const In& in) { return unless(typedTable(in), in.distributionExponent); });
+  input("delta", [](const In& in) { return nullIfUnused(typedTable(in), in.pedestal); });
+  input("m", [](const In& in) { return nullIfUnused(typedTable(in), in.distributionExponent); });
   // The typed values in JSON; the file they came from in CSV.
-  input("table", [](const In& in) { return unless(!typedTable(in), Json(in.typedDistribution)); });
+  input("table",
+        [](const In& in) { return nullIfUnused(!typedTable(in), Json(in.typedDistribution)); });
   f.back().column.clear();
   const std::string table = planeName(p, "table");
   f.push_back({{}, table, [table](const RectRun& run) {
@@ -129,7 +121,8 @@ void addPlaneFigures(results::FieldList<RectRun>& f, int p) {
   const results::Planes needs = planeBit(p);
   f.push_back(results::writtenField<RectRun>(
       {plane, "pattern"},
-      [p](JsonText& text, const RectRun& run) { writePattern(text, run.planeResult(p)); }, needs));
+      [p](JsonText& text, const RectRun& run) { writePattern(text, run.planeResult(p).pattern); },
+      needs));
   for (const BeamFigure& figure : beamFigures())
     f.push_back({{plane, "beam", figure.name},
                  plane + "." + figure.name,
@@ -162,105 +155,8 @@ double uniformDbi(const rect::RectInputs& in) {
                          double(in.hPlane.sizeToWavelength));
 }
 
-}  // namespace
-
-const dialogue::ProgramIdentity& RectProgram::identity() { return rect::rectIdentity(); }
-
-void RectProgram::dialogue(dialogue::Session& session, chart::VariantObserver<Inputs>* observer) {
-  rect::ApertureState state;
-  rect::runRectObserved(session, state, observer);
-}
-
-const results::ParameterTable& RectProgram::parameters() {
-  static const results::ParameterTable table = [] {
-    using results::Kind;
-    results::ParameterTable t;
-    for (int p = 0; p < planes; ++p) {
-      for (const numeric::ParameterDefinition& definition : rect::kPlaneParameters) {
-        results::Parameter parameter = parameterOf(definition);
-        parameter.name = planeName(p, parameter.name.c_str());
-        if (definition.name == rect::kKind.name) {
-          parameter.kind = Kind::whole;
-          parameter.allows =
-              "1 (1-(1-DELTA)*R^M), 2 (DELTA+(1-DELTA)*COS(PI/2*R)^M) or 3 (a table)";
-        } else if (definition.name == rect::kTableValue.name) {
-          parameter.kind = Kind::table;
-          parameter.startUp = 0;
-          parameter.allows =
-              "a file of 11 numbers from 0 to 999999, F(R) at R = 0, 0.1, ..., 1, one a line "
-              "(# comments and blank lines allowed)";
-          const std::string kind = planeName(p, rect::kKind.name.data());
-          parameter.tableCount = [kind](const results::Point& point) -> std::size_t {
-            return rect::distributionKindOf(point.number(kind)) == rect::DistributionKind::table
-                       ? rect::kTablePoints
-                       : 0;
-          };
-        } else if (definition.name == rect::kPatternStep.name) {
-          parameter.kind = Kind::step;
-          parameter.allows =
-              "auto or a number from the forced lower bound (6/size to the nearest hundredth, at "
-              "most 2.7) to twice it (at most 4.5)";
-        }
-        t.push_back(std::move(parameter));
-      }
-    }
-    return t;
-  }();
-  return table;
-}
-
-std::optional<std::string> RectProgram::check(const results::Point& point) {
-  for (int p = 0; p < planes; ++p) {
-    const results::Value& step = point.value(planeName(p, "step"));
-    if (step.automatic) continue;
-    const float size = point.number(planeName(p, "size"));
-    const rect::StepRange range = rect::forcedStepRange(size);
-    if (!(range.low <= step.number && step.number <= range.high)) {
-      const std::string where = " at " + planeName(p, "size") + "=" + results::shortest(size);
-      return "--set " + planeName(p, "step") + "=" + results::shortest(step.number) +
-             ": out of bounds" + where + "; " + planeName(p, "step") +
-             " is auto or a number from " + results::shortest(range.low) + " to " +
-             results::shortest(range.high) + where;
-    }
-  }
-  return std::nullopt;
-}
-
-rect::RectInputs RectProgram::inputsAt(const results::Point& point) {
-  return {planeInputsAt(point, 0), planeInputsAt(point, 1)};
-}
-
-RectRun RectProgram::model(const Inputs& inputs) {
-  RectRun run;
-  run.inputs = inputs;
-  run.result = rect::computeRect(inputs);
-  return run;
-}
-
-void RectProgram::figure(Run& run, bool) {
-  if (run.figured) return;
-  run.e = planeRun(run.result, 0, run.inputs.ePlane);
-  run.h = planeRun(run.result, 1, run.inputs.hPlane);
-  run.accurate = analysis::accurateRectAperture(run.e.accurate, run.h.accurate);
-  run.flags = flags(run, results::kEveryPlane);
-  run.figured = true;
-}
-
-RectRun runRect(const rect::RectInputs& inputs) {
-  RectRun run = RectProgram::model(inputs);
-  RectProgram::figure(run, false);
-  return run;
-}
-
-float RectProgram::patternStep(const Inputs& inputs, int plane) {
-  return planeInputs(inputs, plane).patternStep;
-}
-
-void RectProgram::setPatternStep(Inputs& inputs, int plane, float step) {
-  (plane == 0 ? inputs.ePlane : inputs.hPlane).patternStep = step;
-}
-
-std::vector<std::string> RectProgram::flags(const Run& run, results::Planes shown) {
+// The flags of the planes written.
+std::vector<std::string> shownFlags(const RectRun& run, results::Planes shown) {
   const rect::RectResult& r = run.result;
   const bool e = shown & planeBit(0), h = shown & planeBit(1);
   const analysis::RectFigures program{r.apertureEfficiency, r.inPhaseEfficiency,
@@ -275,6 +171,80 @@ std::vector<std::string> RectProgram::flags(const Run& run, results::Planes show
       for (const std::string& problem : run.plane(p).accurate.problems)
         flags.push_back(std::string(p == 0 ? "E plane, " : "H plane, ") + problem);
   return flags;
+}
+
+}  // namespace
+
+const results::ParameterTable& RectProgram::parameters() {
+  static const results::ParameterTable table = [] {
+    results::ParameterTable t;
+    for (int p = 0; p < planes; ++p) {
+      for (const numeric::ParameterDefinition& definition : rect::kPlaneParameters) {
+        results::Parameter parameter = parameterOf(definition);
+        parameter.name = planeName(p, parameter.name.c_str());
+        if (definition.name == rect::kKind.name) {
+          makeKind(parameter,
+                   "1 (1-(1-DELTA)*R^M), 2 (DELTA+(1-DELTA)*COS(PI/2*R)^M) or 3 (a table)");
+        } else if (definition.name == rect::kTableValue.name) {
+          const std::string kind = planeName(p, rect::kKind.name.data());
+          makeTable(parameter,
+                    "a file of 11 numbers from 0 to 999999, F(R) at R = 0, 0.1, ..., 1, one a line "
+                    "(# comments and blank lines allowed)",
+                    [kind](const results::Point& point) -> std::size_t {
+                      return rect::distributionKindOf(point.number(kind)) ==
+                                     rect::DistributionKind::table
+                                 ? rect::kTablePoints
+                                 : 0;
+                    });
+        } else if (definition.name == rect::kPatternStep.name) {
+          makeStep(parameter,
+                   "auto or a number from the forced lower bound (6/size to the nearest "
+                   "hundredth, at most 2.7) to twice it (at most 4.5)");
+        }
+        t.push_back(std::move(parameter));
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+std::optional<std::string> RectProgram::check(const results::Point& point) {
+  for (int p = 0; p < planes; ++p) {
+    const results::Value& step = point.value(planeName(p, "step"));
+    if (step.automatic) continue;
+    const float size = point.number(planeName(p, "size"));
+    const rect::ForcedStepBounds bounds = rect::forcedStepBounds(size);
+    if (!(bounds.lower <= step.number && step.number <= bounds.upper)) {
+      const std::string where = " at " + planeName(p, "size") + "=" + results::shortest(size);
+      return "--set " + planeName(p, "step") + "=" + results::shortest(step.number) +
+             ": out of bounds" + where + "; " + planeName(p, "step") +
+             " is auto or a number from " + results::shortest(bounds.lower) + " to " +
+             results::shortest(bounds.upper) + where;
+    }
+  }
+  return std::nullopt;
+}
+
+rect::RectInputs RectProgram::inputsAt(const results::Point& point) {
+  return {planeInputsAt(point, 0), planeInputsAt(point, 1)};
+}
+
+void RectProgram::figure(Run& run, bool) {
+  if (run.figured) return;
+  run.e = planeRun(run.result, 0, run.inputs.ePlane);
+  run.h = planeRun(run.result, 1, run.inputs.hPlane);
+  run.accurate = analysis::accurateRectAperture(run.e.accurate, run.h.accurate);
+  run.flags = shownFlags(run, results::kEveryPlane);
+  run.figured = true;
+}
+
+float RectProgram::patternStep(const Inputs& inputs, int plane) {
+  return planeInputs(inputs, plane).patternStep;
+}
+
+void RectProgram::setPatternStep(Inputs& inputs, int plane, float step) {
+  (plane == 0 ? inputs.ePlane : inputs.hPlane).patternStep = step;
 }
 
 const results::FieldList<RectRun>& RectProgram::fields() {
@@ -326,7 +296,7 @@ const results::FieldList<RectRun>& RectProgram::fields() {
                  [](const RectRun& run) { return Json(run.flags); },
                  results::kEveryPlane,
                  [](const RectRun& run, results::Planes shown) {
-                   return Json(shown == results::kEveryPlane ? run.flags : flags(run, shown));
+                   return Json(shown == results::kEveryPlane ? run.flags : shownFlags(run, shown));
                  }});
     return f;
   }();
@@ -342,11 +312,8 @@ std::vector<NamedTable> RectProgram::efficiencyTables(const Run& run) {
 }
 
 NamedTable RectProgram::patternTable(const Run& run, int plane) {
-  std::vector<PatternCsvRow> rows;
-  for (const auto& row : run.planeResult(plane).pattern)
-    rows.push_back({row.thetaDeg, row.value, row.patternDb});
   return {std::string(kPlaneNames[plane]) + "-pattern",
-          patternCsv(rows, run.plane(plane).accurate.patternValues)};
+          patternCsv(run.planeResult(plane).pattern, run.plane(plane).accurate.patternValues)};
 }
 
 plots::PlaneFigures rectPlaneFigures(const RectRun& run, bool eField) {

@@ -1,8 +1,7 @@
-// What the application layer knows of RECT: the parameters of both planes,
-// its run record (the model's result, each plane's beam figures on the
-// program's own pattern and accurate companion, the whole aperture's
-// accurate efficiencies and the flags), the one list of its record's
-// fields, its export tables and its plots.
+// What the application layer knows of RECT: its run record (the model's
+// result, each plane's beam figures on the program's own pattern and
+// accurate companion, the whole aperture's accurate efficiencies and the
+// flags) and its traits.
 #pragma once
 
 #include <map>
@@ -10,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "accurate_rect.h"
-#include "parameters.h"
-#include "records.h"
-#include "rect_plots.h"
-#include "rect_variants.h"
-#include "refl_traits.h"
-#include "session.h"
+#include "analysis/accurate_rect.h"
+#include "modes/program_traits.h"
+#include "plots/rect_plots.h"
+#include "rect/rect_program.h"
+#include "rect/rect_variants.h"
 
 namespace modes {
 
@@ -43,46 +40,53 @@ struct RectRun {
   }
 };
 
+// RECT's traits (program_traits.h).
 struct RectProgram {
   using Inputs = rect::RectInputs;
   using Run = RectRun;
   static constexpr const char* name = "rect";
   static constexpr int planes = 2;
 
-  static const dialogue::ProgramIdentity& identity();
-  static void dialogue(dialogue::Session& session, chart::VariantObserver<Inputs>* observer);
+  static const dialogue::ProgramIdentity& identity() { return rect::rectIdentity(); }
+  static void dialogue(dialogue::Session& session,
+                       chart::VariantObserver<rect::RectInputs>* observer) {
+    rect::ApertureState state;
+    rect::runRectObserved(session, state, observer);
+  }
 
   // e.size, e.kind, e.delta, e.m, e.table, e.phase, e.step, then h.*.
   static const results::ParameterTable& parameters();
   // A forced step within the bounds of the plane's size.
   static std::optional<std::string> check(const results::Point& point);
-  static Inputs inputsAt(const results::Point& point);
+  static rect::RectInputs inputsAt(const results::Point& point);
 
-  static Run model(const Inputs& inputs);
-  static void figure(Run& run, bool curve);
+  static RectRun model(const rect::RectInputs& inputs) {
+    return modelRun<RectRun>(inputs, rect::computeRect(inputs));
+  }
+  // Each plane's figures and companion, the whole aperture's, the flags.
+  static void figure(RectRun& run, bool curve);
 
-  static float patternStep(const Inputs& inputs, int plane);
-  static void setPatternStep(Inputs& inputs, int plane, float step);
+  static float patternStep(const rect::RectInputs& inputs, int plane);
+  static void setPatternStep(rect::RectInputs& inputs, int plane, float step);
 
-  static const results::FieldList<Run>& fields();
-  // The flags of the planes written.
-  static std::vector<std::string> flags(const Run& run, results::Planes shown);
-  static std::vector<NamedTable> efficiencyTables(const Run& run);
-  static NamedTable patternTable(const Run& run, int plane);
-  static std::vector<plots::NamedPlot> efficiencyPlots(const Run& run);
-  static plots::NamedPlot patternPlot(const Run& run, results::Planes shown,
+  static const results::FieldList<RectRun>& fields();
+  // Both planes' distribution tables; a plane's pattern with its companion.
+  static std::vector<NamedTable> efficiencyTables(const RectRun& run);
+  static NamedTable patternTable(const RectRun& run, int plane);
+  // The distributions; the pattern of the planes shown so far.
+  static std::vector<plots::NamedPlot> efficiencyPlots(const RectRun& run);
+  static plots::NamedPlot patternPlot(const RectRun& run, results::Planes shown,
                                       const plots::PatternView& view = {});
-  static std::vector<plots::NamedPlot> allPlots(const Run& run,
+  static std::vector<plots::NamedPlot> allPlots(const RectRun& run,
                                                 const plots::PatternView& view = {});
-  // The figures of a run as the screens show them (their texts and
-  // digits, code page 866 made UTF-8), one line each: the answer key.
-  static std::vector<std::string> answers(const Run& run, dialogue::Language language);
-  // Each plane's pattern of a run for an overlay of a sweep's runs.
-  static std::vector<OverlayPlane> overlays(const Run& run, const plots::PatternView& view);
+  // The efficiency lines, the in-phase one where the screen shows it.
+  static std::vector<std::string> answers(const RectRun& run, dialogue::Language language);
+  static std::vector<OverlayPlane> overlays(const RectRun& run, const plots::PatternView& view);
 };
+static_assert(ProgramTraits<RectProgram>);
 
 plots::PlaneFigures rectPlaneFigures(const RectRun& run, bool eField);
 // The whole run, figured.
-RectRun runRect(const rect::RectInputs& inputs);
+inline RectRun runRect(const rect::RectInputs& inputs) { return figuredRun<RectProgram>(inputs); }
 
 }  // namespace modes

@@ -1,19 +1,19 @@
-#include "refl_traits.h"
+#include "modes/refl_traits.h"
 
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <thread>
 
-#include "cp866.h"
-#include "extended.h"
-#include "figures.h"
-#include "flags.h"
-#include "quiet_threads.h"
-#include "refl_parameters.h"
-#include "refl_texts.h"
-#include "reflector.h"
-#include "using_format.h"
+#include "analysis/flags.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/using_format.h"
+#include "modes/figures.h"
+#include "numeric/extended.h"
+#include "platform/quiet_threads.h"
+#include "refl/model/refl_parameters.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace modes {
 
@@ -58,9 +58,6 @@ bool typedTable(const refl::ReflInputs& in) {
   return refl::feedKindOf(in.feedKind) == refl::FeedKind::table;
 }
 
-// A parameter that the feed kind does not use is null.
-Json unless(bool unused, Json value) { return unused ? Json(nullptr) : std::move(value); }
-
 // The tables of a record, written as text.
 using results::JsonText;
 
@@ -83,13 +80,6 @@ void writeAperture(JsonText& text, const ReflRun& run) {
   text.beginArray();
   for (int i = 1; i <= refl::kApertureTableSize; ++i)
     text.numbers({{"r", refl::apertureRadius(i)}, {"value", run.result.apertureAmplitude[i]}});
-  text.endArray();
-}
-
-void writePattern(JsonText& text, const ReflRun& run) {
-  text.beginArray();
-  for (const auto& row : run.result.pattern)
-    text.numbers({{"angle_deg", row.thetaDeg}, {"value", row.value}, {"level_db", row.patternDb}});
   text.endArray();
 }
 
@@ -118,13 +108,6 @@ void addBeam(results::FieldList<ReflRun>& fields, const std::vector<std::string>
 
 }  // namespace
 
-const dialogue::ProgramIdentity& ReflProgram::identity() { return refl::reflIdentity(); }
-
-void ReflProgram::dialogue(dialogue::Session& session, chart::VariantObserver<Inputs>* observer) {
-  refl::ReflectorState s;
-  refl::runReflectorObserved(session, s, observer);
-}
-
 const results::ParameterTable& ReflProgram::parameters() {
   static const results::ParameterTable table = [] {
     using results::Kind;
@@ -133,8 +116,7 @@ const results::ParameterTable& ReflProgram::parameters() {
       t.push_back(parameterOf(definition));
     for (results::Parameter& p : t) {
       if (p.name == refl::kFeedKind.name) {
-        p.kind = Kind::whole;
-        p.allows = "1 (COS(TETA/2)^M), 2 (COS(TETA)^M) or 3 (a table)";
+        makeKind(p, "1 (COS(TETA/2)^M), 2 (COS(TETA)^M) or 3 (a table)");
       } else if (p.name == refl::kFeedExponent.name) {
         p.allows =
             "a number from 1 to the limit of the geometry (13 at r0_f=1.3, 1844 at r0_f=0.1)";
@@ -143,22 +125,21 @@ const results::ParameterTable& ReflProgram::parameters() {
         // whole feed half-space unless the run says otherwise.
         p.startUp = p.name == refl::kFeedTableStep.name ? 1 : 180;
       } else if (p.name == refl::kFeedTableValue.name) {
-        p.kind = Kind::table;
-        p.startUp = 0;
-        p.allows =
+        makeTable(
+            p,
             "a file of numbers from 0 to 999999, one a line (# comments and blank lines allowed), "
-            "one for each angle 0, feed_step, 2 feed_step, ... up to feed_end";
-        p.tableCount = [](const results::Point& point) -> std::size_t {
-          if (refl::feedKindOf(point.number("feed")) != refl::FeedKind::table) return 0;
-          return static_cast<std::size_t>(
-              std::floor(static_cast<Extended>(point.number("feed_end")) /
-                         point.number("feed_step")) +
-              1);
-        };
+            "one for each angle 0, feed_step, 2 feed_step, ... up to feed_end",
+            [](const results::Point& point) -> std::size_t {
+              if (refl::feedKindOf(point.number("feed")) != refl::FeedKind::table) return 0;
+              return static_cast<std::size_t>(
+                  std::floor(static_cast<Extended>(point.number("feed_end")) /
+                             point.number("feed_step")) +
+                  1);
+            });
       } else if (p.name == refl::kPatternStep.name) {
-        p.kind = Kind::step;
-        p.allows =
-            "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is below 2)";
+        makeStep(p,
+                 "auto or a number from 2/r0_lambda to 10/r0_lambda (1 to 5 when r0_lambda is "
+                 "below 2)");
       }
     }
     // The engineer's forms: F/D for R0/F, D/lambda for R0/lambda, and the
@@ -312,13 +293,6 @@ refl::ReflInputs ReflProgram::inputsAt(const results::Point& given) {
   return in;
 }
 
-ReflRun ReflProgram::model(const Inputs& inputs) {
-  ReflRun run;
-  run.inputs = inputs;
-  run.result = refl::computeRefl(inputs);
-  return run;
-}
-
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
   return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
                      2 * std::numbers::pi * r.radiusToWavelength);
@@ -357,15 +331,6 @@ void ReflProgram::figure(Run& run, bool curve) {
   run.figured = true;
 }
 
-ReflRun runRefl(const refl::ReflInputs& inputs) {
-  ReflRun run = ReflProgram::model(inputs);
-  ReflProgram::figure(run, false);
-  return run;
-}
-
-float ReflProgram::patternStep(const Inputs& inputs, int) { return inputs.patternStep; }
-void ReflProgram::setPatternStep(Inputs& inputs, int, float step) { inputs.patternStep = step; }
-
 const results::FieldList<ReflRun>& ReflProgram::fields() {
   static const results::FieldList<ReflRun> list = [] {
     results::FieldList<ReflRun> f;
@@ -377,12 +342,14 @@ const results::FieldList<ReflRun>& ReflProgram::fields() {
     input("r0_f", [](const Inputs& in) { return Json(in.radiusToFocus); });
     input("blockage", [](const Inputs& in) { return Json(in.blockageRatio); });
     input("feed", [](const Inputs& in) { return Json(in.feedKind); });
-    input("m", [](const Inputs& in) { return unless(typedTable(in), in.feedExponent); });
-    input("feed_step", [](const Inputs& in) { return unless(!typedTable(in), in.feedTableStep); });
-    input("feed_end", [](const Inputs& in) { return unless(!typedTable(in), in.feedTableEnd); });
+    input("m", [](const Inputs& in) { return nullIfUnused(typedTable(in), in.feedExponent); });
+    input("feed_step",
+          [](const Inputs& in) { return nullIfUnused(!typedTable(in), in.feedTableStep); });
+    input("feed_end",
+          [](const Inputs& in) { return nullIfUnused(!typedTable(in), in.feedTableEnd); });
     // The typed values in JSON; the file they came from in CSV.
     f.push_back({{"inputs", "feed_table"}, "", [](const ReflRun& run) {
-                   return unless(!typedTable(run.inputs), Json(run.inputs.typedFeedValues));
+                   return nullIfUnused(!typedTable(run.inputs), Json(run.inputs.typedFeedValues));
                  }});
     f.push_back({{}, "feed_table", [](const ReflRun& run) {
                    const auto file = run.files.find("feed_table");
@@ -400,7 +367,10 @@ const results::FieldList<ReflRun>& ReflProgram::fields() {
     f.push_back(resultFigure("resulting_efficiency", &refl::ReflResult::resultingEfficiency));
     f.push_back(resultFigure("directivity", &refl::ReflResult::directivity));
     f.push_back(resultFigure("directivity_db", &refl::ReflResult::directivityDb));
-    f.push_back(results::writtenField<ReflRun>({"pattern"}, writePattern, kPattern));
+    f.push_back(results::writtenField<ReflRun>(
+        {"pattern"},
+        [](JsonText& text, const ReflRun& run) { writePattern(text, run.result.pattern); },
+        kPattern));
     addBeam(f, {"beam"}, "", [](const ReflRun& run) { return run.beam; });
     f.push_back(accurateFigure("spill_over", &analysis::ReflAccurate::spillOver));
     f.push_back(accurateFigure("aperture_efficiency", &analysis::ReflAccurate::apertureEfficiency));
@@ -431,10 +401,7 @@ std::vector<NamedTable> ReflProgram::efficiencyTables(const Run& run) {
 }
 
 NamedTable ReflProgram::patternTable(const Run& run, int) {
-  std::vector<PatternCsvRow> rows;
-  for (const auto& row : run.result.pattern)
-    rows.push_back({row.thetaDeg, row.value, row.patternDb});
-  return {"pattern", patternCsv(rows, run.accurate.patternValues)};
+  return {"pattern", patternCsv(run.result.pattern, run.accurate.patternValues)};
 }
 
 plots::PlaneFigures reflPlaneFigures(const ReflRun& run) {

@@ -1,7 +1,6 @@
-// What the application layer knows of REFL: its parameters, its run record
-// (the model's result, the beam figures on the program's own pattern, the
-// accurate companion and the flags), the one list of its record's fields,
-// its export tables and its plots.
+// What the application layer knows of REFL: its run record (the model's
+// result, the beam figures on the program's own pattern, the accurate
+// companion and the flags) and its traits.
 #pragma once
 
 #include <map>
@@ -9,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "accurate_refl.h"
-#include "parameters.h"
-#include "records.h"
-#include "refl_plots.h"
-#include "refl_variants.h"
-#include "session.h"
-#include "sweep_plots.h"
+#include "analysis/accurate_refl.h"
+#include "modes/program_traits.h"
+#include "plots/refl_plots.h"
+#include "refl/refl_variants.h"
+#include "refl/reflector.h"
 
 namespace modes {
 
@@ -33,58 +30,54 @@ struct ReflRun {
   std::map<std::string, std::string> files;
 };
 
-using plots::OverlayPlane;
-
-// A CSV file of a variant: "feed" for refl-N-feed.csv.
-struct NamedTable {
-  std::string kind;
-  std::string text;
-};
-
+// REFL's traits (program_traits.h).
 struct ReflProgram {
   using Inputs = refl::ReflInputs;
   using Run = ReflRun;
   static constexpr const char* name = "refl";
   static constexpr int planes = 1;
 
-  static const dialogue::ProgramIdentity& identity();
-  static void dialogue(dialogue::Session& session, chart::VariantObserver<Inputs>* observer);
+  static const dialogue::ProgramIdentity& identity() { return refl::reflIdentity(); }
+  static void dialogue(dialogue::Session& session,
+                       chart::VariantObserver<refl::ReflInputs>* observer) {
+    refl::ReflectorState s;
+    refl::runReflectorObserved(session, s, observer);
+  }
 
-  // r0_lambda, r0_f, blockage, feed, m, feed_step, feed_end, feed_table, step.
+  // r0_lambda, r0_f, blockage, feed, m, feed_step, feed_end, feed_table,
+  // step, and the engineer's forms f_d, d_lambda and edge_taper_db.
   static const results::ParameterTable& parameters();
-  // The checks between parameters: m within the limit of the geometry
-  // (kinds 1 and 2), a forced step within the bounds of R0/lambda.
+  // M within the limit of the geometry (kinds 1 and 2), a typed table's
+  // file (kind 3), a forced step within the bounds of R0/lambda.
   static std::optional<std::string> check(const results::Point& point);
-  static Inputs inputsAt(const results::Point& point);
+  static refl::ReflInputs inputsAt(const results::Point& point);
 
-  // The model's result alone; figure() adds the beam figures, the
-  // companion and the flags (with the plot's curve beside them when
-  // `curve` is true).
-  static Run model(const Inputs& inputs);
-  static void figure(Run& run, bool curve);
+  static ReflRun model(const refl::ReflInputs& inputs) {
+    return modelRun<ReflRun>(inputs, refl::computeRefl(inputs));
+  }
+  // The pattern plot's curve is taken while the figures are found.
+  static void figure(ReflRun& run, bool curve);
 
-  static float patternStep(const Inputs& inputs, int plane);
-  static void setPatternStep(Inputs& inputs, int plane, float step);
+  static float patternStep(const refl::ReflInputs& inputs, int) { return inputs.patternStep; }
+  static void setPatternStep(refl::ReflInputs& inputs, int, float step) {
+    inputs.patternStep = step;
+  }
 
-  static const results::FieldList<Run>& fields();
-  // The tables written when the efficiencies are shown (feed, aperture),
-  // and when a plane's pattern is computed (pattern).
-  static std::vector<NamedTable> efficiencyTables(const Run& run);
-  static NamedTable patternTable(const Run& run, int plane);
-  // The plots drawn when the efficiencies are shown (feed, aperture), the
-  // pattern plot with the planes computed so far, and every plot of a run
-  // in the order of a report's plot page.
-  static std::vector<plots::NamedPlot> efficiencyPlots(const Run& run);
-  static plots::NamedPlot patternPlot(const Run& run, results::Planes shown,
+  static const results::FieldList<ReflRun>& fields();
+  // The feed chart and the aperture table; the pattern with the companion.
+  static std::vector<NamedTable> efficiencyTables(const ReflRun& run);
+  static NamedTable patternTable(const ReflRun& run, int plane);
+  // The feed (linear and in dB) and the aperture field; the pattern.
+  static std::vector<plots::NamedPlot> efficiencyPlots(const ReflRun& run);
+  static plots::NamedPlot patternPlot(const ReflRun& run, results::Planes shown,
                                       const plots::PatternView& view = {});
-  static std::vector<plots::NamedPlot> allPlots(const Run& run,
+  static std::vector<plots::NamedPlot> allPlots(const ReflRun& run,
                                                 const plots::PatternView& view = {});
-  // The figures of a run as the screens show them (their texts and
-  // digits, code page 866 made UTF-8), one line each: the answer key.
-  static std::vector<std::string> answers(const Run& run, dialogue::Language language);
-  // Each plane's pattern of a run for an overlay of a sweep's runs.
-  static std::vector<OverlayPlane> overlays(const Run& run, const plots::PatternView& view);
+  // The half angle, the efficiencies and the directivity.
+  static std::vector<std::string> answers(const ReflRun& run, dialogue::Language language);
+  static std::vector<OverlayPlane> overlays(const ReflRun& run, const plots::PatternView& view);
 };
+static_assert(ProgramTraits<ReflProgram>);
 
 // The beam figures on the program's own pattern function, the chart's rows
 // as the coarse scan.
@@ -93,6 +86,6 @@ analysis::BeamFigures reflProgramBeam(const refl::ReflResult& result);
 // the program's own pattern (those of the export) and its companion.
 plots::PlaneFigures reflPlaneFigures(const ReflRun& run);
 // The whole run, figured.
-ReflRun runRefl(const refl::ReflInputs& inputs);
+inline ReflRun runRefl(const refl::ReflInputs& inputs) { return figuredRun<ReflProgram>(inputs); }
 
 }  // namespace modes

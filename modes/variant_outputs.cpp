@@ -7,7 +7,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "application.h"
+#include "modes/application.h"
 
 namespace modes {
 

@@ -1,6 +1,6 @@
 // The numbers both programs' models share: the decimal logarithm, the
-// angle grid of a pattern and the rows a paged chart of it covers, and the
-// decibel level of a value.
+// angle grid of a pattern and the rows a paged chart of it covers, the
+// decibel level of a value and a pattern chart's row.
 #pragma once
 
 #include <cstddef>
@@ -26,5 +26,13 @@ std::size_t pagedRowCount(const std::vector<float>& grid, float step, float end)
 
 // -60 dB at a magnitude of 0.001 or less, else 20 log10 of the magnitude.
 float decibelLevel(float value);
+
+// A row of a pattern chart as the program stores it: the angle, the value
+// divided by the chart's normaliser, and its decibel level.
+struct PatternRow {
+  float thetaDeg;
+  float value;
+  float patternDb;  // decibelLevel(value)
+};
 
 }  // namespace numeric

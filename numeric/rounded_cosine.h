@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-#include "double_cosine.h"
+#include "numeric/double_cosine.h"
 
 namespace numeric {
 

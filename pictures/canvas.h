@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plot.h"
+#include "pictures/plot.h"
 
 namespace pictures {
 

@@ -1,6 +1,6 @@
-#include "font_metrics.h"
+#include "pictures/font_metrics.h"
 
-#include "utf8.h"
+#include "platform/utf8.h"
 
 namespace pictures::fonts {
 

@@ -3,7 +3,7 @@
 // checks them against it.
 #include <iterator>
 
-#include "font_metrics.h"
+#include "pictures/font_metrics.h"
 
 namespace pictures::fonts {
 namespace {

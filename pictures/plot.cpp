@@ -1,12 +1,12 @@
-#include "plot.h"
+#include "pictures/plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "canvas.h"
-#include "font_metrics.h"
-#include "utf8.h"
+#include "pictures/canvas.h"
+#include "pictures/font_metrics.h"
+#include "platform/utf8.h"
 
 namespace pictures {
 

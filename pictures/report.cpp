@@ -1,9 +1,9 @@
-#include "report.h"
+#include "pictures/report.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "font_metrics.h"
+#include "pictures/font_metrics.h"
 
 namespace pictures {
 namespace {

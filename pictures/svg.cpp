@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "canvas.h"
-#include "plot.h"
+#include "pictures/canvas.h"
+#include "pictures/plot.h"
 
 namespace pictures {
 namespace {

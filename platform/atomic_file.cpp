@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "platform/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "signal_registry.h"
-#include "write_all.h"
+#include "platform/signal_registry.h"
+#include "platform/write_all.h"
 
 namespace platform {
 

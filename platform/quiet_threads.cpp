@@ -1,4 +1,4 @@
-#include "quiet_threads.h"
+#include "platform/quiet_threads.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "write_all.h"
+#include "platform/write_all.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "signal_registry.h"
+#include "platform/signal_registry.h"
 
 #include <limits.h>
 #include <signal.h>
@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "write_all.h"
+#include "platform/write_all.h"
 
 namespace platform::signals {
 

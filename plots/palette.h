@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "plot.h"
+#include "pictures/plot.h"
 
 namespace plots {
 

@@ -1,10 +1,10 @@
-#include "parallel.h"
+#include "plots/parallel.h"
 
 #include <algorithm>
 #include <thread>
 #include <utility>
 
-#include "quiet_threads.h"
+#include "platform/quiet_threads.h"
 
 namespace plots::detail {
 

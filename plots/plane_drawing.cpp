@@ -1,11 +1,11 @@
-#include "plane_drawing.h"
+#include "plots/plane_drawing.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
-#include "parallel.h"
+#include "plots/parallel.h"
 
 namespace plots::detail {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "beam_figures.h"
-#include "plot_figures.h"
+#include "analysis/beam_figures.h"
+#include "plots/plot_figures.h"
 
 namespace plots::detail {
 

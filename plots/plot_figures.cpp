@@ -1,4 +1,4 @@
-#include "plot_figures.h"
+#include "plots/plot_figures.h"
 
 #include <algorithm>
 #include <cmath>

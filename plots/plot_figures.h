@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "palette.h"
-#include "plot.h"
+#include "pictures/plot.h"
+#include "plots/palette.h"
 
 namespace plots {
 

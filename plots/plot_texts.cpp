@@ -1,4 +1,4 @@
-#include "plot_texts.h"
+#include "plots/plot_texts.h"
 
 #include <algorithm>
 #include <iterator>

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "language.h"
-#include "plot.h"
+#include "dialogue/console/language.h"
+#include "pictures/plot.h"
 
 namespace plots {
 

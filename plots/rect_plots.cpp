@@ -1,9 +1,9 @@
-#include "rect_plots.h"
+#include "plots/rect_plots.h"
 
 #include <cmath>
 
-#include "plane_drawing.h"
-#include "plot_figures.h"
+#include "plots/plane_drawing.h"
+#include "plots/plot_figures.h"
 
 namespace plots {
 
@@ -88,7 +88,8 @@ pictures::Plot rectPatternPlot(const rect::RectInputs& inputs, const rect::RectR
     const rect::RectPlaneResult& plane = planeResult(result, eField);
     std::vector<Point> rows;
     for (const auto& row : plane.pattern) rows.push_back({row.thetaDeg, row.value});
-    const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().thetaDeg;
+    const double chartEnd =
+        plane.pattern.empty() ? plane.patternEnd : plane.pattern.back().thetaDeg;
     const double last = drawnRange(view, chartEnd);
     figure.planes.push_back(detail::patternPlane(
         same     ? "Плоскости E и H"

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "beam_figures.h"
-#include "plot.h"
-#include "rect_model.h"
-#include "refl_plots.h"
+#include "analysis/beam_figures.h"
+#include "pictures/plot.h"
+#include "plots/refl_plots.h"
+#include "rect/model/rect_model.h"
 
 namespace plots {
 

@@ -1,10 +1,10 @@
-#include "refl_plots.h"
+#include "plots/refl_plots.h"
 
 #include <cmath>
 
-#include "parallel.h"
-#include "plane_drawing.h"
-#include "plot_figures.h"
+#include "plots/parallel.h"
+#include "plots/plane_drawing.h"
+#include "plots/plot_figures.h"
 
 namespace plots {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "beam_figures.h"
-#include "plot_figures.h"
-#include "refl_model.h"
+#include "analysis/beam_figures.h"
+#include "plots/plot_figures.h"
+#include "refl/model/refl_model.h"
 
 namespace plots {
 

@@ -1,13 +1,13 @@
-#include "sweep_plots.h"
+#include "plots/sweep_plots.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "palette.h"
-#include "parallel.h"
-#include "plane_drawing.h"
-#include "plot_figures.h"
+#include "plots/palette.h"
+#include "plots/parallel.h"
+#include "plots/plane_drawing.h"
+#include "plots/plot_figures.h"
 
 namespace plots {
 
@@ -237,7 +237,7 @@ OverlaidPattern rectOverlaid(const rect::RectResult& result, bool eField,
                              const std::function<double(double)>& companion,
                              const PatternView& view) {
   const rect::RectPlaneResult& plane = eField ? result.ePlane : result.hPlane;
-  const double chartEnd = plane.pattern.empty() ? plane.maxAngle : plane.pattern.back().thetaDeg;
+  const double chartEnd = plane.pattern.empty() ? plane.patternEnd : plane.pattern.back().thetaDeg;
   return overlaid(
       [&](double theta) { return rect::rectPatternAt(result, eField, static_cast<float>(theta)); },
       companion, chartEnd, view);

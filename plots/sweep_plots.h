@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "plot.h"
-#include "rect_model.h"
-#include "refl_plots.h"
+#include "pictures/plot.h"
+#include "plots/refl_plots.h"
+#include "rect/model/rect_model.h"
 
 namespace plots {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "seam.h"
+#include "python/seam.h"
 
 namespace py = pybind11;
 

@@ -1,14 +1,14 @@
-#include "seam.h"
+#include "python/seam.h"
 
 #include <cmath>
 
-#include "application.h"
-#include "compute_mode.h"
-#include "export_writer.h"
-#include "plot_texts.h"
-#include "rect_parameters.h"
-#include "refl_parameters.h"
-#include "runner.h"
+#include "modes/application.h"
+#include "modes/compute_mode.h"
+#include "plots/plot_texts.h"
+#include "rect/model/rect_parameters.h"
+#include "refl/model/refl_parameters.h"
+#include "results/export_writer.h"
+#include "results/runner.h"
 
 namespace seam {
 

@@ -1,11 +1,11 @@
-#include "distributions.h"
+#include "rect/distributions.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "rect_constants.h"
-#include "rect_texts.h"
-#include "screen_lines.h"
+#include "rect/model/rect_constants.h"
+#include "rect/rect_texts.h"
+#include "rect/screen_lines.h"
 
 namespace rect {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "aperture_state.h"
-#include "rect_distributions.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_distributions.h"
 
 namespace rect {
 

@@ -1,19 +1,21 @@
-#include "efficiencies.h"
+#include "rect/efficiencies.h"
 
 #include <cmath>
 
-#include "rect_constants.h"
-#include "rect_texts.h"
-#include "screen_lines.h"
+#include "rect/model/rect_constants.h"
+#include "rect/rect_texts.h"
+#include "rect/screen_lines.h"
 
 namespace rect {
 
 using namespace dialogue::literals;
 
-void efficiencyStage(ApertureState& state, dialogue::TextScreen& screen) {
+void showEfficiencyComputing(dialogue::TextScreen& screen) {
   screen.endLine();
   screen.printText(text(screen, Text::computingEfficiency), true);
-  computeEfficiencyValues(state);
+}
+
+void showEfficiencies(const ApertureState& state, dialogue::TextScreen& screen) {
   blankLineAbove(screen);
   screen.moveToColumn(16);
   screen.printText(text(screen, Text::apertureEfficiency));

@@ -4,13 +4,15 @@
 
 #include <array>
 
-#include "aperture_state.h"
-#include "rect_efficiencies.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_efficiencies.h"
 
 namespace rect {
 
-// The wait line, the computation, and the efficiency lines.
-void efficiencyStage(ApertureState& state, dialogue::TextScreen& screen);
+// The wait line shown while the efficiencies are computed, and the
+// efficiency lines, which replace it.
+void showEfficiencyComputing(dialogue::TextScreen& screen);
+void showEfficiencies(const ApertureState& state, dialogue::TextScreen& screen);
 
 }  // namespace rect

@@ -1,15 +1,15 @@
-#include "pattern_chart.h"
-#include "numeric.h"
+#include "rect/pattern_chart.h"
+#include "numeric/numeric.h"
 
 #include <cmath>
 
-#include "chart.h"
-#include "number_text.h"
-#include "numeric_prompt.h"
-#include "pattern_computation.h"
-#include "rect_constants.h"
-#include "rect_texts.h"
-#include "screen_lines.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/number_text.h"
+#include "rect/model/rect_constants.h"
+#include "rect/pattern_computation.h"
+#include "rect/rect_texts.h"
+#include "rect/screen_lines.h"
 
 namespace rect {
 
@@ -48,13 +48,13 @@ void normalisedPass(ApertureState& state, const PlanePattern& pattern, float& ma
   screen.moveToColumn(50);
   screen.printText("E.MAX="_cp);
   screen.printNumber(maximum, true);
-  screen.printText(state.patternHeader, true);
+  screen.printText(state.patternChartHeader, true);
   maximum = patternNormaliser(maximum);
   auto drawRow = [&](std::size_t n) {
     const float e = static_cast<float>(wide(pattern.values[n - 1]) / maximum);
     patternRow(screen, pattern.angles[n - 1], e, numeric::decibelLevel(e));
   };
-  chart::pagedChart(screen, state.patternHeader, pattern.shownRows, drawRow,
+  chart::pagedChart(screen, state.patternChartHeader, pattern.shownRows, drawRow,
                     text(screen, Text::patternMore), &state.pauseText);
 }
 

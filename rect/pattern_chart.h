@@ -3,14 +3,13 @@
 // paged pass with its menu.
 #pragma once
 
-#include "aperture_state.h"
-#include "line_device.h"
-#include "rect_pattern.h"
-#include "text_screen.h"
+#include "dialogue/console/line_device.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_pattern.h"
+#include "rect/model/rect_stages.h"
 
 namespace rect {
-
-enum class PatternOutcome { continueWork, endProgram };
 
 // The column of the "*" of a magnitude: INT(|E| * 40 + 21.5), so 0 stands
 // in column 21, 0.5 in column 41 and 1 in column 61.

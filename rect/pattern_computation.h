@@ -1,22 +1,26 @@
-// The radiation pattern of one plane with its quadratic phase error: the
-// step choice, the terms of the distribution, and the un-normalised pass
-// shown row by row as it is computed.
+// The radiation pattern of one plane at the screen: the step choice, the
+// un-normalised pass and the normalised chart.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <vector>
 
-#include "aperture_state.h"
-#include "pattern_chart.h"
-#include "rect_pattern.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_pattern.h"
+#include "rect/pattern_chart.h"
 
 namespace rect {
 
-// The opening lines, the step choice, the un-normalised pass and the
-// normalised chart with its menu, whose outcome it returns. Updates the
-// plane's stepMode and patternStep.
-PatternOutcome patternRun(ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen);
+// The opening lines and the step menu (its answer kept in the plane's
+// stepModeChoice); true for the automatic step.
+bool askAutomaticStep(const ApertureState& state, PlaneSet& plane, dialogue::TextScreen& screen);
+// A forced step in `range`.
+float askForcedStep(const PlaneSet& plane, dialogue::TextScreen& screen, ForcedStepBounds bounds);
+// The un-normalised pass and the normalised chart with its menu, whose
+// outcome it returns.
+PatternOutcome showPattern(ApertureState& state, const PlanePattern& pattern,
+                           dialogue::TextScreen& screen);
 
 }  // namespace rect

@@ -1,13 +1,13 @@
-#include "printed_report.h"
-#include "numeric.h"
+#include "rect/printed_report.h"
+#include "numeric/numeric.h"
 
 #include <cmath>
 
-#include "distributions.h"
-#include "numeric_prompt.h"
-#include "pattern_chart.h"
-#include "rect_constants.h"
-#include "rect_texts.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "rect/distributions.h"
+#include "rect/model/rect_constants.h"
+#include "rect/pattern_chart.h"
+#include "rect/rect_texts.h"
 
 namespace rect {
 
@@ -53,7 +53,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane, dialogue::Prin
                          step(38));
   printer.endLine(step(39));
   printer.printText(text(language, Text::reportPattern), true, step(40));
-  printer.printText(state.patternHeader, true, step(41));
+  printer.printText(state.patternChartHeader, true, step(41));
 
   float theta = -plane.patternStep;
   for (int i = 1; i <= static_cast<int>(plane.patternPointCount); ++i) {
@@ -63,7 +63,7 @@ void planePage(const ApertureState& state, const PlaneSet& plane, dialogue::Prin
   }
 }
 
-bool printReport(ApertureState& state, dialogue::Session& session) {
+bool printRectReport(ApertureState& state, dialogue::Session& session) {
   dialogue::TextScreen& screen = session.screen();
   dialogue::PrinterChannel& printer = session.printer();
   screen.clearScreen();

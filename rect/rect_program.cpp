@@ -1,13 +1,13 @@
-#include "rect_program.h"
+#include "rect/rect_program.h"
 
-#include "distributions.h"
-#include "efficiencies.h"
-#include "numeric_prompt.h"
-#include "pattern_computation.h"
-#include "plane_dialogue.h"
-#include "printed_report.h"
-#include "rect_texts.h"
-#include "rect_variants.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "rect/distributions.h"
+#include "rect/efficiencies.h"
+#include "rect/pattern_computation.h"
+#include "rect/plane_dialogue.h"
+#include "rect/printed_report.h"
+#include "rect/rect_texts.h"
+#include "rect/rect_variants.h"
 
 namespace rect {
 
@@ -30,17 +30,15 @@ void buildStarLineAndPi(ApertureState& state) {
 }
 
 void buildHeaderAndWeights(ApertureState& state) {
-  state.patternHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
-                        std::string("--0.5--+---+---+---+---1->"_cp);
+  state.patternChartHeader = std::string("  УГOЛ  Д.H.    ДБ  0---+---+---+---+"_cp) +
+                             std::string("--0.5--+---+---+---+---1->"_cp);
   buildWeights(state);
 }
 
-ApertureState startUpDialogue() {
-  ApertureState state;
+void startUpDialogue(ApertureState& state) {
   setDefaults(state);
   buildStarLineAndPi(state);
   buildHeaderAndWeights(state);
-  return state;
 }
 
 namespace {
@@ -83,12 +81,61 @@ struct Variants {
     RectInputs inputs = inputsOf(state);
     const PlaneSet& plane = eField ? state.ePlane : state.hPlane;
     RectPlaneInputs& planeInputs = eField ? inputs.ePlane : inputs.hPlane;
-    planeInputs.patternStep = plane.stepMode < 1.5f ? 0 : plane.patternStep;
+    planeInputs.patternStep = plane.stepModeChoice < 1.5f ? 0 : plane.patternStep;
     observer->patternComputed(current, inputs, eField ? 0 : 1);
   }
   void reportPrinted(const ApertureState& state) {
     if (observer) observer->reportPrinted(current, inputsOf(state));
   }
+};
+
+// The answers of the stages at the screen: each question where the stage
+// asks it, and what a stage computed where it is ready; a plane's stage
+// names the plane on the screen, and each pattern computed is a variant's.
+class ScreenAnswers final : public RectAnswers {
+ public:
+  ScreenAnswers(dialogue::TextScreen& screen, Variants& variants)
+      : screen_(screen), variants_(variants) {}
+
+  void planeStarting(ApertureState& state, PlaneSet& plane) override {
+    state.planeLabel = &plane == &state.ePlane ? "<E>"_cp : "<H>"_cp;
+  }
+  float sizeToWavelength(ApertureState& state, PlaneSet& plane) override {
+    return askSizeToWavelength(state, plane, screen_);
+  }
+  float distributionKind(ApertureState& state, PlaneSet& plane) override {
+    return askDistributionKind(state, plane, screen_);
+  }
+  float pedestal(ApertureState&, PlaneSet& plane) override { return askPedestal(plane, screen_); }
+  float distributionExponent(ApertureState&, PlaneSet& plane) override {
+    return askDistributionExponent(plane, screen_);
+  }
+  DistributionTable typedDistribution(ApertureState& state, PlaneSet& plane) override {
+    return askTypedDistribution(state, plane, screen_);
+  }
+  float edgePhaseErrorDeg(ApertureState& state, PlaneSet& plane) override {
+    return askEdgePhaseErrorDeg(state, plane, screen_);
+  }
+  bool automaticStep(ApertureState& state, PlaneSet& plane) override {
+    return askAutomaticStep(state, plane, screen_);
+  }
+  float forcedStep(ApertureState&, PlaneSet& plane, ForcedStepBounds bounds) override {
+    return askForcedStep(plane, screen_, bounds);
+  }
+  void distributionsReady(ApertureState& state) override { showDistributions(state, screen_); }
+  void efficiencyStarting(ApertureState&) override { showEfficiencyComputing(screen_); }
+  void efficiencyReady(ApertureState& state) override { showEfficiencies(state, screen_); }
+  PatternOutcome patternReady(ApertureState& state, PlaneSet&,
+                              const PlanePattern& pattern) override {
+    return showPattern(state, pattern, screen_);
+  }
+  void patternDone(ApertureState& state, PlaneSet& plane) override {
+    variants_.patternComputed(state, &plane == &state.ePlane);
+  }
+
+ private:
+  dialogue::TextScreen& screen_;
+  Variants& variants_;
 };
 
 // Step D up to the result menu; true when the answer asks for the
@@ -99,31 +146,14 @@ bool inputPass(ApertureState& state, dialogue::TextScreen& screen, Variants& var
   screen.endLine();
   screen.printText(text(screen, Text::inputData), true);
   screen.endLine();
-  state.planeLabel = "<E>"_cp;
-  planeDialogue(state, state.ePlane, screen);
-  state.planeLabel = "<H>"_cp;
-  planeDialogue(state, state.hPlane, screen);
-  showDistributions(state, screen);
-  efficiencyStage(state, screen);
+  ScreenAnswers answers(screen, variants);
+  inputStages(state, answers);
   variants.efficienciesShown(state);
   screen.endLine();
   screen.printText(text(screen, Text::resultMenu));
   state.resultMenuChoice =
       dialogue::promptNumber(screen, state.resultMenuChoice, 1, 2, help(screen, Help::resultMenu));
   return state.resultMenuChoice <= 1.5f;
-}
-
-// Both planes, E first; false when a chart menu ended the program.
-bool bothPlanePatterns(ApertureState& state, dialogue::TextScreen& screen, Variants& variants) {
-  state.planeLabel = "<E>"_cp;
-  const PatternOutcome e = patternRun(state, state.ePlane, screen);
-  variants.patternComputed(state, true);
-  if (e == PatternOutcome::endProgram) return false;
-  state.planeLabel = "<H>"_cp;
-  const PatternOutcome h = patternRun(state, state.hPlane, screen);
-  variants.patternComputed(state, false);
-  if (h == PatternOutcome::endProgram) return false;
-  return true;
 }
 
 float decisionMenu(dialogue::TextScreen& screen) {
@@ -173,7 +203,7 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
   screen.setColours(15, 1);
   screen.clearScreen();
   buildHeaderAndWeights(state);
-  state.patternHeader =
+  state.patternChartHeader =
       std::string(text(screen, Text::patternHead)) + std::string("--0.5--+---+---+---+---1->"_cp);
 
   bool showTitle = true;
@@ -183,10 +213,11 @@ void runRectObserved(dialogue::Session& session, ApertureState& state,
       showTitle = true;  // a new variant: the title page and a new pass
       continue;
     }
-    if (!bothPlanePatterns(state, screen, variants)) break;
+    ScreenAnswers answers(screen, variants);
+    if (!patternStages(state, answers)) break;
     float decision = decisionMenu(screen);
     while (decision >= 1.5f && decision < 2.5f) {
-      if (printReport(state, session)) variants.reportPrinted(state);
+      if (printRectReport(state, session)) variants.reportPrinted(state);
       decision = decisionMenu(screen);
     }
     if (decision >= 2.5f) break;

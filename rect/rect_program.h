@@ -2,8 +2,8 @@
 // storing of each plane's results, and the farewell.
 #pragma once
 
-#include "aperture_state.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "rect/model/aperture_state.h"
 
 namespace rect {
 
@@ -11,11 +11,11 @@ namespace rect {
 const dialogue::ProgramIdentity& rectIdentity();
 
 // Start-up steps 1, 2 and 4 (step 3, the screen, is done by the program
-// between them): the defaults, starLine and pi, patternHeader, degToRad and
+// between them): the defaults, starLine and pi, patternChartHeader, degToRad and
 // the Simpson weights; and all three at once.
 void buildStarLineAndPi(ApertureState& state);
 void buildHeaderAndWeights(ApertureState& state);
-ApertureState startUpDialogue();
+void startUpDialogue(ApertureState& state);
 
 // The whole program on a session; returns after the farewell.
 void runRect(dialogue::Session& session);

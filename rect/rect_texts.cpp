@@ -1,4 +1,4 @@
-#include "rect_texts.h"
+#include "rect/rect_texts.h"
 
 #include <iterator>
 

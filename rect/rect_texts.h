@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cp866.h"
-#include "help_screen.h"
-#include "language.h"
-#include "text_screen.h"
+#include "dialogue/console/help_screen.h"
+#include "dialogue/console/language.h"
+#include "dialogue/console/text_screen.h"
+#include "dialogue/text/cp866.h"
 
 namespace rect {
 

@@ -1,9 +1,9 @@
 // The dialogue of RECT with an observer of its variants.
 #pragma once
 
-#include "rect_model.h"
-#include "session.h"
-#include "variant_observer.h"
+#include "chart/variant_observer.h"
+#include "dialogue/console/session.h"
+#include "rect/model/rect_model.h"
 
 namespace rect {
 

@@ -1,8 +1,8 @@
-#include "screen_lines.h"
+#include "rect/screen_lines.h"
 
 #include <string>
 
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 namespace rect {
 

@@ -1,7 +1,7 @@
 // Two screen steps that several stages of RECT share.
 #pragma once
 
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
 
 namespace rect {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_distribution.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
-#include "reflector.h"
+#include "refl/aperture_distribution.h"
+#include "refl/model/refl_constants.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace refl {
 
@@ -18,10 +18,12 @@ std::string amplitudeBar(const ReflectorState& s, float chartValue) {
   return s.starLine.substr(0, static_cast<std::size_t>(length));
 }
 
-void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) {
+void showApertureComputing(dialogue::TextScreen& screen) {
   screen.printText(text(screen, Text::computingAperture1));
   screen.printText(text(screen, Text::computingAperture2), true);
-  computeApertureDistribution(s);
+}
+
+void showApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.moveCursor(screen.cursorRow() - 1, 1);
   screen.printText(std::string(79, ' '), true);
 

@@ -4,13 +4,16 @@
 #include <array>
 #include <string>
 
-#include "refl_aperture.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 
-void buildApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
+// The line shown while the aperture stage computes, and the table with its
+// chart and the pause after it, which replace that line.
+void showApertureComputing(dialogue::TextScreen& screen);
+void showApertureDistribution(ReflectorState& s, dialogue::TextScreen& screen);
 // The first INT(value * 20 + 0.5) + 1 characters of starLine.
 std::string amplitudeBar(const ReflectorState& s, float chartValue);
 

@@ -3,19 +3,21 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_distribution.h"
-#include "efficiency.h"
-#include "number_text.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
+#include "dialogue/text/number_text.h"
+#include "refl/aperture_distribution.h"
+#include "refl/efficiency.h"
+#include "refl/model/refl_constants.h"
+#include "refl/refl_texts.h"
 
 namespace refl {
 
 using namespace dialogue::literals;
 
-void efficiencyStage(ReflectorState& s, dialogue::TextScreen& screen) {
+void showEfficiencyComputing(dialogue::TextScreen& screen) {
   screen.printText(text(screen, Text::computingEfficiency), true);
-  computeEfficiency(s);
+}
+
+void showEfficiencies(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.moveCursor(screen.cursorRow() - 1, 1);
   screen.printText(std::string(79, ' '), true);
   screen.printFormatted(text(screen, Text::apertureEfficiency), {s.apertureEfficiency}, true);

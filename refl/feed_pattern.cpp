@@ -3,63 +3,48 @@
 // of the mirror edge.
 #include <cmath>
 
-#include "chart.h"
-#include "cp866.h"
-#include "feed_pattern.h"
-#include "number_text.h"
-#include "numeric.h"
-#include "numeric_prompt.h"
-#include "refl_constants.h"
-#include "refl_parameters.h"
-#include "refl_texts.h"
-#include "reflector.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
+#include "numeric/numeric.h"
+#include "refl/feed_pattern.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_parameters.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace refl {
 
 using namespace dialogue::literals;
 
-namespace {
-
-void enterAnalyticFeed(ReflectorState& s, dialogue::TextScreen& screen) {
+float askFeedExponent(const ReflectorState& s, dialogue::TextScreen& screen, float limit) {
   screen.printText(""_cp, true);
-  const float exponentLimit = feedExponentLimit(s);
-  screen.printFormatted(text(screen, Text::exponent), {exponentLimit});
-  s.feedExponent = dialogue::promptNumber(screen, s.feedExponent, kFeedExponent.lower,
-                                          exponentLimit, help(screen, Help::exponent));
-  fillAnalyticFeedTable(s);
+  screen.printFormatted(text(screen, Text::exponent), {limit});
+  return dialogue::promptNumber(screen, s.feedExponent, kFeedExponent.lower, limit,
+                                help(screen, Help::exponent));
 }
 
-void enterNumericFeed(ReflectorState& s, dialogue::TextScreen& screen) {
+float askFeedTableStep(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::tableStep));
-  s.feedTableStep =
-      chart::askParameter(screen, s.feedTableStep, kFeedTableStep, help(screen, Help::tableStep));
-  screen.printText(text(screen, Text::tableEnd));
-  s.feedTableEnd =
-      chart::askParameter(screen, s.feedTableEnd, kFeedTableEnd, help(screen, Help::tableEnd));
-  // The last angle is the largest multiple of the step not above the end.
-  s.feedTableCount =
-      static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
-  float normalisingMax = 0;
-  const int count = static_cast<int>(s.feedTableCount);
-  for (int i = 1; i <= count; ++i) {
-    const float thetaDeg = static_cast<float>((i - 1) * wide(s.feedTableStep));
-    screen.printFormatted(text(screen, Text::tableValue), {thetaDeg});
-    s.feedTable[i] = chart::askParameter(screen, s.feedTable[i], kFeedTableValue,
-                                         help(screen, Help::tableValue));
-    if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
-  }
-  normaliseNumericFeedTable(s, normalisingMax);
+  return chart::askParameter(screen, s.feedTableStep, kFeedTableStep,
+                             help(screen, Help::tableStep));
 }
 
-}  // namespace
+float askFeedTableEnd(const ReflectorState& s, dialogue::TextScreen& screen) {
+  screen.printText(text(screen, Text::tableEnd));
+  return chart::askParameter(screen, s.feedTableEnd, kFeedTableEnd, help(screen, Help::tableEnd));
+}
 
-void buildFeedPattern(ReflectorState& s, dialogue::TextScreen& screen) {
-  if (feedKindOf(s.feedKind) == FeedKind::table)
-    enterNumericFeed(s, screen);
-  else
-    enterAnalyticFeed(s, screen);
-  clearFeedTableTail(s);
+float askFeedTableValue(const ReflectorState& s, dialogue::TextScreen& screen, int i) {
+  const float thetaDeg = static_cast<float>((i - 1) * wide(s.feedTableStep));
+  screen.printFormatted(text(screen, Text::tableValue), {thetaDeg});
+  return chart::askParameter(screen, s.feedTable[i], kFeedTableValue,
+                             help(screen, Help::tableValue));
+}
+
+void showFeedPattern(ReflectorState& s, dialogue::TextScreen& screen) {
   showFeedChart(s, screen);
   continuationPause(s, screen, text(screen, Text::goOn));
 }

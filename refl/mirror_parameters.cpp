@@ -2,40 +2,44 @@
 // the mirror, the blockage ratio and the kind of feed pattern.
 #include <cmath>
 
-#include "chart.h"
-#include "cp866.h"
-#include "mirror_parameters.h"
-#include "numeric_prompt.h"
-#include "refl_constants.h"
-#include "refl_parameters.h"
-#include "refl_texts.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "refl/mirror_parameters.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_parameters.h"
+#include "refl/refl_texts.h"
 
 namespace refl {
 
 using namespace dialogue::literals;
 
-void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
+void showInputHeading(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText(s.starLine, true);
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::inputData), true);
   screen.printText(""_cp, true);
+}
 
-  // Each question is two lines: the first text alone, then the second text
-  // with the prompt after it.
+// Each question is two lines: the first text alone, then the second text
+// with the prompt after it.
+
+float askRadiusToWavelength(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(text(screen, Text::radiusRatio), true);
   screen.printText(text(screen, Text::toWavelength));
-  s.radiusToWavelength = chart::askParameter(screen, s.radiusToWavelength, kRadiusToWavelength,
-                                             help(screen, Help::wavelength));
-  computeElectricalRadius(s);
+  return chart::askParameter(screen, s.radiusToWavelength, kRadiusToWavelength,
+                             help(screen, Help::wavelength));
+}
 
+float askRadiusToFocus(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::radiusRatio2), true);
   screen.printText(text(screen, Text::toFocalDistance));
-  s.radiusToFocus =
-      chart::askParameter(screen, s.radiusToFocus, kRadiusToFocus, help(screen, Help::focus));
-  computeHalfAngle(s);
+  return chart::askParameter(screen, s.radiusToFocus, kRadiusToFocus, help(screen, Help::focus));
+}
 
+float askBlockageRatio(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::halfAngle1));
   screen.printText(text(screen, Text::halfAngle2));
@@ -44,17 +48,17 @@ void enterMirrorParameters(ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::blockageRatio), true);
   screen.printText(text(screen, Text::toParaboloidRadius));
-  s.blockageRatio =
-      chart::askParameter(screen, s.blockageRatio, kBlockage, help(screen, Help::blockage));
-  computeBlockageComplement(s);
+  return chart::askParameter(screen, s.blockageRatio, kBlockage, help(screen, Help::blockage));
+}
 
+float askFeedKind(const ReflectorState& s, dialogue::TextScreen& screen) {
   screen.printText(""_cp, true);
   screen.printText(text(screen, Text::feedKinds), true);
   screen.printText(text(screen, Text::feedKind1), true);
   screen.printText(text(screen, Text::feedKind2), true);
   screen.printText(text(screen, Text::feedKind3), true);
   screen.printText(text(screen, Text::feedKindChoice));
-  s.feedKind = chart::askParameter(screen, s.feedKind, kFeedKind, help(screen, Help::feedKind));
+  return chart::askParameter(screen, s.feedKind, kFeedKind, help(screen, Help::feedKind));
 }
 
 }  // namespace refl

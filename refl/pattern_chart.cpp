@@ -5,14 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "chart.h"
-#include "cp866.h"
-#include "numeric.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
-#include "reflector.h"
+#include "chart/chart.h"
+#include "dialogue/text/cp866.h"
+#include "numeric/numeric.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_stages.h"
+#include "refl/pattern_chart.h"
+#include "refl/pattern_computation.h"
+#include "refl/refl_texts.h"
+#include "refl/reflector.h"
 
 namespace refl {
 
@@ -45,12 +46,8 @@ void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
   }
 }
 
-void patternRun(ReflectorState& s, dialogue::TextScreen& screen) {
-  s.patternEnd = patternEndAngle(s.radiusToWavelength);
-  std::vector<float> angles = numeric::angleGrid(s.patternStep, s.patternEnd);
-  angles.resize(numeric::pagedRowCount(angles, s.patternStep, s.patternEnd));
-  s.patternCount = static_cast<float>(angles.size());
-  if (s.mainMenuChoice != 3) s.patternValues = computePatternValues(s, angles).values;
+void showPatternChart(ReflectorState& s, dialogue::TextScreen& screen) {
+  const std::vector<float> angles = patternGrid(s);
 
   screen.printText(""_cp, true);
   screen.printText(s.patternChartHeader, true);

@@ -1,9 +1,9 @@
 // The radiation pattern chart: its rows, screen and printer, and the run.
 #pragma once
 
-#include "line_device.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/line_device.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 
@@ -19,9 +19,9 @@ struct PatternRowPlaces {
 void patternRow(dialogue::LineDevice& device, float thetaDeg, float chartValue,
                 const PatternRowPlaces& at);
 
-// The pattern chart on the screen: computed (recalled while mainMenuChoice
-// is 3), then shown in pages.
-void patternRun(ReflectorState& s, dialogue::TextScreen& screen);
+// The pattern chart on the screen, of the values the record keeps, in
+// pages, and the pause after it.
+void showPatternChart(ReflectorState& s, dialogue::TextScreen& screen);
 // Column of the "*" of a pattern row (screen and printer).
 int barColumn(float chartValue);
 

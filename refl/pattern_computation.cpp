@@ -1,41 +1,34 @@
-// The radiation pattern: the angle-step dialogue, the angle grid, and the
-// value at one angle as a Simpson sum over the unblocked aperture with the
-// Bessel function J0 from its integral representation.
+// The radiation pattern's step: automatic or forced, and the forced step
+// within its bounds.
 #include <cmath>
 
-#include "chart.h"
-#include "cp866.h"
-#include "number_text.h"
-#include "numeric_prompt.h"
-#include "pattern_computation.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
+#include "chart/chart.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
+#include "refl/model/refl_constants.h"
+#include "refl/pattern_computation.h"
+#include "refl/refl_texts.h"
 
 namespace refl {
 
 using namespace dialogue::literals;
 
-void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue) {
-  bool forced = true;
-  if (fullDialogue) {
-    screen.printText(text(screen, Text::startingPattern), true);
-    screen.printText(""_cp, true);
-    screen.printText(text(screen, Text::stepChoice), true);
-    screen.printText(text(screen, Text::automaticForced));
-    s.stepModeChoice =
-        dialogue::promptNumber(screen, s.stepModeChoice, 1, 2, help(screen, Help::stepMode));
-    if (s.stepModeChoice < 1.5f) {
-      automaticPatternStep(s);
-      forced = false;
-    }
-  }
-  if (forced) {
-    const ForcedStepBounds bounds = forcedStepBounds(s);
-    screen.printFormatted(text(screen, Text::forcedStep), {bounds.lower, bounds.upper});
-    s.patternStep = dialogue::promptNumber(screen, s.patternStep, bounds.lower, bounds.upper,
-                                           help(screen, Help::forcedStep));
-  }
-  roundPatternStep(s);
+bool askAutomaticStep(ReflectorState& s, dialogue::TextScreen& screen) {
+  screen.printText(text(screen, Text::startingPattern), true);
+  screen.printText(""_cp, true);
+  screen.printText(text(screen, Text::stepChoice), true);
+  screen.printText(text(screen, Text::automaticForced));
+  s.stepModeChoice =
+      dialogue::promptNumber(screen, s.stepModeChoice, 1, 2, help(screen, Help::stepMode));
+  return s.stepModeChoice < 1.5f;
+}
+
+float askForcedStep(const ReflectorState& s, dialogue::TextScreen& screen,
+                    ForcedStepBounds bounds) {
+  screen.printFormatted(text(screen, Text::forcedStep), {bounds.lower, bounds.upper});
+  return dialogue::promptNumber(screen, s.patternStep, bounds.lower, bounds.upper,
+                                help(screen, Help::forcedStep));
 }
 
 }  // namespace refl

@@ -1,15 +1,19 @@
-// The radiation pattern: the step dialogue, the J0 sum, the pattern values.
+// The radiation pattern's step: the step menu and the forced step.
 #pragma once
 
 #include <vector>
 
-#include "refl_constants.h"
-#include "refl_pattern.h"
-#include "reflector_state.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_pattern.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 
-void choosePatternStep(ReflectorState& s, dialogue::TextScreen& screen, bool fullDialogue);
+// The step menu (its answer kept in stepModeChoice); true for the
+// automatic step.
+bool askAutomaticStep(ReflectorState& s, dialogue::TextScreen& screen);
+// A forced step within `bounds`.
+float askForcedStep(const ReflectorState& s, dialogue::TextScreen& screen, ForcedStepBounds bounds);
 
 }  // namespace refl

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_distribution.h"
-#include "cp866.h"
-#include "feed_pattern.h"
-#include "numeric_prompt.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "printed_report.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "refl/aperture_distribution.h"
+#include "refl/feed_pattern.h"
+#include "refl/model/refl_constants.h"
+#include "refl/pattern_chart.h"
+#include "refl/pattern_computation.h"
+#include "refl/printed_report.h"
+#include "refl/refl_texts.h"
 
 namespace refl {
 

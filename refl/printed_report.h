@@ -1,8 +1,8 @@
 // The printed report.
 #pragma once
 
-#include "reflector_state.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

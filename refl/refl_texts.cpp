@@ -1,4 +1,4 @@
-#include "refl_texts.h"
+#include "refl/refl_texts.h"
 
 #include <iterator>
 

@@ -1,9 +1,9 @@
 // The dialogue of REFL with an observer of its variants.
 #pragma once
 
-#include "refl_model.h"
-#include "session.h"
-#include "variant_observer.h"
+#include "chart/variant_observer.h"
+#include "dialogue/console/session.h"
+#include "refl/model/refl_model.h"
 
 namespace refl {
 

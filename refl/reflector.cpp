@@ -4,19 +4,19 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_distribution.h"
-#include "cp866.h"
-#include "efficiency.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "numeric_prompt.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "printed_report.h"
-#include "refl_constants.h"
-#include "refl_texts.h"
-#include "refl_variants.h"
-#include "reflector.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "dialogue/text/cp866.h"
+#include "refl/aperture_distribution.h"
+#include "refl/efficiency.h"
+#include "refl/feed_pattern.h"
+#include "refl/mirror_parameters.h"
+#include "refl/model/refl_constants.h"
+#include "refl/pattern_chart.h"
+#include "refl/pattern_computation.h"
+#include "refl/printed_report.h"
+#include "refl/refl_texts.h"
+#include "refl/refl_variants.h"
+#include "refl/reflector.h"
 
 namespace refl {
 
@@ -142,17 +142,60 @@ struct Variants {
   }
 };
 
+// The answers of the stages at the screen: each question where the stage
+// asks it, and what a stage computed where it is ready. The step menu is
+// asked only in a full pattern dialogue; otherwise the step is forced.
+class ScreenAnswers final : public ReflAnswers {
+ public:
+  explicit ScreenAnswers(dialogue::TextScreen& screen) : screen_(screen) {}
+  bool askStepMode = true;
+
+  float radiusToWavelength(ReflectorState& s) override { return askRadiusToWavelength(s, screen_); }
+  float radiusToFocus(ReflectorState& s) override { return askRadiusToFocus(s, screen_); }
+  float blockageRatio(ReflectorState& s) override { return askBlockageRatio(s, screen_); }
+  float feedKind(ReflectorState& s) override { return askFeedKind(s, screen_); }
+  float feedExponent(ReflectorState& s, float limit) override {
+    return askFeedExponent(s, screen_, limit);
+  }
+  float feedTableStep(ReflectorState& s) override { return askFeedTableStep(s, screen_); }
+  float feedTableEnd(ReflectorState& s) override { return askFeedTableEnd(s, screen_); }
+  float feedTableValue(ReflectorState& s, int i) override {
+    return askFeedTableValue(s, screen_, i);
+  }
+  bool automaticStep(ReflectorState& s) override {
+    return askStepMode && askAutomaticStep(s, screen_);
+  }
+  float forcedStep(ReflectorState& s, ForcedStepBounds bounds) override {
+    return askForcedStep(s, screen_, bounds);
+  }
+  void feedReady(ReflectorState& s) override { showFeedPattern(s, screen_); }
+  void apertureStarting(ReflectorState&) override { showApertureComputing(screen_); }
+  void apertureReady(ReflectorState& s) override { showApertureDistribution(s, screen_); }
+  void efficiencyStarting(ReflectorState&) override { showEfficiencyComputing(screen_); }
+  void efficiencyReady(ReflectorState& s) override { showEfficiencies(s, screen_); }
+  void patternReady(ReflectorState& s) override { showPatternChart(s, screen_); }
+
+ private:
+  dialogue::TextScreen& screen_;
+};
+
 // Data entry through the efficiency menu; returns what the menu chose.
 Next inputPass(ReflectorState& s, dialogue::TextScreen& screen, Variants& variants) {
+  ScreenAnswers answers(screen);
   for (;;) {
-    enterMirrorParameters(s, screen);
-    buildFeedPattern(s, screen);
-    buildApertureDistribution(s, screen);
-    efficiencyStage(s, screen);
+    showInputHeading(s, screen);
+    inputStages(s, answers);
     variants.efficienciesShown(s);
     const Next next = efficiencyMenu(s, screen);
     if (next != Next::dataEntry) return next;
   }
+}
+
+// The pattern stage at the screen: with the step menu, or a forced step.
+void patternPass(ReflectorState& s, dialogue::TextScreen& screen, bool askStepMode) {
+  ScreenAnswers answers(screen);
+  answers.askStepMode = askStepMode;
+  patternStage(s, answers);
 }
 
 }  // namespace
@@ -188,8 +231,7 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
     if (next == Next::fullPatternRun) {
       line(screen, s.starLine);
       blank(screen);
-      choosePatternStep(s, screen, true);
-      patternRun(s, screen);
+      patternPass(s, screen, true);
       variants.patternComputed(s, s.stepModeChoice < 1.5f);
     }
     // The main menu, until an answer leaves it for data entry or the end.
@@ -199,11 +241,10 @@ void runReflectorObserved(dialogue::Session& session, ReflectorState& s,
       if (choice == 1) {
         next = inputPass(s, screen, variants);
       } else if (choice == 2) {
-        choosePatternStep(s, screen, false);
-        patternRun(s, screen);
+        patternPass(s, screen, false);
         variants.patternComputed(s, false);
       } else if (choice == 3) {
-        patternRun(s, screen);
+        showPatternChart(s, screen);
       } else if (choice == 4) {
         if (printPermission(screen)) {
           printReflReport(s, session);

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "reflector_state.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

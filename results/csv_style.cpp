@@ -1,8 +1,8 @@
-#include "csv_style.h"
+#include "results/csv_style.h"
 
 #include <algorithm>
 
-#include "parameters.h"
+#include "results/parameters.h"
 
 namespace results {
 

@@ -1,4 +1,4 @@
-#include "export_writer.h"
+#include "results/export_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace results {
 

@@ -1,4 +1,4 @@
-#include "maximum.h"
+#include "results/maximum.h"
 
 #include <boost/math/tools/minima.hpp>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "output.h"
+#include "results/output.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
 
-#include "parameters.h"
+#include "results/parameters.h"
 
 namespace results {
 

@@ -1,4 +1,4 @@
-#include "parameters.h"
+#include "results/parameters.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-#include "quiet_threads.h"
-#include "utf8.h"
+#include "platform/quiet_threads.h"
+#include "platform/utf8.h"
 
 namespace results {
 

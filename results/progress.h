@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "runner.h"
+#include "results/runner.h"
 
 namespace results {
 

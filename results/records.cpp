@@ -1,4 +1,4 @@
-#include "records.h"
+#include "results/records.h"
 
 #include <algorithm>
 

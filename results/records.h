@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "output.h"
+#include "results/output.h"
 
 namespace results {
 

@@ -1,4 +1,4 @@
-#include "runner.h"
+#include "results/runner.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "quiet_threads.h"
-#include "signal_registry.h"
-#include "write_all.h"
+#include "platform/quiet_threads.h"
+#include "platform/signal_registry.h"
+#include "platform/write_all.h"
 
 namespace results {
 

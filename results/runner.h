@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "parameters.h"
+#include "results/parameters.h"
 
 namespace results {
 

@@ -1,4 +1,4 @@
-#include "browser_devices.h"
+#include "web/browser_devices.h"
 
 #include <emscripten.h>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "printer_ports.h"
-#include "terminal_keyboard.h"
+#include "dialogue/printer/printer_ports.h"
+#include "dialogue/terminal/terminal_keyboard.h"
 
 namespace web {
 

@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
-#include "devices.h"
-#include "key_decoder.h"
-#include "printer_channel.h"
-#include "terminal_charset.h"
-#include "terminal_painter.h"
+#include "dialogue/console/devices.h"
+#include "dialogue/console/printer_channel.h"
+#include "dialogue/scripted/key_decoder.h"
+#include "dialogue/terminal/terminal_charset.h"
+#include "dialogue/terminal/terminal_painter.h"
 
 namespace web {
 

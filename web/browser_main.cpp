@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "application.h"
-#include "browser_devices.h"
-#include "contents.h"
-#include "language.h"
-#include "program_main.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
-#include "session.h"
+#include "antenna/contents.h"
+#include "dialogue/console/language.h"
+#include "dialogue/console/session.h"
+#include "dialogue/launch/program_main.h"
+#include "modes/application.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
+#include "web/browser_devices.h"
 
 namespace {
 

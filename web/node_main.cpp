@@ -1,4 +1,4 @@
-#include "node_main.h"
+#include "web/node_main.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "printer_ports.h"
-#include "program_main.h"
+#include "dialogue/launch/program_main.h"
+#include "dialogue/printer/printer_ports.h"
 
 namespace web {
 

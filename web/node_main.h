@@ -4,8 +4,8 @@
 // --export and --plot need the plots and so are not in the web edition.
 #pragma once
 
-#include "options.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "modes/options.h"
 
 namespace web {
 

@@ -1,6 +1,6 @@
 // RECT in the web edition, for node: the dialogue with its printer.
-#include "node_main.h"
-#include "rect_program.h"
+#include "rect/rect_program.h"
+#include "web/node_main.h"
 
 int main(int argc, char** argv) {
   return web::nodeMain(argc, argv, rect::rectIdentity(), rect::runRect);

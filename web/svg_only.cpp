@@ -3,7 +3,7 @@
 // programs refuse --plot.
 #include <stdexcept>
 
-#include "cairo_drawing.h"
+#include "pictures/cairo/cairo_drawing.h"
 
 namespace pictures {
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "accurate_rect.h"
-#include "accurate_refl.h"
+#include "analysis/accurate_rect.h"
+#include "analysis/accurate_refl.h"
 
 namespace analysis {
 namespace {

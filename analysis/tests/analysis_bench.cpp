@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "accurate_rect.h"
-#include "accurate_refl.h"
+#include "analysis/accurate_rect.h"
+#include "analysis/accurate_refl.h"
 
 namespace {
 

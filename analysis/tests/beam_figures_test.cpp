@@ -1,4 +1,4 @@
-#include "beam_figures.h"
+#include "analysis/beam_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <functional>
 #include <numbers>
 
-#include "accurate_rect.h"
-#include "accurate_refl.h"
+#include "analysis/accurate_rect.h"
+#include "analysis/accurate_refl.h"
 
 namespace analysis {
 namespace {

@@ -1,4 +1,4 @@
-#include "bessel_j0.h"
+#include "analysis/bessel_j0.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "flags.h"
+#include "analysis/flags.h"
 
 #include <gtest/gtest.h>
 

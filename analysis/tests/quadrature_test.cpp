@@ -1,4 +1,4 @@
-#include "quadrature.h"
+#include "analysis/quadrature.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "contents.h"
-#include "rect_program.h"
-#include "reflector.h"
-#include "scripted_run.h"
-#include "test_files.h"
+#include "antenna/contents.h"
+#include "rect/rect_program.h"
+#include "refl/reflector.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_files.h"
 
 namespace antenna {
 namespace {

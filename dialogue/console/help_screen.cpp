@@ -1,7 +1,7 @@
-#include "help_screen.h"
+#include "dialogue/console/help_screen.h"
 
-#include "cp866.h"
-#include "number_text.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
 
 namespace dialogue {
 

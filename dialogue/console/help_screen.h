@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "language.h"
+#include "dialogue/console/language.h"
 
 namespace dialogue {
 

@@ -1,6 +1,6 @@
-#include "line_device.h"
+#include "dialogue/console/line_device.h"
 
-#include "number_text.h"
+#include "dialogue/text/number_text.h"
 
 namespace dialogue {
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "using_format.h"
+#include "dialogue/text/using_format.h"
 
 namespace dialogue {
 

@@ -4,7 +4,7 @@
 // scrolls when the line grows past row 24.
 #include <string>
 
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
 
 namespace dialogue {
 

@@ -1,4 +1,4 @@
-#include "numeric_prompt.h"
+#include "dialogue/console/numeric_prompt.h"
 
 #include <cfloat>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "cp866.h"
-#include "number_text.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
 
 namespace dialogue {
 

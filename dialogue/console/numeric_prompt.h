@@ -1,7 +1,7 @@
 // The bounded numeric prompt: the only input operation of both programs.
 #pragma once
 
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
 
 namespace dialogue {
 

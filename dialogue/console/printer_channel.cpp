@@ -1,4 +1,4 @@
-#include "printer_channel.h"
+#include "dialogue/console/printer_channel.h"
 
 namespace dialogue {
 

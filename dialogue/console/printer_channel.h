@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "line_device.h"
+#include "dialogue/console/line_device.h"
 
 namespace dialogue {
 

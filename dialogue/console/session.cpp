@@ -1,10 +1,10 @@
-#include "session.h"
+#include "dialogue/console/session.h"
 
 #include <cstdio>
 #include <string>
 
-#include "cp866.h"
-#include "number_text.h"
+#include "dialogue/text/cp866.h"
+#include "dialogue/text/number_text.h"
 
 namespace dialogue {
 

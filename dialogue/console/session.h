@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "devices.h"
-#include "line_device.h"
-#include "printer_channel.h"
-#include "text_screen.h"
+#include "dialogue/console/devices.h"
+#include "dialogue/console/line_device.h"
+#include "dialogue/console/printer_channel.h"
+#include "dialogue/console/text_screen.h"
 
 namespace dialogue {
 

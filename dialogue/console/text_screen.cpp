@@ -1,4 +1,4 @@
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
 
 #include <algorithm>
 

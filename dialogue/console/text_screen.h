@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "devices.h"
-#include "help_screen.h"
-#include "language.h"
-#include "line_device.h"
+#include "dialogue/console/devices.h"
+#include "dialogue/console/help_screen.h"
+#include "dialogue/console/language.h"
+#include "dialogue/console/line_device.h"
 
 namespace dialogue {
 

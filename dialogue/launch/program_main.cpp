@@ -1,4 +1,4 @@
-#include "program_main.h"
+#include "dialogue/launch/program_main.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "line_mode.h"
-#include "printer_ports.h"
-#include "scripted_console.h"
-#include "standard_streams.h"
-#include "terminal.h"
+#include "dialogue/printer/printer_ports.h"
+#include "dialogue/scripted/scripted_console.h"
+#include "dialogue/scripted/standard_streams.h"
+#include "dialogue/terminal/line_mode.h"
+#include "dialogue/terminal/terminal.h"
 
 namespace dialogue {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include <optional>
-#include "session.h"
+#include "dialogue/console/session.h"
 
 namespace dialogue {
 

@@ -12,10 +12,10 @@
 #include <iterator>
 #include <string>
 
-#include "port_waits.h"
-#include "raw_ports.h"
-#include "signal_registry.h"
-#include "write_all.h"
+#include "dialogue/printer/port_waits.h"
+#include "dialogue/printer/raw_ports.h"
+#include "platform/signal_registry.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "port_waits.h"
-#include "printer_ports.h"
-#include "raw_ports.h"
-#include "terminal_control.h"
+#include "dialogue/printer/port_waits.h"
+#include "dialogue/printer/printer_ports.h"
+#include "dialogue/printer/raw_ports.h"
+#include "dialogue/terminal/terminal_control.h"
 
 namespace dialogue {
 

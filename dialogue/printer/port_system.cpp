@@ -1,4 +1,4 @@
-#include "port_system.h"
+#include "dialogue/printer/port_system.h"
 
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "signal_registry.h"
+#include "platform/signal_registry.h"
 
 namespace dialogue {
 

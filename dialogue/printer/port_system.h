@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "printer_channel.h"
+#include "dialogue/console/printer_channel.h"
 
 namespace dialogue {
 

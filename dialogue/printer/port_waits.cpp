@@ -1,4 +1,4 @@
-#include "port_waits.h"
+#include "dialogue/printer/port_waits.h"
 
 #include <cerrno>
 

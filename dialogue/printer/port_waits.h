@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "port_system.h"
-#include "printer_channel.h"
+#include "dialogue/console/printer_channel.h"
+#include "dialogue/printer/port_system.h"
 
 namespace dialogue {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "printer_channel.h"
+#include "dialogue/console/printer_channel.h"
 
 namespace dialogue {
 

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <ctime>
 
-#include "atomic_file.h"
-#include "cp866.h"
-#include "printer_ports.h"
-#include "raw_ports.h"
-#include "signal_registry.h"
-#include "write_all.h"
+#include "dialogue/printer/printer_ports.h"
+#include "dialogue/printer/raw_ports.h"
+#include "dialogue/text/cp866.h"
+#include "platform/atomic_file.h"
+#include "platform/signal_registry.h"
+#include "platform/write_all.h"
 
 namespace dialogue {
 

@@ -1,11 +1,11 @@
-#include "key_decoder.h"
+#include "dialogue/scripted/key_decoder.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cp866.h"
-#include "utf8.h"
+#include "dialogue/text/cp866.h"
+#include "platform/utf8.h"
 
 namespace dialogue {
 

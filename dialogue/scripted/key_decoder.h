@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "devices.h"
+#include "dialogue/console/devices.h"
 
 namespace dialogue {
 

@@ -1,15 +1,15 @@
-#include "scripted_console.h"
+#include "dialogue/scripted/scripted_console.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "cp866.h"
-#include "session.h"
-#include "standard_streams.h"
-#include "text_screen.h"
-#include "write_all.h"
+#include "dialogue/console/session.h"
+#include "dialogue/console/text_screen.h"
+#include "dialogue/scripted/standard_streams.h"
+#include "dialogue/text/cp866.h"
+#include "platform/write_all.h"
 
 namespace dialogue {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "devices.h"
-#include "key_decoder.h"
-#include "standard_streams.h"
+#include "dialogue/console/devices.h"
+#include "dialogue/scripted/key_decoder.h"
+#include "dialogue/scripted/standard_streams.h"
 
 namespace dialogue {
 

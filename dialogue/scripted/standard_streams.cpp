@@ -1,4 +1,4 @@
-#include "standard_streams.h"
+#include "dialogue/scripted/standard_streams.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "signal_registry.h"
+#include "platform/signal_registry.h"
 
 namespace dialogue::standard_streams {
 

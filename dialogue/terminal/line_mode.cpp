@@ -1,4 +1,4 @@
-#include "line_mode.h"
+#include "dialogue/terminal/line_mode.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "cp866.h"
-#include "text_screen.h"
-#include "write_all.h"
+#include "dialogue/console/text_screen.h"
+#include "dialogue/text/cp866.h"
+#include "platform/write_all.h"
 
 namespace dialogue {
 

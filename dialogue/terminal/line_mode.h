@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "devices.h"
+#include "dialogue/console/devices.h"
 
 namespace dialogue {
 

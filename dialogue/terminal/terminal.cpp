@@ -1,4 +1,4 @@
-#include "terminal.h"
+#include "dialogue/terminal/terminal.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "line_mode.h"
-#include "terminal_charset.h"
-#include "terminal_control.h"
-#include "terminal_keyboard.h"
-#include "terminal_painter.h"
-#include "terminal_speaker.h"
+#include "dialogue/terminal/line_mode.h"
+#include "dialogue/terminal/terminal_charset.h"
+#include "dialogue/terminal/terminal_control.h"
+#include "dialogue/terminal/terminal_keyboard.h"
+#include "dialogue/terminal/terminal_painter.h"
+#include "dialogue/terminal/terminal_speaker.h"
 
 namespace dialogue {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "devices.h"
+#include "dialogue/console/devices.h"
 
 namespace dialogue {
 

@@ -1,4 +1,4 @@
-#include "terminal_charset.h"
+#include "dialogue/terminal/terminal_charset.h"
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -7,7 +7,7 @@
 #include <clocale>
 #include <optional>
 
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 namespace dialogue {
 

@@ -1,4 +1,4 @@
-#include "terminal_control.h"
+#include "dialogue/terminal/terminal_control.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "signal_registry.h"
-#include "write_all.h"
+#include "platform/signal_registry.h"
+#include "platform/write_all.h"
 
 namespace dialogue::terminal_control {
 

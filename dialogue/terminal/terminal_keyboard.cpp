@@ -1,4 +1,4 @@
-#include "terminal_keyboard.h"
+#include "dialogue/terminal/terminal_keyboard.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 namespace dialogue {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
-#include "devices.h"
-#include "key_decoder.h"
-#include "terminal_charset.h"
+#include "dialogue/console/devices.h"
+#include "dialogue/scripted/key_decoder.h"
+#include "dialogue/terminal/terminal_charset.h"
 
 namespace dialogue {
 

@@ -1,4 +1,4 @@
-#include "terminal_painter.h"
+#include "dialogue/terminal/terminal_painter.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "terminal_charset.h"
-#include "text_screen.h"
+#include "dialogue/console/text_screen.h"
+#include "dialogue/terminal/terminal_charset.h"
 
 namespace dialogue {
 

@@ -1,4 +1,4 @@
-#include "terminal_speaker.h"
+#include "dialogue/terminal/terminal_speaker.h"
 
 #include <linux/kd.h>
 #include <sys/ioctl.h>

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "devices.h"
+#include "dialogue/console/devices.h"
 
 namespace dialogue {
 

@@ -1,8 +1,8 @@
-#include "using_format.h"
+#include "dialogue/text/using_format.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "dialogue/text/number_text.h"
 
 namespace dialogue {
 

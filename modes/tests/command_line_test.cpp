@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support.h"
+#include "modes/tests/support.h"
 
 namespace modes {
 namespace {

@@ -9,10 +9,10 @@
 #include <numbers>
 #include <vector>
 
-#include "application.h"
-#include "figures.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
+#include "modes/application.h"
+#include "modes/figures.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
 
 namespace {
 

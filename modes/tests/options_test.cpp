@@ -1,6 +1,6 @@
-#include "options.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
+#include "modes/options.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "plot_texts.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
-#include "sweep_plots.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
+#include "plots/plot_texts.h"
+#include "plots/sweep_plots.h"
 
 namespace modes {
 namespace {

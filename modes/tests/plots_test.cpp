@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
-#include "application.h"
-#include "palette.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
-#include "support.h"
-#include "svg_probe.h"
+#include "modes/application.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
+#include "modes/tests/support.h"
+#include "plots/palette.h"
+#include "tests/support/svg_probe.h"
 
 namespace modes {
 namespace {

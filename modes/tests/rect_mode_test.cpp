@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <numbers>
 
-#include "application.h"
-#include "rect_program.h"
-#include "rect_traits.h"
-#include "scripted_run.h"
-#include "support.h"
+#include "modes/application.h"
+#include "modes/rect_traits.h"
+#include "modes/tests/support.h"
+#include "rect/rect_program.h"
+#include "tests/support/scripted_run.h"
 
 namespace modes {
 namespace {

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "application.h"
-#include "feed_pattern.h"
-#include "refl_traits.h"
-#include "reflector.h"
-#include "scripted_run.h"
-#include "support.h"
+#include "modes/application.h"
+#include "modes/refl_traits.h"
+#include "modes/tests/support.h"
+#include "refl/feed_pattern.h"
+#include "refl/reflector.h"
+#include "tests/support/scripted_run.h"
 
 namespace modes {
 namespace {

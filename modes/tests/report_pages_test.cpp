@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
+#include "modes/application.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "application.h"
-#include "cp866.h"
-#include "printer_ports.h"
-#include "rect_program.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
-#include "reflector.h"
-#include "report.h"
-#include "scripted_run.h"
-#include "support.h"
+#include "dialogue/printer/printer_ports.h"
+#include "dialogue/text/cp866.h"
+#include "modes/application.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
+#include "modes/tests/support.h"
+#include "pictures/report.h"
+#include "rect/rect_program.h"
+#include "refl/reflector.h"
+#include "tests/support/scripted_run.h"
 
 namespace modes {
 namespace {

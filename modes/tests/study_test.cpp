@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "support.h"
+#include "modes/tests/support.h"
 
 namespace modes {
 namespace {

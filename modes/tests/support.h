@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "output.h"
+#include "results/output.h"
 
 namespace modes::testing {
 

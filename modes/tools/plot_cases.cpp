@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "application.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
+#include "modes/application.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,4 +1,4 @@
-#include "numeric.h"
+#include "numeric/numeric.h"
 
 #include <gtest/gtest.h>
 

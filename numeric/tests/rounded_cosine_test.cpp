@@ -1,5 +1,5 @@
-#include "rounded_cosine.h"
-#include "double_cosine.h"
+#include "numeric/rounded_cosine.h"
+#include "numeric/double_cosine.h"
 
 #include <gtest/gtest.h>
 

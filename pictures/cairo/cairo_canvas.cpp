@@ -1,4 +1,4 @@
-#include "cairo_canvas.h"
+#include "pictures/cairo/cairo_canvas.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "font_metrics.h"
+#include "pictures/font_metrics.h"
 
 namespace pictures::detail {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "canvas.h"
+#include "pictures/canvas.h"
 
 namespace pictures::detail {
 

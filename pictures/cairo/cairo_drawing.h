@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "plot.h"
-#include "report.h"
+#include "pictures/plot.h"
+#include "pictures/report.h"
 
 namespace pictures {
 

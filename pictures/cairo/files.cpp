@@ -1,7 +1,7 @@
 // What is built over the three drawing functions alone (renderPng,
 // renderPdf, renderReportPdfLazy): any format of a plot, and the files.
-#include "atomic_file.h"
-#include "cairo_drawing.h"
+#include "pictures/cairo/cairo_drawing.h"
+#include "platform/atomic_file.h"
 
 namespace pictures {
 

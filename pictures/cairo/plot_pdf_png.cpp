@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "cairo_canvas.h"
-#include "cairo_drawing.h"
+#include "pictures/cairo/cairo_canvas.h"
+#include "pictures/cairo/cairo_drawing.h"
 
 namespace pictures {
 namespace {

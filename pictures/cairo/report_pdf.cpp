@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cairo_canvas.h"
-#include "cairo_drawing.h"
-#include "font_metrics.h"
+#include "pictures/cairo/cairo_canvas.h"
+#include "pictures/cairo/cairo_drawing.h"
+#include "pictures/font_metrics.h"
 
 namespace pictures {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "font_metrics.h"
-#include "font_reader.h"
+#include "pictures/font_metrics.h"
+#include "pictures/tools/font_reader.h"
 
 namespace pictures::fonts {
 namespace {

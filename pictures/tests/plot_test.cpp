@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cairo_drawing.h"
-#include "svg_probe.h"
+#include "pictures/cairo/cairo_drawing.h"
+#include "tests/support/svg_probe.h"
 
 namespace pictures {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "cairo_drawing.h"
+#include "pictures/cairo/cairo_drawing.h"
 
 namespace pictures {
 namespace {

@@ -1,11 +1,11 @@
-#include "font_reader.h"
+#include "pictures/tools/font_reader.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 
-#include "font_metrics.h"
+#include "pictures/font_metrics.h"
 
 namespace pictures::fonts {
 namespace {

@@ -3,8 +3,8 @@
 //   font_widths [FONT_FILE] > pictures/font_widths.cpp && clang-format -i pictures/font_widths.cpp
 #include <cstdio>
 
-#include "font_metrics.h"
-#include "font_reader.h"
+#include "pictures/font_metrics.h"
+#include "pictures/tools/font_reader.h"
 
 int main(int argc, char** argv) {
   const char* file = argc > 1 ? argv[1] : pictures::fonts::kSansFile;

@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "atomic_file.h"
-#include "utf8.h"
-#include "write_all.h"
+#include "platform/atomic_file.h"
+#include "platform/utf8.h"
+#include "platform/write_all.h"
 
 namespace platform {
 namespace {

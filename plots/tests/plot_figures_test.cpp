@@ -1,10 +1,10 @@
-#include "plot_figures.h"
+#include "plots/plot_figures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "svg_probe.h"
+#include "tests/support/svg_probe.h"
 
 namespace plots {
 namespace {

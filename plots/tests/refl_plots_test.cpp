@@ -1,4 +1,4 @@
-#include "refl_plots.h"
+#include "plots/refl_plots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "sweep_plots.h"
+#include "plots/sweep_plots.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "palette.h"
+#include "plots/palette.h"
 
 namespace plots {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cairo_drawing.h"
-#include "plot_figures.h"
+#include "pictures/cairo/cairo_drawing.h"
+#include "plots/plot_figures.h"
 
 using pictures::Point;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "seam.h"
+#include "python/seam.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

@@ -1,7 +1,7 @@
 // The seam under the Python module, in C++ so that the sanitizers see it:
 // sweeps over listed values, the points refused, the angles the pattern
 // functions take, and a sweep stopped between runs.
-#include "seam.h"
+#include "python/seam.h"
 
 #include <gtest/gtest.h>
 

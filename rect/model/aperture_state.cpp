@@ -1,4 +1,4 @@
-#include "aperture_state.h"
+#include "rect/model/aperture_state.h"
 
 #include <cmath>
 

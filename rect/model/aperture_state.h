@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rect_constants.h"
-#include "rect_parameters.h"
+#include "rect/model/rect_constants.h"
+#include "rect/model/rect_parameters.h"
 
 namespace rect {
 
@@ -38,7 +38,7 @@ struct PlaneSet {
   float edgePhaseErrorDeg = 0;                     // the answer in degrees it was made from
   // F(R) at R = (i - 1) / 10.
   std::array<float, kTablePoints> distributionTable = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  float stepMode = 1;        // 1 automatic, 2 forced
+  float stepModeChoice = 1;  // 1 automatic, 2 forced
   float patternStep = 0.5f;  // degrees
   float patternPointCount = 0;
   // The normalised pattern; entry i belongs to the angle (i - 1) * step.
@@ -60,13 +60,13 @@ struct ApertureState {
   float pi = 0;
   float degToRad = 0;
   std::string starLine;
-  std::string patternHeader;
+  std::string patternChartHeader;
   std::array<float, kTablePoints> simpsonWeights{};
 };
 
 // The model's part of the start-up: the defaults of both planes and of the
 // shared fields, pi, degToRad and the Simpson weights. The dialogue adds
-// its texts (starLine, patternHeader) between them.
+// its texts (starLine, patternChartHeader) between them.
 void setDefaults(ApertureState& state);
 void buildPi(ApertureState& state);
 void buildWeights(ApertureState& state);

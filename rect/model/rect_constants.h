@@ -5,7 +5,7 @@
 // format and are written in place.
 #pragma once
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 namespace rect {
 

@@ -1,10 +1,10 @@
-#include "rect_distributions.h"
+#include "rect/model/rect_distributions.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric.h"
-#include "rect_constants.h"
+#include "numeric/numeric.h"
+#include "rect/model/rect_constants.h"
 
 namespace rect {
 

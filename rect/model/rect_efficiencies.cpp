@@ -1,9 +1,9 @@
-#include "rect_efficiencies.h"
+#include "rect/model/rect_efficiencies.h"
 
 #include <cmath>
 
-#include "numeric.h"
-#include "rect_constants.h"
+#include "numeric/numeric.h"
+#include "rect/model/rect_constants.h"
 
 namespace rect {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "aperture_state.h"
+#include "rect/model/aperture_state.h"
 
 namespace rect {
 

@@ -1,45 +1,23 @@
-#include "rect_model.h"
+#include "rect/model/rect_model.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "numeric.h"
+#include "numeric/numeric.h"
 
 namespace rect {
 
 namespace {
 
-void enterPlane(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
-  plane.sizeToWavelength = in.sizeToWavelength;
-  plane.distributionKind = in.distributionKind;
-  plane.pedestal = in.pedestal;
-  plane.distributionExponent = in.distributionExponent;
-  if (distributionKindOf(plane.distributionKind) != DistributionKind::table) {
-    buildDistributionTable(plane);
-  } else {
-    plane.distributionTable = in.typedDistribution;
-    normaliseDistributionTable(plane);
-  }
-  plane.edgePhaseErrorDeg = in.edgePhaseErrorDeg;
-  plane.edgePhaseError = static_cast<float>(wide(in.edgePhaseErrorDeg) * state.degToRad);
-}
-
-RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const RectPlaneInputs& in) {
-  plane.stepMode = in.patternStep == 0 ? 1.0f : 2.0f;
-  plane.patternStep =
-      in.patternStep == 0 ? static_cast<float>(10 / wide(plane.sizeToWavelength)) : in.patternStep;
-  plane.patternStep = roundedStep(plane.patternStep);
-  const PlanePattern pattern = computePlanePattern(state, plane);
-  storePlaneResults(plane, pattern);
-
+RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) {
   RectPlaneResult r{};
   r.distributionTable = plane.distributionTable;
   r.edgePhaseError = plane.edgePhaseError;
   r.patternStep = plane.patternStep;
-  r.maxAngle = pattern.maxAngle;
+  r.patternEnd = pattern.patternEnd;
   r.maximum = pattern.maximum;
-  r.normaliser = patternNormaliser(pattern.maximum);
+  r.patternNormaliser = patternNormaliser(pattern.maximum);
   r.unnormalised = pattern.values;
   for (std::size_t i = 0; i < pattern.shownRows; ++i) {
     const float e = plane.patternTable[i];
@@ -53,25 +31,24 @@ RectPlaneResult patternOf(const ApertureState& state, PlaneSet& plane, const Rec
 RectResult computeRect(const RectInputs& in) {
   ApertureState state;
   startUp(state);
-  enterPlane(state, state.ePlane, in.ePlane);
-  enterPlane(state, state.hPlane, in.hPlane);
-  computeEfficiencyValues(state);
+  InputAnswers answers(in);
+  allStages(state, answers);
   RectResult r{};
   r.apertureEfficiency = state.apertureEfficiency;
   r.inPhaseEfficiency = state.inPhaseEfficiency;
-  r.ePlane = patternOf(state, state.ePlane, in.ePlane);
-  r.hPlane = patternOf(state, state.hPlane, in.hPlane);
+  r.ePlane = planeResult(state.ePlane, answers.ePattern);
+  r.hPlane = planeResult(state.hPlane, answers.hPattern);
   // The functions at any angle read the record of this run, which no one
   // changes any more.
   const auto record = std::make_shared<const ApertureState>(std::move(state));
   for (const bool eField : {true, false}) {
     RectPlaneResult& plane = eField ? r.ePlane : r.hPlane;
-    plane.patternAt = [record, eField, normaliser = plane.normaliser](float theta) {
+    plane.patternAt = [record, eField, normaliser = plane.patternNormaliser](float theta) {
       return normalisedPlanePatternAt(*record, eField ? record->ePlane : record->hPlane, normaliser,
                                       theta);
     };
-    plane.preparedPattern = [record, eField,
-                             normaliser = plane.normaliser]() -> std::function<float(float)> {
+    plane.preparedPattern =
+        [record, eField, normaliser = plane.patternNormaliser]() -> std::function<float(float)> {
       const PlaneSet& set = eField ? record->ePlane : record->hPlane;
       auto terms = std::make_shared<const PatternTerms>(distributionTerms(*record, set));
       const auto k = static_cast<float>(wide(record->pi) * set.sizeToWavelength);

@@ -8,12 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "numeric/numeric.h"
+
 // The stages' computations, so that a user of the model reaches the
 // forced step range through this header.
-#include "aperture_state.h"
-#include "rect_distributions.h"
-#include "rect_efficiencies.h"
-#include "rect_pattern.h"
+#include "rect/model/aperture_state.h"
+#include "rect/model/rect_distributions.h"
+#include "rect/model/rect_efficiencies.h"
+#include "rect/model/rect_pattern.h"
+#include "rect/model/rect_stages.h"
 
 namespace rect {
 
@@ -38,21 +41,15 @@ struct RectInputs {
   bool operator==(const RectInputs&) const = default;
 };
 
-struct RectPatternRow {
-  float thetaDeg;
-  float value;      // divided by the normaliser
-  float patternDb;  // -60 at a magnitude of 0.001 or less
-};
-
 struct RectPlaneResult {
   std::array<float, kTablePoints> distributionTable;
-  float edgePhaseError;                 // radians
-  float patternStep;                    // rounded to 0.01, at most 4.5
-  float maxAngle;                       // 200 / size, at most 90
-  float maximum;                        // the largest magnitude of the un-normalised pattern
-  float normaliser;                     // maximum, or 1000000 when below 0.000001
-  std::vector<float> unnormalised;      // every point of the grid
-  std::vector<RectPatternRow> pattern;  // the rows the chart shows and the plane stores
+  float edgePhaseError;                      // radians
+  float patternStep;                         // rounded to 0.01, at most 4.5
+  float patternEnd;                          // 200 / size, at most 90
+  float maximum;                             // the largest magnitude of the un-normalised pattern
+  float patternNormaliser;                   // maximum, or 1000000 when below 0.000001
+  std::vector<float> unnormalised;           // every point of the grid
+  std::vector<numeric::PatternRow> pattern;  // the rows the chart shows and the plane stores
   // The normalised pattern at any angle in degrees: the same point formula
   // as a chart row, the same divisor (safe from several threads at once).
   std::function<float(float theta)> patternAt;
@@ -69,6 +66,51 @@ struct RectResult {
   RectPlaneResult hPlane;
 };
 
+// The answers of a run given beforehand, computeRect's; each plane's
+// pattern is kept for the result.
+class InputAnswers final : public RectAnswers {
+ public:
+  explicit InputAnswers(const RectInputs& in) : in_(in) {}
+  PlanePattern ePattern, hPattern;
+
+  float sizeToWavelength(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).sizeToWavelength;
+  }
+  float distributionKind(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).distributionKind;
+  }
+  float pedestal(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).pedestal;
+  }
+  float distributionExponent(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).distributionExponent;
+  }
+  DistributionTable typedDistribution(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).typedDistribution;
+  }
+  float edgePhaseErrorDeg(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).edgePhaseErrorDeg;
+  }
+  bool automaticStep(ApertureState& state, PlaneSet& plane) override {
+    return of(state, plane).patternStep == 0;
+  }
+  float forcedStep(ApertureState& state, PlaneSet& plane, ForcedStepBounds) override {
+    return of(state, plane).patternStep;
+  }
+  PatternOutcome patternReady(ApertureState& state, PlaneSet& plane,
+                              const PlanePattern& pattern) override {
+    (&plane == &state.ePlane ? ePattern : hPattern) = pattern;
+    return PatternOutcome::continueWork;
+  }
+
+ private:
+  const RectPlaneInputs& of(const ApertureState& state, const PlaneSet& plane) const {
+    return &plane == &state.ePlane ? in_.ePlane : in_.hPlane;
+  }
+  const RectInputs& in_;
+};
+
+// The stages on those answers from the start-up record, and the result.
 RectResult computeRect(const RectInputs& inputs);
 
 // The inputs that a record after an input pass holds (the steps automatic).

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "parameter_definition.h"
+#include "numeric/parameter_definition.h"
 
 namespace rect {
 

@@ -1,10 +1,10 @@
-#include "rect_pattern.h"
+#include "rect/model/rect_pattern.h"
 
 #include <cmath>
 
-#include "numeric.h"
-#include "rect_constants.h"
-#include "rounded_cosine.h"
+#include "numeric/numeric.h"
+#include "numeric/rounded_cosine.h"
+#include "rect/model/rect_constants.h"
 
 namespace rect {
 
@@ -17,13 +17,13 @@ float nearestHundredth(float x) {
 
 }  // namespace
 
-StepRange forcedStepRange(float sizeToWavelength) {
-  float low = static_cast<float>(6 / wide(sizeToWavelength));
-  low = nearestHundredth(low);
-  if (low > kLargestLowStep) low = kLargestLowStep;
-  float high = static_cast<float>(wide(low) * 2);
-  if (high > 4.5f) high = 4.5f;
-  return {low, high};
+ForcedStepBounds forcedStepBounds(float sizeToWavelength) {
+  float lower = static_cast<float>(6 / wide(sizeToWavelength));
+  lower = nearestHundredth(lower);
+  if (lower > kLargestLowStep) lower = kLargestLowStep;
+  float upper = static_cast<float>(wide(lower) * 2);
+  if (upper > 4.5f) upper = 4.5f;
+  return {lower, upper};
 }
 
 float roundedStep(float step) {
@@ -31,7 +31,7 @@ float roundedStep(float step) {
   return rounded > 4.5f ? 4.5f : rounded;
 }
 
-float maxAngleFor(float sizeToWavelength) {
+float patternEndAngle(float sizeToWavelength) {
   const float angle = static_cast<float>(200 / wide(sizeToWavelength));
   return angle > 90 ? 90.0f : angle;
 }
@@ -72,9 +72,9 @@ float patternPoint(const ApertureState& state, const PatternTerms& terms, float 
 PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& plane) {
   const PatternTerms terms = distributionTerms(state, plane);
   PlanePattern pattern;
-  pattern.maxAngle = maxAngleFor(plane.sizeToWavelength);
-  pattern.angles = numeric::angleGrid(plane.patternStep, pattern.maxAngle);
-  pattern.shownRows = numeric::pagedRowCount(pattern.angles, plane.patternStep, pattern.maxAngle);
+  pattern.patternEnd = patternEndAngle(plane.sizeToWavelength);
+  pattern.angles = numeric::angleGrid(plane.patternStep, pattern.patternEnd);
+  pattern.shownRows = numeric::pagedRowCount(pattern.angles, plane.patternStep, pattern.patternEnd);
   const float k = static_cast<float>(wide(state.pi) * plane.sizeToWavelength);
   pattern.values.reserve(pattern.angles.size());
   for (const float theta : pattern.angles) {

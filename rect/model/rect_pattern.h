@@ -8,24 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "aperture_state.h"
+#include "rect/model/aperture_state.h"
 
 namespace rect {
 
-// The range offered for a forced step: 6 / size to the nearest hundredth,
-// at most 2.7, and twice that, at most 4.5.
-struct StepRange {
-  float low;
-  float high;
+// The bounds offered for a forced step: 6 / size to the nearest
+// hundredth, at most 2.7, and twice that, at most 4.5.
+struct ForcedStepBounds {
+  float lower;
+  float upper;
 };
 
-StepRange forcedStepRange(float sizeToWavelength);
+ForcedStepBounds forcedStepBounds(float sizeToWavelength);
 
 // The step used: taken to the nearest hundredth, at most 4.5 degrees.
 float roundedStep(float step);
 
 // The largest angle of the pattern: 200 / size, at most 90 degrees.
-float maxAngleFor(float sizeToWavelength);
+float patternEndAngle(float sizeToWavelength);
 
 // S(i) and C(i): the Simpson weight times F, times the sine and the cosine
 // of the phase R^2 * edgePhaseError.
@@ -44,7 +44,7 @@ float patternPoint(const ApertureState& state, const PatternTerms& terms, float 
 // The un-normalised pattern of one plane: every point of the angle grid
 // from the axis up to the largest angle, and the largest magnitude.
 struct PlanePattern {
-  float maxAngle = 0;
+  float patternEnd = 0;  // patternEndAngle
   std::vector<float> angles;
   std::vector<float> values;
   float maximum = 0;

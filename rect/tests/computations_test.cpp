@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "aperture_state.h"
-#include "distributions.h"
-#include "efficiencies.h"
-#include "numeric.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "rect_program.h"
-#include "using_format.h"
+#include "dialogue/text/using_format.h"
+#include "numeric/numeric.h"
+#include "rect/distributions.h"
+#include "rect/efficiencies.h"
+#include "rect/model/aperture_state.h"
+#include "rect/pattern_chart.h"
+#include "rect/pattern_computation.h"
+#include "rect/rect_program.h"
 
 namespace rect {
 namespace {
@@ -22,7 +22,8 @@ namespace {
 std::string threeDecimals(float value) { return dialogue::usingFormat("##.###", {value}); }
 
 TEST(StartUp, SimpsonWeightsConstantsAndHeader) {
-  const ApertureState state = startUpDialogue();
+  ApertureState state;
+  startUpDialogue(state);
   const auto& w = state.simpsonWeights;
   EXPECT_EQ(w[0], 0.033333335f);
   EXPECT_EQ(w[10], 0.033333335f);
@@ -36,10 +37,10 @@ TEST(StartUp, SimpsonWeightsConstantsAndHeader) {
   EXPECT_EQ(state.degToRad, static_cast<float>(wide(state.pi) / 180));
   EXPECT_EQ(state.starLine, std::string(75, '*'));
   // "0" of the scale in column 21, the point of "0.5" in 41, "1" in 61.
-  ASSERT_EQ(state.patternHeader.size(), 63u);
-  EXPECT_EQ(state.patternHeader[20], '0');
-  EXPECT_EQ(state.patternHeader[40], '.');
-  EXPECT_EQ(state.patternHeader[60], '1');
+  ASSERT_EQ(state.patternChartHeader.size(), 63u);
+  EXPECT_EQ(state.patternChartHeader[20], '0');
+  EXPECT_EQ(state.patternChartHeader[40], '.');
+  EXPECT_EQ(state.patternChartHeader[60], '1');
 
   EXPECT_EQ(state.ePlane.sizeToWavelength, 10);
   EXPECT_EQ(state.hPlane.patternStep, 0.5f);
@@ -76,7 +77,8 @@ TEST(DistributionTable, AnalyticKinds) {
 }
 
 TEST(DistributionTable, EnteredTablesAndBars) {
-  const ApertureState state = startUpDialogue();
+  ApertureState state;
+  startUpDialogue(state);
   PlaneSet ramp;
   for (int i = 0; i < 11; ++i) ramp.distributionTable[i] = static_cast<float>(i);
   normaliseDistributionTable(ramp);
@@ -133,8 +135,8 @@ TEST(PatternSteps, ForcedRanges) {
     const char* shown;
   } cases[] = {{10, "0.60 1.20"}, {2, "2.70 4.50"}, {400, "0.01 0.02"}, {0.1f, "2.70 4.50"}};
   for (const Case& c : cases) {
-    const StepRange range = forcedStepRange(c.size);
-    EXPECT_EQ(dialogue::usingFormat("#.## #.##", {range.low, range.high}), c.shown) << c.size;
+    const ForcedStepBounds bounds = forcedStepBounds(c.size);
+    EXPECT_EQ(dialogue::usingFormat("#.## #.##", {bounds.lower, bounds.upper}), c.shown) << c.size;
   }
   EXPECT_EQ(roundedStep(0.604f), 0.6f);
   EXPECT_EQ(roundedStep(0.605f), 0.61f);
@@ -163,7 +165,7 @@ TEST(Pattern, PointCountsOfTheStepChoices) {
   };
   for (const Case& c : cases) {
     const PlanePattern pattern = computed(c.size, c.step);
-    EXPECT_EQ(pattern.maxAngle, c.maxAngle) << c.size;
+    EXPECT_EQ(pattern.patternEnd, c.maxAngle) << c.size;
     EXPECT_EQ(pattern.values.size(), c.points) << c.size;
   }
 }

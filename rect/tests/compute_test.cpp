@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "rect_model.h"
-#include "rect_program.h"
-#include "scripted_run.h"
-#include "test_files.h"
+#include "rect/model/rect_model.h"
+#include "rect/rect_program.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_files.h"
 
 namespace rect {
 namespace {
@@ -87,6 +87,72 @@ TEST(Compute, SameStoredFloatsAsTheDialogue) {
     EXPECT_EQ(r.inPhaseEfficiency, d.inPhaseEfficiency);
     expectPlane(d.ePlane, r.ePlane, r, true);
     expectPlane(d.hPlane, r.hPlane, r, false);
+  }
+}
+
+// Answers of the start-up values that end the program at the chart menu
+// of the plane `endAt`, and note what the stages tell.
+class EndingAnswers final : public RectAnswers {
+ public:
+  explicit EndingAnswers(bool endAtE) : endAtE_(endAtE) {}
+  std::vector<std::string> calls;
+
+  void planeStarting(ApertureState& state, PlaneSet& plane) override {
+    calls.push_back(name(state, plane));
+  }
+  float sizeToWavelength(ApertureState&, PlaneSet& plane) override {
+    return plane.sizeToWavelength;
+  }
+  float distributionKind(ApertureState&, PlaneSet& plane) override {
+    return plane.distributionKind;
+  }
+  float pedestal(ApertureState&, PlaneSet& plane) override { return plane.pedestal; }
+  float distributionExponent(ApertureState&, PlaneSet& plane) override {
+    return plane.distributionExponent;
+  }
+  DistributionTable typedDistribution(ApertureState&, PlaneSet& plane) override {
+    return plane.distributionTable;
+  }
+  float edgePhaseErrorDeg(ApertureState&, PlaneSet&) override { return 30; }
+  bool automaticStep(ApertureState&, PlaneSet&) override { return true; }
+  float forcedStep(ApertureState&, PlaneSet&, ForcedStepBounds) override { return 0; }
+  void distributionsReady(ApertureState&) override { calls.push_back("distributions"); }
+  void efficiencyReady(ApertureState& state) override {
+    calls.push_back(state.inPhaseEfficiency > 0 ? "efficiency" : "no efficiency");
+  }
+  PatternOutcome patternReady(ApertureState& state, PlaneSet& plane,
+                              const PlanePattern& pattern) override {
+    calls.push_back("pattern " + std::to_string(pattern.shownRows));
+    return endAtE_ == (&plane == &state.ePlane) ? PatternOutcome::endProgram
+                                                : PatternOutcome::continueWork;
+  }
+  void patternDone(ApertureState& state, PlaneSet& plane) override {
+    calls.push_back(name(state, plane) + " done");
+  }
+
+ private:
+  static std::string name(const ApertureState& state, const PlaneSet& plane) {
+    return &plane == &state.ePlane ? "E" : "H";
+  }
+  bool endAtE_;
+};
+
+// A chart menu that ends the program keeps nothing of that plane's pattern
+// and computes no further plane; the pattern stage still ends (the
+// dialogue's variant is told of every pattern computed).
+TEST(Stages, AnEndAtAChartMenuStopsThePatterns) {
+  for (const bool endAtE : {true, false}) {
+    SCOPED_TRACE(endAtE);
+    EndingAnswers answers(endAtE);
+    ApertureState state;
+    startUp(state);
+    allStages(state, answers);
+    std::vector<std::string> expected = {"E", "H",          "distributions", "efficiency",
+                                         "E", "pattern 21", "E done"};
+    if (!endAtE) expected.insert(expected.end(), {"H", "pattern 21", "H done"});
+    EXPECT_EQ(answers.calls, expected);
+    EXPECT_EQ(state.ePlane.patternTable.size(), endAtE ? 0u : 21u);
+    EXPECT_EQ(state.hPlane.patternTable.size(), 0u);
   }
 }
 

@@ -3,8 +3,8 @@
 // degrees), computed as the un-normalised pass does it, without a screen.
 #include <benchmark/benchmark.h>
 
-#include "aperture_state.h"
-#include "pattern_computation.h"
+#include "rect/model/aperture_state.h"
+#include "rect/pattern_computation.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "cp866.h"
-#include "rect_program.h"
-#include "scripted_run.h"
-#include "test_files.h"
+#include "dialogue/text/cp866.h"
+#include "rect/rect_program.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_files.h"
 
 namespace rect {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rect_texts.h"
-#include "text_table_checks.h"
+#include "rect/rect_texts.h"
+#include "tests/support/text_table_checks.h"
 
 namespace rect {
 namespace {

@@ -5,7 +5,7 @@
 // exact in either format and are written as they stand in the code.
 #pragma once
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 namespace refl {
 

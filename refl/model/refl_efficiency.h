@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "refl_aperture.h"
-#include "reflector_state.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

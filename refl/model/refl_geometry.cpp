@@ -1,13 +1,13 @@
-#include "refl_geometry.h"
+#include "refl/model/refl_geometry.h"
 
 #include <cmath>
 
-#include "numeric.h"
-#include "refl_aperture.h"
-#include "refl_constants.h"
-#include "refl_feed.h"
-#include "refl_geometry.h"
-#include "refl_pattern.h"
+#include "numeric/numeric.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_feed.h"
+#include "refl/model/refl_geometry.h"
+#include "refl/model/refl_pattern.h"
 
 namespace refl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reflector_state.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

@@ -1,61 +1,30 @@
-#include "refl_model.h"
+#include "refl/model/refl_model.h"
 
 #include <cmath>
 #include <memory>
 
-#include "numeric.h"
-#include "refl_constants.h"
+#include "numeric/numeric.h"
+#include "refl/model/refl_constants.h"
 
 namespace refl {
+
+float InputAnswers::feedTableValue(ReflectorState& s, int i) {
+  const auto typed = static_cast<std::size_t>(i - 1);
+  return typed < in_.typedFeedValues.size() ? in_.typedFeedValues[typed] : s.feedTable[i];
+}
 
 ReflResult computeRefl(const ReflInputs& in) {
   ReflectorState s;
   startUp(s);
-  s.radiusToWavelength = in.radiusToWavelength;
-  s.radiusToFocus = in.radiusToFocus;
-  s.blockageRatio = in.blockageRatio;
-  s.feedKind = in.feedKind;
-  s.feedExponent = in.feedExponent;
-  s.feedTableStep = in.feedTableStep;
-  s.feedTableEnd = in.feedTableEnd;
-  computeElectricalRadius(s);
-  computeHalfAngle(s);
-  computeBlockageComplement(s);
+  InputAnswers answers(in);
+  allStages(s, answers);
 
   ReflResult r{};
   r.feedExponentLimit = feedExponentLimit(s);
-  if (feedKindOf(s.feedKind) == FeedKind::table) {
-    s.feedTableCount =
-        static_cast<float>(std::floor(wide(s.feedTableEnd) / wide(s.feedTableStep)) + 1);
-    float normalisingMax = 0;
-    const int count = static_cast<int>(s.feedTableCount);
-    for (int i = 1; i <= count; ++i) {
-      const auto typed = static_cast<std::size_t>(i - 1);
-      if (typed < in.typedFeedValues.size()) s.feedTable[i] = in.typedFeedValues[typed];
-      if (s.feedTable[i] > normalisingMax) normalisingMax = s.feedTable[i];
-    }
-    normaliseNumericFeedTable(s, normalisingMax);
-  } else {
-    fillAnalyticFeedTable(s);
-  }
-  clearFeedTableTail(s);
-  computeApertureDistribution(s);
-  computeEfficiency(s);
   const float chartStep = feedChartStep(s);
   for (int row = 1; row <= kFeedChartRows; ++row)
     r.feedChart.push_back(feedChartRow(s, chartStep, row));
-
-  if (in.patternStep == 0)
-    automaticPatternStep(s);
-  else
-    s.patternStep = in.patternStep;
-  roundPatternStep(s);
-  s.patternEnd = patternEndAngle(s.radiusToWavelength);
-  std::vector<float> angles = numeric::angleGrid(s.patternStep, s.patternEnd);
-  angles.resize(numeric::pagedRowCount(angles, s.patternStep, s.patternEnd));
-  const PatternValues values = computePatternValues(s, angles);
-  s.patternCount = static_cast<float>(angles.size());
-  s.patternValues = values.values;
+  const std::vector<float> angles = patternGrid(s);
 
   r.radiusToWavelength = s.radiusToWavelength;
   r.electricalRadius = s.electricalRadius;
@@ -76,19 +45,19 @@ ReflResult computeRefl(const ReflInputs& in) {
   r.directivityDb = s.directivityDb;
   r.patternStep = s.patternStep;
   r.patternEnd = s.patternEnd;
-  r.patternNormaliser = values.normaliser;
+  r.patternNormaliser = s.patternNormaliser;
   for (std::size_t i = 0; i < angles.size(); ++i)
-    r.pattern.push_back({angles[i], values.values[i], numeric::decibelLevel(values.values[i])});
+    r.pattern.push_back({angles[i], s.patternValues[i], numeric::decibelLevel(s.patternValues[i])});
   r.feedChartStep = chartStep;
   // The functions at any angle read the record of this run, which no one
   // changes any more.
   const auto record = std::make_shared<const ReflectorState>(std::move(s));
   r.feedAt = [record](float thetaDeg) { return refl::feedAt(*record, thetaDeg); };
-  r.patternAt = [record, normaliser = values.normaliser](float thetaDeg) {
+  r.patternAt = [record, normaliser = r.patternNormaliser](float thetaDeg) {
     return normalisedPatternAt(*record, normaliser, thetaDeg);
   };
   // The node tables of the J0 sums, prepared once for each function made.
-  r.preparedPattern = [record, normaliser = values.normaliser]() -> std::function<float(float)> {
+  r.preparedPattern = [record, normaliser = r.patternNormaliser]() -> std::function<float(float)> {
     auto nodes = std::make_shared<BesselNodes>(record->halfPi);
     return [record, nodes, normaliser](float thetaDeg) {
       const float raw = patternRawValue(*record, *nodes, thetaDeg);

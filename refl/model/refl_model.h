@@ -8,15 +8,18 @@
 #include <memory>
 #include <vector>
 
+#include "numeric/numeric.h"
+
 // The stages' computations, so that a user of the model reaches the checks
 // of the dialogue (the limit of M, the forced step bounds) through this
 // header.
-#include "refl_aperture.h"
-#include "refl_efficiency.h"
-#include "refl_feed.h"
-#include "refl_geometry.h"
-#include "refl_pattern.h"
-#include "reflector_state.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/refl_efficiency.h"
+#include "refl/model/refl_feed.h"
+#include "refl/model/refl_geometry.h"
+#include "refl/model/refl_pattern.h"
+#include "refl/model/refl_stages.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 
@@ -34,12 +37,6 @@ struct ReflInputs {
   float patternStep = 0;  // degrees; 0 chooses the automatic step 5 / (R0/lambda)
 
   bool operator==(const ReflInputs&) const = default;
-};
-
-struct ReflPatternRow {
-  float thetaDeg;
-  float value;      // divided by the value on the axis
-  float patternDb;  // -60 at a magnitude of 0.001 or less
 };
 
 struct ReflResult {
@@ -73,8 +70,8 @@ struct ReflResult {
   // The radiation pattern as the chart shows it.
   float patternStep;  // rounded to 0.001, at most 5
   float patternEnd;
-  float patternNormaliser;  // the raw value on the axis (1 when below 0.000001)
-  std::vector<ReflPatternRow> pattern;
+  float patternNormaliser;                   // the raw value on the axis (1 when below 0.000001)
+  std::vector<numeric::PatternRow> pattern;  // values divided by the value on the axis
   // The chart's value at any angle in degrees: the same integral and rules
   // as a chart row, divided by the same normaliser (safe to call from
   // several threads at once).
@@ -83,6 +80,28 @@ struct ReflResult {
   std::function<std::function<float(float thetaDeg)>()> preparedPattern;
 };
 
+// The answers of a run given beforehand, computeRefl's: a typed table entry
+// not given keeps its start-up value.
+class InputAnswers final : public ReflAnswers {
+ public:
+  explicit InputAnswers(const ReflInputs& in) : in_(in) {}
+
+  float radiusToWavelength(ReflectorState&) override { return in_.radiusToWavelength; }
+  float radiusToFocus(ReflectorState&) override { return in_.radiusToFocus; }
+  float blockageRatio(ReflectorState&) override { return in_.blockageRatio; }
+  float feedKind(ReflectorState&) override { return in_.feedKind; }
+  float feedExponent(ReflectorState&, float) override { return in_.feedExponent; }
+  float feedTableStep(ReflectorState&) override { return in_.feedTableStep; }
+  float feedTableEnd(ReflectorState&) override { return in_.feedTableEnd; }
+  float feedTableValue(ReflectorState& s, int i) override;
+  bool automaticStep(ReflectorState&) override { return in_.patternStep == 0; }
+  float forcedStep(ReflectorState&, ForcedStepBounds) override { return in_.patternStep; }
+
+ private:
+  const ReflInputs& in_;
+};
+
+// The stages on those answers from the start-up record, and the result.
 ReflResult computeRefl(const ReflInputs& inputs);
 
 // The inputs that a record after a pass of the dialogue holds (the pattern

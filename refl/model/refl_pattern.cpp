@@ -1,14 +1,14 @@
-#include "refl_pattern.h"
+#include "refl/model/refl_pattern.h"
 
 #include <cmath>
 
-#include "numeric.h"
-#include "refl_aperture.h"
-#include "refl_constants.h"
-#include "refl_feed.h"
-#include "refl_geometry.h"
-#include "refl_pattern.h"
-#include "rounded_cosine.h"
+#include "numeric/numeric.h"
+#include "numeric/rounded_cosine.h"
+#include "refl/model/refl_aperture.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/refl_feed.h"
+#include "refl/model/refl_geometry.h"
+#include "refl/model/refl_pattern.h"
 
 namespace refl {
 

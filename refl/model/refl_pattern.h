@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "refl_constants.h"
-#include "reflector_state.h"
+#include "refl/model/refl_constants.h"
+#include "refl/model/reflector_state.h"
 
 namespace refl {
 

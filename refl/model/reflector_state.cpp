@@ -1,8 +1,8 @@
-#include "reflector_state.h"
+#include "refl/model/reflector_state.h"
 
 #include <cmath>
 
-#include "refl_constants.h"
+#include "refl/model/refl_constants.h"
 
 namespace refl {
 

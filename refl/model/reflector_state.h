@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "refl_parameters.h"
+#include "refl/model/refl_parameters.h"
 
 namespace refl {
 
@@ -71,6 +71,7 @@ struct ReflectorState {
   // The normalised value of point n is patternValues[n - 1]; the table
   // grows to hold every point of a run.
   std::vector<float> patternValues;
+  float patternNormaliser = 1;  // the raw value on the axis (1 when below 0.000001)
   float mainMenuChoice = 1;
   std::string pauseText;  // code page 866, the line typed at the latest pause
 

@@ -7,55 +7,36 @@
 #include <numbers>
 #include <vector>
 
-#include "aperture_distribution.h"
-#include "chart.h"
-#include "efficiency.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "pattern_chart.h"
-#include "pattern_computation.h"
-#include "printed_report.h"
-#include "reflector.h"
+#include "chart/chart.h"
+#include "refl/aperture_distribution.h"
+#include "refl/efficiency.h"
+#include "refl/feed_pattern.h"
+#include "refl/mirror_parameters.h"
+#include "refl/model/refl_model.h"
+#include "refl/pattern_chart.h"
+#include "refl/pattern_computation.h"
+#include "refl/printed_report.h"
+#include "refl/reflector.h"
 
 namespace refl {
 namespace {
 
-struct Inputs {
-  float radiusToWavelength = 10;
-  float radiusToFocus = 1.3f;
-  float blockageRatio = 0;
-  float feedKind = 1;
-  float feedExponent = 6;
-};
-
 // Geometry and feed table, as the data entry and the feed stage leave them.
-ReflectorState withFeed(const Inputs& in) {
+ReflectorState withFeed(const ReflInputs& in) {
   ReflectorState s;
   startUp(s);
-  s.radiusToWavelength = in.radiusToWavelength;
-  s.radiusToFocus = in.radiusToFocus;
-  s.blockageRatio = in.blockageRatio;
-  s.feedKind = in.feedKind;
-  s.feedExponent = in.feedExponent;
-  computeElectricalRadius(s);
-  computeHalfAngle(s);
-  computeBlockageComplement(s);
-  fillAnalyticFeedTable(s);
-  clearFeedTableTail(s);
+  InputAnswers answers(in);
+  geometryStage(s, answers);
+  feedStage(s, answers);
   return s;
 }
 
 // Everything up to the efficiency results.
-void computeFromFeed(ReflectorState& s) {
-  computeSpillover(s);
-  const float normalisingMax = computeRawAmplitudes(s);
-  for (int i = 1; i <= kApertureTableSize; ++i) normaliseApertureEntry(s, i, normalisingMax);
-  computeEfficiency(s);
-}
-
-ReflectorState computed(const Inputs& in) {
-  ReflectorState s = withFeed(in);
-  computeFromFeed(s);
+ReflectorState computed(const ReflInputs& in) {
+  ReflectorState s;
+  startUp(s);
+  InputAnswers answers(in);
+  inputStages(s, answers);
   return s;
 }
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "refl_model.h"
-#include "reflector.h"
-#include "scripted_run.h"
-#include "test_files.h"
+#include "refl/model/refl_model.h"
+#include "refl/reflector.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_files.h"
 
 namespace refl {
 namespace {
@@ -93,6 +93,104 @@ TEST(Compute, SameStoredFloatsAsTheDialogue) {
       EXPECT_EQ(prepared(between), reflPatternAt(r, between)) << i;
     }
   }
+}
+
+// Answers that note each call of the stages, with what the record holds
+// at that moment that the dialogue's screen at that point shows.
+class NotingAnswers final : public ReflAnswers {
+ public:
+  explicit NotingAnswers(const ReflInputs& in) : in_(in) {}
+  std::vector<std::string> calls;
+
+  float radiusToWavelength(ReflectorState&) override { return note("r0", in_.radiusToWavelength); }
+  float radiusToFocus(ReflectorState&) override { return note("r0f", in_.radiusToFocus); }
+  float blockageRatio(ReflectorState& s) override {
+    calls.push_back("half angle " + text(s.halfAngleDeg));
+    return note("blockage", in_.blockageRatio);
+  }
+  float feedKind(ReflectorState&) override { return note("kind", in_.feedKind); }
+  float feedExponent(ReflectorState&, float limit) override {
+    return note("m up to " + text(limit), in_.feedExponent);
+  }
+  float feedTableStep(ReflectorState&) override { return note("step", in_.feedTableStep); }
+  float feedTableEnd(ReflectorState&) override { return note("end", in_.feedTableEnd); }
+  float feedTableValue(ReflectorState& s, int i) override {
+    return note(
+        "F(" + text(static_cast<float>(i - 1) * s.feedTableStep) + ") of " + text(s.feedTableCount),
+        in_.typedFeedValues[static_cast<std::size_t>(i - 1)]);
+  }
+  bool automaticStep(ReflectorState&) override { return note("auto", 0) != 0; }
+  float forcedStep(ReflectorState&, ForcedStepBounds b) override {
+    return note("forced " + text(b.lower) + ".." + text(b.upper), in_.patternStep);
+  }
+  void feedReady(ReflectorState& s) override { calls.push_back("feed " + text(s.feedTableCount)); }
+  void apertureStarting(ReflectorState& s) override {
+    calls.push_back("aperture from " + text(s.spilloverFactor));
+  }
+  void apertureReady(ReflectorState& s) override {
+    calls.push_back("aperture " + text(s.apertureAmplitude[1]));
+  }
+  void efficiencyStarting(ReflectorState& s) override {
+    calls.push_back("efficiency from " + text(s.directivity));
+  }
+  void efficiencyReady(ReflectorState& s) override {
+    calls.push_back("efficiency " + text(s.apertureEfficiency > 0));
+  }
+  void patternReady(ReflectorState& s) override {
+    calls.push_back("pattern " + text(s.patternStep) + " " + text(s.patternCount));
+  }
+
+ private:
+  float note(const std::string& call, float answer) {
+    calls.push_back(call);
+    return answer;
+  }
+  const ReflInputs& in_;
+};
+
+// Each question comes when what its screen shows is known: the blockage
+// after the half angle, M with the limit of the geometry, a typed entry
+// with its angle and the table's length, the forced step with the bounds of
+// R0/lambda; each result is told once its stage has computed it.
+TEST(Stages, AskAndTellInTheDialoguesOrder) {
+  const ReflInputs typed{.radiusToWavelength = 4,
+                         .radiusToFocus = 1,
+                         .feedKind = 3,
+                         .feedTableStep = 10,
+                         .feedTableEnd = 25,
+                         .typedFeedValues = {2, 1, 0.5f},
+                         .patternStep = 1.2344f};
+  NotingAnswers answers(typed);
+  ReflectorState s;
+  startUp(s);
+  allStages(s, answers);
+  const std::vector<std::string> expected = {"r0",
+                                             "r0f",
+                                             "half angle 53.130104",
+                                             "blockage",
+                                             "kind",
+                                             "step",
+                                             "end",
+                                             "F(0) of 3",
+                                             "F(10) of 3",
+                                             "F(20) of 3",
+                                             "feed 3",
+                                             "aperture from 0",
+                                             "aperture 1",
+                                             "efficiency from 0",
+                                             "efficiency 1",
+                                             "auto",
+                                             "forced 0.5..2.5",
+                                             "pattern 1.234 21"};
+  EXPECT_EQ(answers.calls, expected);
+  EXPECT_EQ(s.feedTable[1], 1);
+  EXPECT_EQ(s.feedTable[4], 0);  // past the typed table
+
+  NotingAnswers analytic({.radiusToFocus = 0.5f, .feedExponent = 2});
+  startUp(s);
+  inputStages(s, analytic);
+  EXPECT_EQ(analytic.calls[5], "m up to " + text(feedExponentLimit(s)));
+  EXPECT_EQ(analytic.calls[6], "feed " + text(s.feedTableCount));
 }
 
 }  // namespace

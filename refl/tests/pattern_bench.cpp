@@ -9,29 +9,23 @@
 #include <cmath>
 #include <vector>
 
-#include "aperture_distribution.h"
-#include "chart.h"
-#include "efficiency.h"
-#include "feed_pattern.h"
-#include "mirror_parameters.h"
-#include "pattern_computation.h"
-#include "rounded_cosine.h"
+#include "chart/chart.h"
+#include "numeric/rounded_cosine.h"
+#include "refl/aperture_distribution.h"
+#include "refl/efficiency.h"
+#include "refl/feed_pattern.h"
+#include "refl/mirror_parameters.h"
+#include "refl/model/refl_model.h"
+#include "refl/pattern_computation.h"
 
 namespace {
 
 refl::ReflectorState defaultState() {
   refl::ReflectorState s;
   refl::startUp(s);
-  refl::computeElectricalRadius(s);
-  refl::computeHalfAngle(s);
-  refl::computeBlockageComplement(s);
-  refl::fillAnalyticFeedTable(s);
-  refl::clearFeedTableTail(s);
-  refl::computeSpillover(s);
-  const float normalisingMax = refl::computeRawAmplitudes(s);
-  for (int i = 1; i <= refl::kApertureTableSize; ++i)
-    refl::normaliseApertureEntry(s, i, normalisingMax);
-  refl::computeEfficiency(s);
+  const refl::ReflInputs startUpInputs;
+  refl::InputAnswers answers(startUpInputs);
+  refl::inputStages(s, answers);
   refl::automaticPatternStep(s);
   refl::roundPatternStep(s);
   return s;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "reflector.h"
-#include "scripted_run.h"
-#include "session.h"
+#include "dialogue/console/session.h"
+#include "refl/reflector.h"
+#include "tests/support/scripted_run.h"
 
 namespace refl {
 namespace {

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "cp866.h"
-#include "reflector.h"
-#include "scripted_run.h"
-#include "test_files.h"
+#include "dialogue/text/cp866.h"
+#include "refl/reflector.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_files.h"
 
 namespace refl {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "refl_texts.h"
-#include "text_table_checks.h"
+#include "refl/refl_texts.h"
+#include "tests/support/text_table_checks.h"
 
 namespace refl {
 namespace {

@@ -1,4 +1,4 @@
-#include "csv_style.h"
+#include "results/csv_style.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "export_writer.h"
+#include "results/export_writer.h"
 
 #include <sys/stat.h>
 

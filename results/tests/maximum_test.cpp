@@ -1,4 +1,4 @@
-#include "maximum.h"
+#include "results/maximum.h"
 
 #include <gtest/gtest.h>
 

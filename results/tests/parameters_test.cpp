@@ -1,4 +1,4 @@
-#include "parameters.h"
+#include "results/parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "progress.h"
+#include "results/progress.h"
 
 #include <gtest/gtest.h>
 

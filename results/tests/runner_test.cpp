@@ -1,4 +1,4 @@
-#include "runner.h"
+#include "results/runner.h"
 
 #include <fcntl.h>
 #include <unistd.h>

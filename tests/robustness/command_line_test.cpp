@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "process_runner.h"
+#include "tests/robustness/process_runner.h"
 
 namespace robustness {
 namespace {

@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "cp866.h"
-#include "key_scripts.h"
-#include "rect_program.h"
-#include "reflector.h"
-#include "run_checks.h"
-#include "scripted_run.h"
+#include "dialogue/text/cp866.h"
+#include "rect/rect_program.h"
+#include "refl/reflector.h"
+#include "tests/robustness/key_scripts.h"
+#include "tests/support/run_checks.h"
+#include "tests/support/scripted_run.h"
 
 namespace robustness {
 namespace {

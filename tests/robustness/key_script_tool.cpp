@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "script_maker.h"
+#include "tests/robustness/script_maker.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "cp866.h"
-#include "key_scripts.h"
-#include "memory_printer_port.h"
-#include "printer_channel.h"
-#include "rect_program.h"
-#include "reflector.h"
-#include "script_maker.h"
-#include "scripted_run.h"
+#include "dialogue/console/printer_channel.h"
+#include "dialogue/text/cp866.h"
+#include "rect/rect_program.h"
+#include "refl/reflector.h"
+#include "tests/robustness/key_scripts.h"
+#include "tests/robustness/script_maker.h"
+#include "tests/support/memory_printer_port.h"
+#include "tests/support/scripted_run.h"
 
 namespace robustness {
 namespace {

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "key_scripts.h"
-#include "process_runner.h"
-#include "test_files.h"
+#include "tests/robustness/key_scripts.h"
+#include "tests/robustness/process_runner.h"
+#include "tests/support/test_files.h"
 
 namespace robustness {
 namespace {

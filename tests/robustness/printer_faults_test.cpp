@@ -25,10 +25,10 @@
 #include <string>
 #include <thread>
 
-#include "key_scripts.h"
-#include "process_runner.h"
-#include "run_checks.h"
-#include "test_files.h"
+#include "tests/robustness/key_scripts.h"
+#include "tests/robustness/process_runner.h"
+#include "tests/support/run_checks.h"
+#include "tests/support/test_files.h"
 
 namespace robustness {
 namespace {

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "cp866.h"
-#include "key_scripts.h"
-#include "process_runner.h"
+#include "dialogue/text/cp866.h"
+#include "tests/robustness/key_scripts.h"
+#include "tests/robustness/process_runner.h"
 
 namespace robustness {
 namespace {

@@ -26,14 +26,14 @@
 #include <thread>
 #include <vector>
 
-#include "memory_printer_port.h"
-#include "process_runner.h"
-#include "rect_program.h"
-#include "reflector.h"
-#include "run_checks.h"
-#include "script_maker.h"
-#include "scripted_console.h"
-#include "scripted_run.h"
+#include "dialogue/scripted/scripted_console.h"
+#include "rect/rect_program.h"
+#include "refl/reflector.h"
+#include "tests/robustness/process_runner.h"
+#include "tests/robustness/script_maker.h"
+#include "tests/support/memory_printer_port.h"
+#include "tests/support/run_checks.h"
+#include "tests/support/scripted_run.h"
 
 namespace robustness {
 namespace {

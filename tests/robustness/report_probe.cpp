@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "application.h"
-#include "reflector.h"
+#include "modes/application.h"
+#include "refl/reflector.h"
 
 int main(int argc, char** argv) {
   modes::Application application(refl::reflIdentity(), modes::Offer::contents);

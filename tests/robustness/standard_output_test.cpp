@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "key_scripts.h"
-#include "process_runner.h"
+#include "tests/robustness/key_scripts.h"
+#include "tests/robustness/process_runner.h"
 
 namespace robustness {
 namespace {

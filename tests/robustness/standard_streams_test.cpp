@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "key_scripts.h"
-#include "process_runner.h"
-#include "run_checks.h"
+#include "tests/robustness/key_scripts.h"
+#include "tests/robustness/process_runner.h"
+#include "tests/support/run_checks.h"
 
 namespace robustness {
 namespace {

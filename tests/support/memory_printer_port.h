@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "printer_channel.h"
+#include "dialogue/console/printer_channel.h"
 
 namespace dialogue {
 

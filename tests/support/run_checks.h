@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cp866.h"
-#include "scripted_run.h"
+#include "dialogue/text/cp866.h"
+#include "tests/support/scripted_run.h"
 
 namespace robustness {
 

@@ -1,9 +1,9 @@
-#include "scripted_run.h"
+#include "tests/support/scripted_run.h"
 
 #include <utility>
 
-#include "memory_printer_port.h"
-#include "scripted_console.h"
+#include "dialogue/scripted/scripted_console.h"
+#include "tests/support/memory_printer_port.h"
 
 namespace dialogue {
 

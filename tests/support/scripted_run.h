@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "printer_channel.h"
-#include "session.h"
+#include "dialogue/console/printer_channel.h"
+#include "dialogue/console/session.h"
 
 namespace dialogue {
 

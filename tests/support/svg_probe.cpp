@@ -1,4 +1,4 @@
-#include "svg_probe.h"
+#include "tests/support/svg_probe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plot.h"
+#include "pictures/plot.h"
 
 namespace pictures {
 

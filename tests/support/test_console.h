@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "cp866.h"
-#include "memory_printer_port.h"
-#include "printer_channel.h"
-#include "scripted_console.h"
-#include "session.h"
+#include "dialogue/console/printer_channel.h"
+#include "dialogue/console/session.h"
+#include "dialogue/scripted/scripted_console.h"
+#include "dialogue/text/cp866.h"
+#include "tests/support/memory_printer_port.h"
 
 namespace dialogue::testing {
 

@@ -1,11 +1,11 @@
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 namespace test_support {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cp866.h"
-#include "help_screen.h"
-#include "language.h"
+#include "dialogue/console/help_screen.h"
+#include "dialogue/console/language.h"
+#include "dialogue/text/cp866.h"
 
 namespace test_support {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
-#include "generated_inputs.h"
-#include "rect_traits.h"
-#include "refl_traits.h"
+#include "modes/application.h"
+#include "modes/rect_traits.h"
+#include "modes/refl_traits.h"
+#include "web/tests/generated_inputs.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "generated_inputs.h"
-#include "rect_model.h"
-#include "refl_model.h"
+#include "rect/model/rect_model.h"
+#include "refl/model/refl_model.h"
+#include "web/tests/generated_inputs.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string reflCase() {
   for (const float v : r.feedTable) put(line, v);
   for (const float v : r.apertureAmplitude) put(line, v);
   for (const float v : r.apertureFine) put(line, v);
-  for (const refl::ReflPatternRow& row : r.pattern) {
+  for (const numeric::PatternRow& row : r.pattern) {
     put(line, row.thetaDeg);
     put(line, row.value);
     put(line, row.patternDb);
@@ -56,10 +56,11 @@ std::string reflCase() {
 
 void putPlane(std::string& line, const rect::RectPlaneResult& p) {
   for (const float v : p.distributionTable) put(line, v);
-  for (const float v : {p.edgePhaseError, p.patternStep, p.maxAngle, p.maximum, p.normaliser})
+  for (const float v :
+       {p.edgePhaseError, p.patternStep, p.patternEnd, p.maximum, p.patternNormaliser})
     put(line, v);
   for (const float v : p.unnormalised) put(line, v);
-  for (const rect::RectPatternRow& row : p.pattern) {
+  for (const numeric::PatternRow& row : p.pattern) {
     put(line, row.thetaDeg);
     put(line, row.value);
     put(line, row.patternDb);

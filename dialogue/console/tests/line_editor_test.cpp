@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "test_console.h"
+#include "tests/support/test_console.h"
 
 namespace dialogue::testing {
 namespace {

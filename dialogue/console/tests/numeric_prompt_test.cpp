@@ -1,4 +1,4 @@
-#include "numeric_prompt.h"
+#include "dialogue/console/numeric_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "test_console.h"
+#include "tests/support/test_console.h"
 
 namespace dialogue::testing {
 namespace {

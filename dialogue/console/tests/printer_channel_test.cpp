@@ -1,11 +1,11 @@
-#include "printer_channel.h"
+#include "dialogue/console/printer_channel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "memory_printer_port.h"
-#include "test_console.h"
+#include "tests/support/memory_printer_port.h"
+#include "tests/support/test_console.h"
 
 namespace dialogue::testing {
 namespace {

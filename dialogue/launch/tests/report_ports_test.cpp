@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "printer_ports.h"
-#include "scripted_run.h"
-#include "test_console.h"
+#include "dialogue/printer/printer_ports.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_console.h"
 
 namespace dialogue::testing {
 namespace {

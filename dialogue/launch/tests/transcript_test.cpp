@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "memory_printer_port.h"
-#include "numeric_prompt.h"
-#include "scripted_run.h"
-#include "test_console.h"
+#include "dialogue/console/numeric_prompt.h"
+#include "tests/support/memory_printer_port.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/test_console.h"
 
 namespace dialogue::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "printer_ports.h"
+#include "dialogue/printer/printer_ports.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 namespace dialogue {
 namespace {

@@ -1,11 +1,11 @@
-#include "key_decoder.h"
+#include "dialogue/scripted/key_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "scripted_console.h"
+#include "dialogue/scripted/scripted_console.h"
 
 namespace dialogue {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal_keyboard.h"
-#include "terminal_speaker.h"
+#include "dialogue/terminal/terminal_keyboard.h"
+#include "dialogue/terminal/terminal_speaker.h"
 
 namespace dialogue {
 namespace {

@@ -2,7 +2,7 @@
 // every update the emulated terminal must show exactly the screen model,
 // in its colours, with the cursor where the model has it, whatever the
 // terminal's size and whether it erases in the current colours.
-#include "terminal_painter.h"
+#include "dialogue/terminal/terminal_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cp866.h"
-#include "test_console.h"
+#include "dialogue/text/cp866.h"
+#include "tests/support/test_console.h"
 
 namespace dialogue {
 namespace {

@@ -1,4 +1,4 @@
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
-#include "numeric.h"
-#include "using_format.h"
+#include "dialogue/text/number_text.h"
+#include "dialogue/text/using_format.h"
+#include "numeric/numeric.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "using_format.h"
+#include "dialogue/text/using_format.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 namespace dialogue {
 namespace {

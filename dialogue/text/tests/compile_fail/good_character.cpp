@@ -1,6 +1,6 @@
 // The same text without the euro sign compiles: the failing twin of this
 // file fails for the character alone.
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 using namespace dialogue::literals;
 

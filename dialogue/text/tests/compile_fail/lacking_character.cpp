@@ -1,5 +1,5 @@
 // Must not compile: the euro sign is not in code page 866.
-#include "cp866.h"
+#include "dialogue/text/cp866.h"
 
 using namespace dialogue::literals;
 
