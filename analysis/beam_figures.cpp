@@ -107,11 +107,11 @@ class Finder {
     return boost::math::tools::toms748_solve(g, a, b, ga, gb, close, iterations);
   }
 
-  // The smallest of g on [a, b]: Brent's method, or golden sections for a
-  // function with steps; kept against the ends either way.
-  Extremum smallest(const Pattern& g, double a, double b) const {
-    Extremum best{a, g(a)};
-    const double gb = g(b);
+  // The smallest of g on [a, b] (g(a) = ga, g(b) = gb, known): Brent's
+  // method, or golden sections for a function with steps; kept against the
+  // ends either way.
+  Extremum smallest(const Pattern& g, double a, double b, double ga, double gb) const {
+    Extremum best{a, ga};
     if (gb < best.value) best = {b, gb};
     if (!search_.steps) {
       std::uintmax_t iterations = 200;
@@ -139,8 +139,8 @@ class Finder {
     return best;
   }
 
-  Extremum largest(const Pattern& g, double a, double b) const {
-    const Extremum low = smallest([&g](double x) { return -g(x); }, a, b);
+  Extremum largest(const Pattern& g, double a, double b, double ga, double gb) const {
+    const Extremum low = smallest([&g](double x) { return -g(x); }, a, b, -ga, -gb);
     return {low.angle, -low.value};
   }
 
@@ -219,12 +219,14 @@ class Finder {
   void sampleMinimum(std::size_t i, bool signedSide) {
     const double a = x_[i - 1], b = x_[i + 1];
     const double sign = v(i) < 0 ? -1.0 : 1.0;
+    const double fa = v(i - 1), fb = v(i + 1);
     if (signedSide) {
-      const Extremum low = smallest([this, sign](double x) { return sign * f_(x); }, a, b);
+      const Extremum low =
+          smallest([this, sign](double x) { return sign * f_(x); }, a, b, sign * fa, sign * fb);
       if (low.value == 0) return addMinimum(zeroStretchMiddle(low.angle, a, b), 0, true);
       if (low.value < 0) {
-        const auto first = crossing(a, low.angle, f_(a), low.value * sign);
-        const auto second = crossing(low.angle, b, low.value * sign, f_(b));
+        const auto first = crossing(a, low.angle, fa, low.value * sign);
+        const auto second = crossing(low.angle, b, low.value * sign, fb);
         // Two nulls around a lobe that does not rise above the zero level
         // are one touching null, at the lobe's top.
         if (first && second && -low.value <= zero()) return addMinimum(low.angle, 0, true);
@@ -236,7 +238,8 @@ class Finder {
         return addMinimum(low.angle, low.value, low.value <= zero());
       }
     }
-    const Extremum low = smallest([this](double x) { return std::fabs(f_(x)); }, a, b);
+    const Extremum low =
+        smallest([this](double x) { return std::fabs(f_(x)); }, a, b, std::fabs(fa), std::fabs(fb));
     if (low.value == 0) return addMinimum(zeroStretchMiddle(low.angle, a, b), 0, true);
     addMinimum(low.angle, low.value, low.value <= zero());
   }
@@ -301,20 +304,29 @@ class Finder {
     const double to = bounded ? minima_[1].angle : end();
     if (!(to > from)) return;
     const Pattern magnitude = [this](double x) { return std::fabs(f_(x)); };
+    // The bracket's ends: a grid sample's value is known, a minimum's is not.
+    auto at = [this, &magnitude](double x, std::size_t i) {
+      return x == x_[i] ? std::fabs(v(i)) : magnitude(x);
+    };
     double a = from, b = to, best = -1;
+    std::size_t below = 0, above = 0;
+    bool inside = false;
     for (std::size_t i = 0; i <= last(); ++i) {
       if (x_[i] <= from || x_[i] >= to) continue;
       if (std::fabs(v(i)) > best) {
         best = std::fabs(v(i));
         a = std::max(from, x_[i - 1]);
         b = i < last() ? std::min(to, x_[i + 1]) : to;
+        below = i - 1, above = i < last() ? i + 1 : i;
+        inside = true;
       }
     }
-    Extremum lobe = largest(magnitude, a, b);
+    Extremum lobe = inside ? largest(magnitude, a, b, at(a, below), at(b, above))
+                           : largest(magnitude, a, b, magnitude(a), magnitude(b));
     for (const Extremum& inner : lobes_)
       if (inner.angle > from && inner.angle < to && inner.value > lobe.value) lobe = inner;
     if (!bounded) {
-      const double atEnd = std::fabs(f_(end()));
+      const double atEnd = std::fabs(v(last()));
       if (atEnd >= lobe.value || end() - lobe.angle <= 4 * search_.angleTolerance) {
         out.sidelobeCutOff = true;
         return;

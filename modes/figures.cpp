@@ -23,8 +23,11 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
   search.steps = true;
   search.lobeWidthDeg = analysis::lobeWidthDeg(k);
   // The searches end closer than a float angle tells apart, and ask again
-  // for an angle they had: each float angle is computed once.
+  // for an angle they had: each float angle is computed once, the chart's
+  // rows not at all (they are the same function's values at those angles).
   std::unordered_map<float, double> known;
+  for (std::size_t i = 0; i < anglesDeg.size() && i < values.size(); ++i)
+    known.try_emplace(anglesDeg[i], static_cast<double>(values[i]));
   return analysis::findBeamFiguresOnRows(
       [&pattern, &known](double thetaDeg) {
         const auto angle = static_cast<float>(thetaDeg);

@@ -37,7 +37,7 @@ binary() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/shim.so" "$root/scripts/compare/printer_fault_shim.c" -ldl
-c++ -std=c++20 -O2 -I"$root/tests/robustness" -o "$work/key_script_tool" \
+c++ -std=c++20 -O2 -I"$root" -o "$work/key_script_tool" \
   "$root/tests/robustness/key_script_tool.cpp"
 
 # One run: SIDE KEYS CASE [environment...]; leaves SIDE.out .err .prn .rc.

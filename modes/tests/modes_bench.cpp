@@ -4,6 +4,8 @@
 // figures, and the whole run with its JSON text.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -19,9 +21,26 @@ void BM_ReflProgramWithPattern(benchmark::State& state) {
 }
 BENCHMARK(BM_ReflProgramWithPattern)->Unit(benchmark::kMicrosecond);
 
+// The evaluations of the program's pattern function that the beam figures
+// take, per run (a counter beside the time, the same on every machine).
+std::function<float(float)> counted(std::function<float(float)> pattern, std::int64_t& calls) {
+  return [pattern = std::move(pattern), &calls](float thetaDeg) {
+    ++calls;
+    return pattern(thetaDeg);
+  };
+}
+
 void BM_ReflProgramBeam(benchmark::State& state) {
   const refl::ReflResult r = refl::computeRefl({});
-  for (auto _ : state) benchmark::DoNotOptimize(modes::reflProgramBeam(r));
+  std::vector<float> angles, values;
+  for (const auto& row : r.pattern) angles.push_back(row.thetaDeg), values.push_back(row.value);
+  std::int64_t calls = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modes::programBeam(counted(refl::reflPatternFunction(r), calls),
+                                                angles, values,
+                                                2 * std::numbers::pi * r.radiusToWavelength));
+  state.counters["evaluations"] =
+      benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReflProgramBeam)->Unit(benchmark::kMicrosecond);
 
@@ -54,6 +73,7 @@ BENCHMARK(BM_RectProgramWithPatterns)->Unit(benchmark::kMicrosecond);
 // Both planes' beam figures on the program's own pattern functions.
 void BM_RectProgramBeam(benchmark::State& state) {
   const rect::RectResult r = rect::computeRect({});
+  std::int64_t calls = 0;
   for (auto _ : state)
     for (const bool e : {true, false}) {
       const rect::RectPlaneResult& plane = e ? r.ePlane : r.hPlane;
@@ -61,9 +81,11 @@ void BM_RectProgramBeam(benchmark::State& state) {
       for (const auto& row : plane.pattern)
         angles.push_back(row.thetaDeg), values.push_back(row.value);
       const float size = plane.sizeToWavelength;
-      benchmark::DoNotOptimize(modes::programBeam(rect::rectPatternFunction(r, e), angles, values,
-                                                  std::numbers::pi * size));
+      benchmark::DoNotOptimize(modes::programBeam(counted(rect::rectPatternFunction(r, e), calls),
+                                                  angles, values, std::numbers::pi * size));
     }
+  state.counters["evaluations"] =
+      benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RectProgramBeam)->Unit(benchmark::kMicrosecond);
 
