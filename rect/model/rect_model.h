@@ -71,6 +71,8 @@ struct RectResult {
 class InputAnswers final : public RectAnswers {
  public:
   explicit InputAnswers(const RectInputs& in) : in_(in) {}
+  // The answers read the inputs where they are, which must outlive them.
+  explicit InputAnswers(const RectInputs&&) = delete;
   PlanePattern ePattern, hPattern;
 
   float sizeToWavelength(ApertureState& state, PlaneSet& plane) override {

@@ -85,6 +85,8 @@ struct ReflResult {
 class InputAnswers final : public ReflAnswers {
  public:
   explicit InputAnswers(const ReflInputs& in) : in_(in) {}
+  // The answers read the inputs where they are, which must outlive them.
+  explicit InputAnswers(const ReflInputs&&) = delete;
 
   float radiusToWavelength(ReflectorState&) override { return in_.radiusToWavelength; }
   float radiusToFocus(ReflectorState&) override { return in_.radiusToFocus; }

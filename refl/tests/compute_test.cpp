@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "refl/model/refl_model.h"
 #include "refl/reflector.h"
@@ -99,7 +100,7 @@ TEST(Compute, SameStoredFloatsAsTheDialogue) {
 // at that moment that the dialogue's screen at that point shows.
 class NotingAnswers final : public ReflAnswers {
  public:
-  explicit NotingAnswers(const ReflInputs& in) : in_(in) {}
+  explicit NotingAnswers(ReflInputs in) : in_(std::move(in)) {}
   std::vector<std::string> calls;
 
   float radiusToWavelength(ReflectorState&) override { return note("r0", in_.radiusToWavelength); }
@@ -145,7 +146,7 @@ class NotingAnswers final : public ReflAnswers {
     calls.push_back(call);
     return answer;
   }
-  const ReflInputs& in_;
+  const ReflInputs in_;  // a copy: the inputs may be a temporary
 };
 
 // Each question comes when what its screen shows is known: the blockage
