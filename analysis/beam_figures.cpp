@@ -159,6 +159,16 @@ class Finder {
   // The edge of a stretch where f is 0: between `outside` (f not 0) and
   // `inside` (f exactly 0), by bisection.
   double zeroEdge(double outside, double inside) const {
+    if (search_.zeroMargin) {
+      const double mo = search_.zeroMargin(outside), mi = search_.zeroMargin(inside);
+      if (mo >= 0 && mi < 0) {
+        // The bracket's end on the inside: the margin is below 0 there, or
+        // 0 where the finder met the edge itself.
+        if (outside < inside)
+          return rootBracket(search_.zeroMargin, outside, inside, mo, mi).second;
+        return rootBracket(search_.zeroMargin, inside, outside, mi, mo).first;
+      }
+    }
     for (int i = 0; i < 200 && std::fabs(inside - outside) > search_.angleTolerance; ++i) {
       const double mid = 0.5 * (outside + inside);
       if (!(mid != outside && mid != inside)) break;

@@ -53,6 +53,10 @@ struct BeamSearch {
   // sums change their number of terms): extrema are located by sampling
   // instead of by Brent's parabolas.
   bool steps = false;
+  // Where given: negative exactly where the pattern is 0, and continuous
+  // across the edges of a stretch of zeros; the root finder places those
+  // edges on it instead of halving the stretch's brackets.
+  std::function<double(double thetaDeg)> zeroMargin;
 };
 
 // The lobe width for a pattern of k sin(theta), in degrees.

@@ -26,7 +26,7 @@ int applicationMain(int argc, char** argv, const Application& application) {
   CommandLine line = parsed.line;
   if (line.help) {
     const std::string parameters =
-        application.parameters ? parameterHelp(*application.parameters) : std::string();
+        application.parameters ? parameterHelp(application.parameters()) : std::string();
     std::fputs(helpText(program, identity.summary, application.offer, parameters).c_str(), stdout);
     return informationStatus(program);
   }

@@ -52,7 +52,7 @@ struct Application {
   // ended and returns the final status.
   std::function<int(const CommandLine&, const DialogueRunner& dialogue)> dialogue;
   // The parameters of --set, for --help (compute mode only).
-  const results::ParameterTable* parameters = nullptr;
+  const results::ParameterTable& (*parameters)() = nullptr;
   // How the printer is chosen: the document writer for .pdf reports (and
   // the default printer's device, for tests); its program name is filled in.
   dialogue::PrinterSetup printer;
@@ -399,7 +399,7 @@ int programMain(int argc, char** argv) {
   };
   // A .pdf printer, and the default printer without a parallel port.
   application.printer.writeReport = plain.writer();
-  application.parameters = &P::parameters();
+  application.parameters = &P::parameters;
   return applicationMain(argc, argv, application);
 }
 

@@ -10,9 +10,27 @@
 
 namespace modes {
 
+namespace {
+
+// A function of float angles asked at any angle: the searches end closer
+// than a float angle tells apart and ask again for an angle they had, so
+// each float angle is computed once (`known` may hold some already).
+std::function<double(double)> onceEachFloat(const std::function<float(float)>& f,
+                                            std::unordered_map<float, double>& known) {
+  return [&f, &known](double thetaDeg) {
+    const auto angle = static_cast<float>(thetaDeg);
+    const auto [at, added] = known.try_emplace(angle, 0.0);
+    if (added) at->second = static_cast<double>(f(angle));
+    return at->second;
+  };
+}
+
+}  // namespace
+
 analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values, double k) {
+                                  const std::vector<float>& values, double k,
+                                  const std::function<float(float)>& zeroMargin) {
   const std::vector<double> angles(anglesDeg.begin(), anglesDeg.end());
   const std::vector<double> samples(values.begin(), values.end());
   analysis::BeamSearch search;
@@ -22,20 +40,13 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
   search.angleTolerance = 1e-7 * end;
   search.steps = true;
   search.lobeWidthDeg = analysis::lobeWidthDeg(k);
-  // The searches end closer than a float angle tells apart, and ask again
-  // for an angle they had: each float angle is computed once, the chart's
-  // rows not at all (they are the same function's values at those angles).
+  std::unordered_map<float, double> margins;
+  if (zeroMargin) search.zeroMargin = onceEachFloat(zeroMargin, margins);
+  // The chart's rows are the same function's values at their angles.
   std::unordered_map<float, double> known;
   for (std::size_t i = 0; i < anglesDeg.size() && i < values.size(); ++i)
     known.try_emplace(anglesDeg[i], static_cast<double>(values[i]));
-  return analysis::findBeamFiguresOnRows(
-      [&pattern, &known](double thetaDeg) {
-        const auto angle = static_cast<float>(thetaDeg);
-        const auto [at, added] = known.try_emplace(angle, 0.0);
-        if (added) at->second = static_cast<double>(pattern(angle));
-        return at->second;
-      },
-      angles, samples, search);
+  return analysis::findBeamFiguresOnRows(onceEachFloat(pattern, known), angles, samples, search);
 }
 
 double decimal(float value) { return std::strtod(results::shortest(value).c_str(), nullptr); }

@@ -17,10 +17,13 @@
 namespace modes {
 
 // The beam figures of a program's pattern function (float angles, float
-// values), the chart's rows as the scan, for a pattern of k sin(theta).
+// values), the chart's rows as the scan, for a pattern of k sin(theta);
+// `zeroMargin`, where the program has one, is negative exactly where the
+// pattern is 0 (analysis::BeamSearch).
 analysis::BeamFigures programBeam(const std::function<float(float thetaDeg)>& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values, double k);
+                                  const std::vector<float>& values, double k,
+                                  const std::function<float(float thetaDeg)>& zeroMargin = {});
 
 // A value as the user typed it or the screen shows it: the shortest decimal
 // that reads back as the program's float (0.969f is 0.969, not

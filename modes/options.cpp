@@ -311,6 +311,14 @@ std::vector<const OptionDefinition*> acceptedOptions(Offer offer) {
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, Offer offer) {
   ParsedCommandLine parsed;
   CommandLine& line = parsed.line;
+  // A lone --help or --version needs none of the parser, which costs a
+  // start more than the rest of it.
+  if (argc == 2 && argv[1] != nullptr) {
+    const std::string_view only = argv[1];
+    line.help = only == "--help";
+    line.version = only == "--version";
+    if (line.help || line.version) return parsed;
+  }
   const std::vector<const OptionDefinition*> options = acceptedOptions(offer);
   Given given;
   std::map<std::string_view, bool> flags;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -161,6 +162,8 @@ TEST(BeamFigures, TouchingNullsZeroStretchesAndJumps) {
     const char* name;
     std::function<double(double)> f;
     double null;
+    // Negative exactly where f is 0: the stretch's edges are found on it.
+    std::function<double(double)> zeroMargin = {};
   };
   const Case cases[] = {
       // (x - 2.3)^2 touches zero: a minimum that reaches zero is a null.
@@ -170,6 +173,9 @@ TEST(BeamFigures, TouchingNullsZeroStretchesAndJumps) {
       {"zero stretch",
        [](double x) { return x < 2 ? 1 - x / 2 : (x > 2.5 ? (x - 2.5) * (4 - x) / 4 : 0.0); },
        2.25},
+      {"zero stretch with its margin",
+       [](double x) { return x < 2 ? 1 - x / 2 : (x > 2.5 ? (x - 2.5) * (4 - x) / 4 : 0.0); }, 2.25,
+       [](double x) { return std::max(2 - x, x - 2.5); }},
       // A jump across zero at the level 0.5 (the window 1.2 to 1.3) is no
       // null; the real null follows at 3.
       {"jump",
@@ -178,6 +184,7 @@ TEST(BeamFigures, TouchingNullsZeroStretchesAndJumps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    search.zeroMargin = c.zeroMargin;
     for (int rows : {4, 7, 50}) {
       const auto beam = onRows(c.f, 5, rows, search);
       ASSERT_TRUE(beam.firstNullDeg);

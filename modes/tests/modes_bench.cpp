@@ -81,8 +81,10 @@ void BM_RectProgramBeam(benchmark::State& state) {
       for (const auto& row : plane.pattern)
         angles.push_back(row.thetaDeg), values.push_back(row.value);
       const float size = plane.sizeToWavelength;
-      benchmark::DoNotOptimize(modes::programBeam(counted(rect::rectPatternFunction(r, e), calls),
-                                                  angles, values, std::numbers::pi * size));
+      // The zero margin costs an evaluation of the pattern's sums too.
+      benchmark::DoNotOptimize(modes::programBeam(
+          counted(rect::rectPatternFunction(r, e), calls), angles, values, std::numbers::pi * size,
+          counted(rect::rectZeroMarginFunction(r, e), calls)));
     }
   state.counters["evaluations"] =
       benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);

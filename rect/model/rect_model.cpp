@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "numeric/numeric.h"
 
@@ -28,6 +29,18 @@ RectPlaneResult planeResult(const PlaneSet& plane, const PlanePattern& pattern) 
 
 }  // namespace
 
+namespace {
+
+// A plane's terms, shared by the functions made from them, and k = pi * size.
+std::pair<std::shared_ptr<const PatternTerms>, float> preparedTerms(const ApertureState& record,
+                                                                    bool eField) {
+  const PlaneSet& set = eField ? record.ePlane : record.hPlane;
+  return {std::make_shared<const PatternTerms>(distributionTerms(record, set)),
+          static_cast<float>(wide(record.pi) * set.sizeToWavelength)};
+}
+
+}  // namespace
+
 RectResult computeRect(const RectInputs& in) {
   ApertureState state;
   startUp(state);
@@ -49,12 +62,14 @@ RectResult computeRect(const RectInputs& in) {
     };
     plane.preparedPattern =
         [record, eField, normaliser = plane.patternNormaliser]() -> std::function<float(float)> {
-      const PlaneSet& set = eField ? record->ePlane : record->hPlane;
-      auto terms = std::make_shared<const PatternTerms>(distributionTerms(*record, set));
-      const auto k = static_cast<float>(wide(record->pi) * set.sizeToWavelength);
+      auto [terms, k] = preparedTerms(*record, eField);
       return [record, terms, k, normaliser](float theta) {
         return static_cast<float>(wide(patternPoint(*record, *terms, k, theta)) / normaliser);
       };
+    };
+    plane.preparedZeroMargin = [record, eField]() -> std::function<float(float)> {
+      auto [terms, k] = preparedTerms(*record, eField);
+      return [record, terms, k](float theta) { return zeroMargin(*record, *terms, k, theta); };
     };
     plane.sizeToWavelength = (eField ? record->ePlane : record->hPlane).sizeToWavelength;
   }
@@ -88,6 +103,10 @@ float rectPatternAt(const RectResult& result, bool eField, float theta) {
 
 std::function<float(float)> rectPatternFunction(const RectResult& result, bool eField) {
   return (eField ? result.ePlane : result.hPlane).preparedPattern();
+}
+
+std::function<float(float)> rectZeroMarginFunction(const RectResult& result, bool eField) {
+  return (eField ? result.ePlane : result.hPlane).preparedZeroMargin();
 }
 
 }  // namespace rect

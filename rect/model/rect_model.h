@@ -56,6 +56,9 @@ struct RectPlaneResult {
   // A function of the same values with the plane's terms prepared once
   // (rectPatternFunction).
   std::function<std::function<float(float theta)>()> preparedPattern;
+  // The same prepared terms' zeroMargin: negative exactly where the
+  // pattern is 0 (rectZeroMarginFunction).
+  std::function<std::function<float(float theta)>()> preparedZeroMargin;
   float sizeToWavelength;  // L/lambda as used
 };
 
@@ -126,5 +129,6 @@ float rectPatternAt(const RectResult& result, bool eField, float theta);
 // The same values at many angles, the plane's terms prepared once (the
 // function holds a copy of what it needs).
 std::function<float(float theta)> rectPatternFunction(const RectResult& result, bool eField);
+std::function<float(float theta)> rectZeroMarginFunction(const RectResult& result, bool eField);
 
 }  // namespace rect

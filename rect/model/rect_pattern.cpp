@@ -49,24 +49,38 @@ PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane
   return terms;
 }
 
-float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta) {
-  const Extended angle = wide(theta) * state.degToRad;
-  const float u = static_cast<float>(std::sin(angle) * k);
-  float sineSum = 0;
-  float cosineSum = 0;
+PointSums pointSums(const ApertureState& state, const PatternTerms& terms, float k, float theta) {
+  PointSums sums;
+  sums.angle = wide(theta) * state.degToRad;
+  const float u = static_cast<float>(std::sin(sums.angle) * k);
   for (int i = 1; i <= kTablePoints; ++i) {
     // The float of the extended cosine, found at less cost.
     const float c = numeric::roundedCosine((i - 1) * wide(u) * wide(kRStep),
                                            [](Extended v) { return static_cast<float>(v); });
-    sineSum = static_cast<float>(sineSum + wide(terms.sine[i - 1]) * c);
-    cosineSum = static_cast<float>(cosineSum + wide(terms.cosine[i - 1]) * c);
+    sums.sine = static_cast<float>(sums.sine + wide(terms.sine[i - 1]) * c);
+    sums.cosine = static_cast<float>(sums.cosine + wide(terms.cosine[i - 1]) * c);
   }
-  float e = static_cast<float>(std::sqrt(wide(sineSum) * sineSum + wide(cosineSum) * cosineSum));
+  return sums;
+}
+
+float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta) {
+  const PointSums sums = pointSums(state, terms, k, theta);
+  float e =
+      static_cast<float>(std::sqrt(wide(sums.sine) * sums.sine + wide(sums.cosine) * sums.cosine));
   // With one component negligible the point keeps the sign of the other,
   // so the lobes of an in-phase aperture show their signs.
-  if (std::fabs(sineSum) < kNegligibleSum) e = cosineSum;
-  if (std::fabs(cosineSum) < kNegligibleSum) e = sineSum;
-  return static_cast<float>((std::cos(angle) + 1) * e / 2);
+  if (std::fabs(sums.sine) < kNegligibleSum) e = sums.cosine;
+  if (std::fabs(sums.cosine) < kNegligibleSum) e = sums.sine;
+  return static_cast<float>((std::cos(sums.angle) + 1) * e / 2);
+}
+
+// The point is 0 exactly when the value it keeps is: the sine sum, once
+// the cosine sum is negligible (the element factor is never 0 below 90
+// degrees).
+float zeroMargin(const ApertureState& state, const PatternTerms& terms, float k, float theta) {
+  const PointSums sums = pointSums(state, terms, k, theta);
+  if (sums.sine != 0) return 1;
+  return static_cast<float>(std::fabs(wide(sums.cosine)) - wide(kNegligibleSum));
 }
 
 PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& plane) {

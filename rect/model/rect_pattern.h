@@ -36,10 +36,26 @@ struct PatternTerms {
 
 PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane);
 
-// The point value E at the angle theta (degrees), k = pi * size: the
-// element factor times the magnitude of the aperture integral, or the
-// signed value of the one component that is not negligible.
+// The two sums of a point at the angle theta (degrees), k = pi * size,
+// and the angle in radians.
+struct PointSums {
+  float sine = 0;
+  float cosine = 0;
+  Extended angle = 0;
+};
+
+PointSums pointSums(const ApertureState& state, const PatternTerms& terms, float k, float theta);
+
+// The point value E at the angle theta: the element factor times the
+// magnitude of the aperture integral, or the signed value of the one
+// component that is not negligible.
 float patternPoint(const ApertureState& state, const PatternTerms& terms, float k, float theta);
+
+// How far the point is from being exactly 0: negative where patternPoint
+// is 0 (the sine sum is 0 and the cosine sum negligible), there and nearby
+// the magnitude of the cosine sum less the negligible level (continuous
+// across the edges of a stretch of zeros); 1 where the sine sum is not 0.
+float zeroMargin(const ApertureState& state, const PatternTerms& terms, float k, float theta);
 
 // The un-normalised pattern of one plane: every point of the angle grid
 // from the axis up to the largest angle, and the largest magnitude.

@@ -2,6 +2,7 @@
 // dialogue on the same inputs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "rect/model/rect_model.h"
@@ -87,6 +88,43 @@ TEST(Compute, SameStoredFloatsAsTheDialogue) {
     EXPECT_EQ(r.inPhaseEfficiency, d.inPhaseEfficiency);
     expectPlane(d.ePlane, r.ePlane, r, true);
     expectPlane(d.hPlane, r.hPlane, r, false);
+  }
+}
+
+// The zero margin is below 0 at exactly the angles where the pattern is 0:
+// float by float across the stretches of zeros of in-phase planes (the
+// start-up plane's first two nulls, a tapered plane's), and nowhere on a
+// plane with a phase error.
+TEST(Compute, TheZeroMarginIsNegativeExactlyWhereThePatternIsZero) {
+  struct Case {
+    RectPlaneInputs plane;
+    float from, to;  // degrees, around the nulls
+    bool zeros;      // the range holds a stretch of zeros
+  };
+  const Case cases[] = {
+      {{}, 5.735f, 5.745f, true},
+      {{}, 11.532f, 11.542f, true},
+      {{.sizeToWavelength = 13.44f,
+        .distributionKind = 2,
+        .pedestal = 0.13f,
+        .distributionExponent = 2},
+       8.50f,
+       8.64f,
+       true},
+      {{.edgePhaseErrorDeg = 90}, 5.70f, 5.78f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    const RectResult r = computeRect({.ePlane = c.plane, .hPlane = {}});
+    const auto pattern = rectPatternFunction(r, true);
+    const auto margin = rectZeroMarginFunction(r, true);
+    int zeros = 0;
+    for (float t = c.from; t < c.to; t = std::nextafter(t, c.to)) {
+      const bool zero = pattern(t) == 0;
+      zeros += zero;
+      ASSERT_EQ(zero, margin(t) < 0) << t;
+    }
+    EXPECT_EQ(zeros > 0, c.zeros);
   }
 }
 
