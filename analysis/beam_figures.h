@@ -53,6 +53,10 @@ struct BeamSearch {
   // sums change their number of terms): extrema are located by sampling
   // instead of by Brent's parabolas.
   bool steps = false;
+  // Where the golden sections of a function with steps stop, in degrees;
+  // 0: the angle tolerance. A float function is flat to its last digit
+  // over many float angles at the top of a lobe.
+  double extremumTolerance = 0;
   // Where given: negative exactly where the pattern is 0, and continuous
   // across the edges of a stretch of zeros; the root finder places those
   // edges on it instead of halving the stretch's brackets.

@@ -40,6 +40,9 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
   search.angleTolerance = 1e-7 * end;
   search.steps = true;
   search.lobeWidthDeg = analysis::lobeWidthDeg(k);
+  // A sidelobe's top within 1e-5 of a lobe: its level is then within a
+  // few units of the value's last place of the function's largest value.
+  search.extremumTolerance = 1e-5 * search.lobeWidthDeg;
   std::unordered_map<float, double> margins;
   if (zeroMargin) search.zeroMargin = onceEachFloat(zeroMargin, margins);
   // The chart's rows are the same function's values at their angles.
