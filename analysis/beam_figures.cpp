@@ -29,7 +29,9 @@ const char* const kBeamFiguresDefinition =
     "minimum, its angle and its level as 20 log10 of the magnitude in dB; a maximum that the end "
     "of the range cuts off is not a sidelobe. Every null and minimum in the range is found, "
     "whatever the chart's step: the search brackets them on a grid of at least 16 samples per "
-    "lobe. A figure that does not exist in the range is absent.";
+    "lobe, except between two rows over which a bound on the pattern's curvature shows it "
+    "keeping its sign and rising or falling throughout. A figure that does not exist in the "
+    "range is absent.";
 
 namespace {
 
@@ -380,14 +382,24 @@ BeamFigures findBeamFiguresOnRows(const Pattern& pattern, const std::vector<doub
   const double endDeg = anglesDeg.back();
   if (!(endDeg > 0) || !std::isfinite(endDeg)) return {};
   const double gridStep = search.lobeWidthDeg > 0 ? search.lobeWidthDeg / kSamplesPerLobe : 0.0;
+  // A stretch over which the pattern is monotone and clear of zero: with
+  // |f''| <= M, a turn inside [a, b] bounds |f(b) - f(a)| by M (b - a)^2 / 2.
+  const auto monotone = [&search](double a, double b, double fa, double fb) {
+    const double m = search.curvatureBound, allowance = search.levelAllowance;
+    const bool oneSign = (fa > 0 && fb > 0) || (fa < 0 && fb < 0);
+    if (!(m > 0) || !oneSign) return false;
+    return std::min(std::fabs(fa), std::fabs(fb)) > 2 * allowance &&
+           std::fabs(fb - fa) > m * (b - a) * (b - a) / 2 + 2 * allowance;
+  };
   const double budget = static_cast<double>(kMostSamples) / static_cast<double>(anglesDeg.size());
   std::vector<double> angles, samples;
   for (std::size_t i = 0; i < anglesDeg.size(); ++i) {
     if (i > 0) {
       const double a = anglesDeg[i - 1], b = anglesDeg[i];
       const double parts =
-          gridStep > 0 ? std::clamp(std::ceil((b - a) / gridStep), 1.0, std::max(1.0, budget))
-                       : 1.0;
+          gridStep > 0 && !monotone(a, b, values[i - 1], values[i])
+              ? std::clamp(std::ceil((b - a) / gridStep), 1.0, std::max(1.0, budget))
+              : 1.0;
       const auto n = static_cast<std::size_t>(parts);
       for (std::size_t k = 1; k < n; ++k) {
         const double angle = a + (b - a) * static_cast<double>(k) / static_cast<double>(n);

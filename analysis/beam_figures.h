@@ -57,6 +57,15 @@ struct BeamSearch {
   // 0: the angle tolerance. A float function is flat to its last digit
   // over many float angles at the top of a lobe.
   double extremumTolerance = 0;
+  // A bound on the magnitude of the pattern's second derivative over the
+  // range, per square degree, and how far the pattern's values may stray
+  // from a function within that bound (its steps and its rounding). A
+  // stretch between two rows over which the pattern keeps its sign and
+  // rises or falls by more than a function with a turn in it could (half
+  // the bound times the stretch squared, and twice the allowance) holds no
+  // null, minimum or maximum and is not subdivided. 0: every stretch is.
+  double curvatureBound = 0;
+  double levelAllowance = 0;
   // Where given: negative exactly where the pattern is 0, and continuous
   // across the edges of a stretch of zeros; the root finder places those
   // edges on it instead of halving the stretch's brackets.

@@ -27,10 +27,9 @@ std::function<double(double)> onceEachFloat(const std::function<float(float)>& f
 
 }  // namespace
 
-analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
+analysis::BeamFigures programBeam(const ProgramPattern& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values, double k,
-                                  const std::function<float(float)>& zeroMargin) {
+                                  const std::vector<float>& values, double k) {
   const std::vector<double> angles(anglesDeg.begin(), anglesDeg.end());
   const std::vector<double> samples(values.begin(), values.end());
   analysis::BeamSearch search;
@@ -44,12 +43,17 @@ analysis::BeamFigures programBeam(const std::function<float(float)>& pattern,
   // few units of the value's last place of the function's largest value.
   search.extremumTolerance = 1e-5 * search.lobeWidthDeg;
   std::unordered_map<float, double> margins;
-  if (zeroMargin) search.zeroMargin = onceEachFloat(zeroMargin, margins);
+  if (pattern.zeroMargin) search.zeroMargin = onceEachFloat(pattern.zeroMargin, margins);
+  // The steps of the program's sums and their rounding stay far below the
+  // charts' -60 dB floor.
+  search.curvatureBound = pattern.curvatureBound;
+  search.levelAllowance = 1e-3;
   // The chart's rows are the same function's values at their angles.
   std::unordered_map<float, double> known;
   for (std::size_t i = 0; i < anglesDeg.size() && i < values.size(); ++i)
     known.try_emplace(anglesDeg[i], static_cast<double>(values[i]));
-  return analysis::findBeamFiguresOnRows(onceEachFloat(pattern, known), angles, samples, search);
+  return analysis::findBeamFiguresOnRows(onceEachFloat(pattern.values, known), angles, samples,
+                                        search);
 }
 
 double decimal(float value) { return std::strtod(results::shortest(value).c_str(), nullptr); }

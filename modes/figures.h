@@ -16,14 +16,22 @@
 
 namespace modes {
 
-// The beam figures of a program's pattern function (float angles, float
-// values), the chart's rows as the scan, for a pattern of k sin(theta);
-// `zeroMargin`, where the program has one, is negative exactly where the
-// pattern is 0 (analysis::BeamSearch).
-analysis::BeamFigures programBeam(const std::function<float(float thetaDeg)>& pattern,
+// A program's pattern function (float angles, float values) and what the
+// beam finder may know of it: `zeroMargin`, negative exactly where the
+// pattern is 0; `curvatureBound`, a bound on its second derivative per
+// square degree (analysis::BeamSearch); either absent where the program
+// has none.
+struct ProgramPattern {
+  std::function<float(float thetaDeg)> values;
+  std::function<float(float thetaDeg)> zeroMargin = {};
+  double curvatureBound = 0;
+};
+
+// The beam figures of a program's pattern function, the chart's rows as
+// the scan, for a pattern of k sin(theta).
+analysis::BeamFigures programBeam(const ProgramPattern& pattern,
                                   const std::vector<float>& anglesDeg,
-                                  const std::vector<float>& values, double k,
-                                  const std::function<float(float thetaDeg)>& zeroMargin = {});
+                                  const std::vector<float>& values, double k);
 
 // A value as the user typed it or the screen shows it: the shortest decimal
 // that reads back as the program's float (0.969f is 0.969, not

@@ -294,8 +294,8 @@ refl::ReflInputs ReflProgram::inputsAt(const results::Point& given) {
 }
 
 analysis::BeamFigures reflProgramBeam(const refl::ReflResult& r) {
-  return programBeam(refl::reflPatternFunction(r), angleList(r), valueList(r),
-                     2 * std::numbers::pi * r.radiusToWavelength);
+  return programBeam({refl::reflPatternFunction(r), {}, refl::patternCurvatureBound(r)},
+                     angleList(r), valueList(r), 2 * std::numbers::pi * r.radiusToWavelength);
 }
 
 void ReflProgram::figure(Run& run, bool curve) {

@@ -137,6 +137,15 @@ TEST(BeamFigures, EveryNullIsFoundWhereverTheRowsFall) {
     const auto f = [&known](double x) { return known.f(x); };
     BeamSearch search;
     search.lobeWidthDeg = 1;
+    // Every other trial with a bound on |f''| (a dense scan's, a fifth
+    // more): the stretches it lets pass unsplit hide none of the nulls.
+    if (trial % 2 == 1) {
+      for (int i = 1; i < 8000; ++i) {
+        const double x = i * 1e-3,
+                     curvature = std::fabs(f(x + 1e-3) - 2 * f(x) + f(x - 1e-3)) / 1e-6;
+        search.curvatureBound = std::max(search.curvatureBound, 1.2 * curvature);
+      }
+    }
     const int rows = 3 + trial % 40;
     const auto beam = onRows(f, 8, rows, search);
     const auto [lobeAngle, lobeValue] = known.peak(known.zeros[0], known.zeros[1]);

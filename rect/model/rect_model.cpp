@@ -72,6 +72,8 @@ RectResult computeRect(const RectInputs& in) {
       return [record, terms, k](float theta) { return zeroMargin(*record, *terms, k, theta); };
     };
     plane.sizeToWavelength = (eField ? record->ePlane : record->hPlane).sizeToWavelength;
+    plane.curvatureBound = patternCurvatureBound(*record, eField ? record->ePlane : record->hPlane,
+                                                 plane.patternNormaliser);
   }
   return r;
 }
@@ -103,6 +105,10 @@ float rectPatternAt(const RectResult& result, bool eField, float theta) {
 
 std::function<float(float)> rectPatternFunction(const RectResult& result, bool eField) {
   return (eField ? result.ePlane : result.hPlane).preparedPattern();
+}
+
+double patternCurvatureBound(const RectResult& result, bool eField) {
+  return (eField ? result.ePlane : result.hPlane).curvatureBound;
 }
 
 std::function<float(float)> rectZeroMarginFunction(const RectResult& result, bool eField) {

@@ -59,7 +59,8 @@ struct RectPlaneResult {
   // The same prepared terms' zeroMargin: negative exactly where the
   // pattern is 0 (rectZeroMarginFunction).
   std::function<std::function<float(float theta)>()> preparedZeroMargin;
-  float sizeToWavelength;  // L/lambda as used
+  double curvatureBound = 0;  // patternCurvatureBound
+  float sizeToWavelength;     // L/lambda as used
 };
 
 struct RectResult {
@@ -130,5 +131,9 @@ float rectPatternAt(const RectResult& result, bool eField, float theta);
 // function holds a copy of what it needs).
 std::function<float(float theta)> rectPatternFunction(const RectResult& result, bool eField);
 std::function<float(float theta)> rectZeroMarginFunction(const RectResult& result, bool eField);
+
+// A bound on |d^2/dtheta^2| of the plane's normalised value, per square
+// degree, at any angle (patternCurvatureBound of rect_pattern.h).
+double patternCurvatureBound(const RectResult& result, bool eField);
 
 }  // namespace rect

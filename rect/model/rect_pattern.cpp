@@ -1,6 +1,7 @@
 #include "rect/model/rect_pattern.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "numeric/numeric.h"
 #include "numeric/rounded_cosine.h"
@@ -81,6 +82,24 @@ float zeroMargin(const ApertureState& state, const PatternTerms& terms, float k,
   const PointSums sums = pointSums(state, terms, k, theta);
   if (sums.sine != 0) return 1;
   return static_cast<float>(std::fabs(wide(sums.cosine)) - wide(kNegligibleSum));
+}
+
+double patternCurvatureBound(const ApertureState& state, const PlaneSet& plane, float normaliser) {
+  if (plane.edgePhaseError != 0 || !(normaliser > 0)) return 0;
+  const PatternTerms terms = distributionTerms(state, plane);
+  double value = 0, slope = 0, curvature = 0;
+  for (int i = 1; i <= kTablePoints; ++i) {
+    const double c = std::fabs(static_cast<double>(terms.cosine[i - 1]));
+    const double x = (i - 1) * static_cast<double>(kRStep);
+    value += c;
+    slope += c * x;
+    curvature += c * x * x;
+  }
+  const double k = std::numbers::pi * static_cast<double>(plane.sizeToWavelength);
+  const double degree = std::numbers::pi / 180;
+  // The element factor (1 + cos theta) / 2 and its derivatives are at most
+  // 1, 1/2 and 1/2; a tenth more for the rounding of the sums.
+  return 1.1 * (k * k * curvature + 2 * k * slope + 0.5 * value) / normaliser * degree * degree;
 }
 
 PlanePattern computePlanePattern(const ApertureState& state, const PlaneSet& plane) {

@@ -57,6 +57,14 @@ float patternPoint(const ApertureState& state, const PatternTerms& terms, float 
 // across the edges of a stretch of zeros); 1 where the sine sum is not 0.
 float zeroMargin(const ApertureState& state, const PatternTerms& terms, float k, float theta);
 
+// A bound on |d^2/dtheta^2| of the plane's value divided by `normaliser`,
+// per square degree, at any angle, for a plane without a phase error:
+// there the value is the element factor times the sum of C(i) cos(u x_i),
+// and the sums of |C(i)| x_i^2, |C(i)| x_i and |C(i)| bound the derivatives
+// of that sum. 0 for a plane with a phase error (its value is a magnitude,
+// with corners at its zeros).
+double patternCurvatureBound(const ApertureState& state, const PlaneSet& plane, float normaliser);
+
 // The un-normalised pattern of one plane: every point of the angle grid
 // from the axis up to the largest angle, and the largest magnitude.
 struct PlanePattern {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "numeric/numeric.h"
 #include "refl/model/refl_constants.h"
@@ -46,6 +47,7 @@ ReflResult computeRefl(const ReflInputs& in) {
   r.patternStep = s.patternStep;
   r.patternEnd = s.patternEnd;
   r.patternNormaliser = s.patternNormaliser;
+  r.curvatureBound = patternCurvatureBound(s, r.patternNormaliser);
   for (std::size_t i = 0; i < angles.size(); ++i)
     r.pattern.push_back({angles[i], s.patternValues[i], numeric::decibelLevel(s.patternValues[i])});
   r.feedChartStep = chartStep;
@@ -89,5 +91,7 @@ float reflPatternAt(const ReflResult& result, float thetaDeg) { return result.pa
 std::function<float(float)> reflPatternFunction(const ReflResult& result) {
   return result.preparedPattern();
 }
+
+double patternCurvatureBound(const ReflResult& result) { return result.curvatureBound; }
 
 }  // namespace refl

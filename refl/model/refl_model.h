@@ -78,6 +78,7 @@ struct ReflResult {
   std::function<float(float thetaDeg)> patternAt;
   // A function of the same values prepared for many angles (reflPatternFunction).
   std::function<std::function<float(float thetaDeg)>()> preparedPattern;
+  double curvatureBound;  // patternCurvatureBound
 };
 
 // The answers of a run given beforehand, computeRefl's: a typed table entry
@@ -118,5 +119,9 @@ float reflPatternAt(const ReflResult& result, float thetaDeg);
 // once and kept between calls (the function holds a copy of what it needs;
 // one thread at a time).
 std::function<float(float thetaDeg)> reflPatternFunction(const ReflResult& result);
+
+// A bound on |d^2/dtheta^2| of the chart's value, per square degree, at any
+// angle of the chart's range (patternCurvatureBound of refl_pattern.h).
+double patternCurvatureBound(const ReflResult& result);
 
 }  // namespace refl

@@ -1,6 +1,7 @@
 #include "refl/model/refl_pattern.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "numeric/numeric.h"
 #include "numeric/rounded_cosine.h"
@@ -84,6 +85,31 @@ RadialNodes radialNodes(const ReflectorState& s, float thetaDeg) {
 
 float radialPoint(const ReflectorState& s, const RadialNodes& nodes, int k) {
   return static_cast<float>((k - 1) * wide(nodes.step) + wide(s.blockageRatio));
+}
+
+double patternCurvatureBound(const ReflectorState& s, float normaliser) {
+  const RadialNodes radial = radialNodes(s, 0);
+  if (radialNodes(s, s.patternEnd).count != radial.count || !(std::fabs(normaliser) > 0)) return 0;
+  double value = 0, slope = 0, curvature = 0;  // the sums of |c_k|, |c_k| R_k, |c_k| R_k^2
+  for (int k = 1; k <= radial.count; ++k) {
+    const double r = radialPoint(s, radial, k);
+    const int fineIndex = wholePart(wide(radialPoint(s, radial, k)) * 100 + 0.5L) + 1;
+    // One last term less turns the table weight 2 of the last point into 1.
+    const double weight = s.simpsonWeights[k] - (k == radial.count ? 1.0 : 0.0);
+    const double c = std::fabs(weight * s.apertureFine[fineIndex] * r * radial.step / 3);
+    value += c;
+    slope += c * r;
+    curvature += c * r * r;
+  }
+  const double k = s.electricalRadius;
+  const double quarterPi = std::numbers::pi / 4;
+  // The obliquity factor (1 + cos theta) / 2 and its derivatives are at
+  // most 1, 1/2 and 1/2.
+  const double perRadian =
+      (quarterPi * k * k * curvature + 2 * k * slope + quarterPi * value) / std::fabs(normaliser);
+  const double degree = std::numbers::pi / 180;
+  // A tenth more for the rounding of the points and of the sums.
+  return 1.1 * perRadian * degree * degree;
 }
 
 float besselArgument(const RadialNodes& nodes, float r) {

@@ -61,6 +61,15 @@ RadialNodes radialNodes(const ReflectorState& s, float thetaDeg);
 
 float radialPoint(const ReflectorState& s, const RadialNodes& nodes, int k);
 
+// A bound on |d^2/dtheta^2| of the pattern divided by `normaliser`, per
+// square degree, over the chart's range, where the radial sum has its
+// fewest points there (as it does wherever k sin(theta) stays below 12):
+// there the pattern is the obliquity factor times the sum of c_k J(u R_k)
+// over the fixed points R_k, where J, the Simpson sum of the J0 integral
+// (about (pi/2) J0), and its first two derivatives are at most pi/2, 1
+// and pi/4 in magnitude. 0 where the sum has more points.
+double patternCurvatureBound(const ReflectorState& s, float normaliser);
+
 float besselArgument(const RadialNodes& nodes, float r);
 
 float patternRawValue(const ReflectorState& s, BesselNodes& bessel, float thetaDeg);
