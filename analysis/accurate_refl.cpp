@@ -118,6 +118,24 @@ class PatternFunction {
     return obliquity * sum(nodesFor(u), u) / axis_;
   }
 
+  // A bound on |d^2/dtheta^2| of the pattern, per square degree, while
+  // k sin(theta) stays within the prepared nodes' range: with |J0''| <= 1/2,
+  // |J0'| <= 0.582 and |J0| <= 1, and the obliquity factor and its
+  // derivatives at most 1, 1/2 and 1/2.
+  double curvatureBound() const {
+    if (!(axis_ > 0)) return 0;
+    double value = 0, slope = 0, curvature = 0;
+    for (std::size_t i = 0; i < nodes_.x.size(); ++i) {
+      const double w = std::fabs(nodes_.w[i]), x = nodes_.x[i];
+      value += w;
+      slope += w * x;
+      curvature += w * x * x;
+    }
+    const double perRadian =
+        (0.5 * k_ * k_ * curvature + 2 * 0.582 * k_ * slope + 0.5 * value) / axis_;
+    return perRadian * kDegree * kDegree;
+  }
+
  private:
   // Nodes x and weights w * A(x) * x.
   detail::Nodes nodesFor(double u) const {
@@ -241,6 +259,9 @@ ReflAccurate accurateRefl(const ReflInputs& in) {
 
   BeamSearch search;
   search.lobeWidthDeg = lobeWidthDeg(k);
+  // The values are exact sums over the nodes, to the rounding of doubles.
+  search.curvatureBound = function->curvatureBound();
+  search.levelAllowance = 1e-12;
   out.beam = findBeamFiguresOnRows(out.pattern, in.chartAnglesDeg, out.patternValues, search);
   return out;
 }
