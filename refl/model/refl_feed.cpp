@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/numeric.h"
+#include "numeric/rounded_power.h"
 #include "refl/model/refl_aperture.h"
 #include "refl/model/refl_constants.h"
 #include "refl/model/refl_feed.h"
@@ -23,7 +24,8 @@ AnalyticFeed analyticFeed(float feedKind, float feedExponent, float halfAngleDeg
   for (int i = 1; i <= kFeedTableSize; ++i) {
     const float argument = static_cast<float>((i - 1) * wide(feedStepRad));
     if (argument > kFeedArgumentLimit) break;
-    const float value = static_cast<float>(std::pow(std::cos(wide(argument)), wide(feedExponent)));
+    // The float of the extended power of the extended cosine.
+    const float value = numeric::cosinePowerFloat(argument, feedExponent);
     feed.table.push_back(value);
     feed.tableCount = static_cast<float>(i);
     if (value < kFeedCutoff) break;

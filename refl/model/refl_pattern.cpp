@@ -34,18 +34,51 @@ void roundPatternStep(ReflectorState& s) {
   if (s.patternStep > 5) s.patternStep = 5;
 }
 
+namespace {
+
+BesselNodes::Nodes makeNodes(float halfPi, int count) {
+  BesselNodes::Nodes nodes;
+  nodes.phiStep = static_cast<float>(wide(halfPi) / (count - 1));
+  nodes.cosines.assign(static_cast<std::size_t>(count), 0);
+  for (int j = 2; j <= count - 1; ++j)
+    nodes.cosines[static_cast<std::size_t>(j)] = std::cos((j - 1) * wide(nodes.phiStep));
+  return nodes;
+}
+
+// The counts up to this one, which the chart's range needs (k sin(theta)
+// stays below 12 there), are made once for every run and thread, for the
+// pi/2 of the first run (every run's is the same float).
+constexpr int kSharedCounts = 21;
+
+struct SharedNodes {
+  float halfPi;
+  std::vector<BesselNodes::Nodes> byCount;
+};
+
+const SharedNodes& sharedNodes(float halfPi) {
+  static const SharedNodes shared = [halfPi] {
+    SharedNodes made{halfPi, std::vector<BesselNodes::Nodes>(kSharedCounts + 1)};
+    for (int count = 3; count <= kSharedCounts; count += 2)
+      made.byCount[static_cast<std::size_t>(count)] = makeNodes(halfPi, count);
+    return made;
+  }();
+  return shared;
+}
+
+}  // namespace
+
 BesselNodes::BesselNodes(float halfPi) : halfPi_(halfPi) {}
 
 const BesselNodes::Nodes& BesselNodes::forCount(int count) {
   const auto index = static_cast<std::size_t>(count);
+  if (count <= kSharedCounts && count % 2 == 1) {
+    const SharedNodes& shared = sharedNodes(halfPi_);
+    if (shared.halfPi == halfPi_ && !shared.byCount[index].cosines.empty())
+      return shared.byCount[index];
+  }
   if (index >= byCount_.size()) byCount_.resize(index + 1);
   Nodes& nodes = byCount_[index];
-  if (nodes.cosines.empty()) {
-    nodes.phiStep = static_cast<float>(wide(halfPi_) / (count - 1));
-    nodes.cosines.assign(index, 0);
-    for (int j = 2; j <= count - 1; ++j)
-      nodes.cosines[static_cast<std::size_t>(j)] = std::cos((j - 1) * wide(nodes.phiStep));
-  }
+  if (nodes.cosines.empty()) nodes = makeNodes(halfPi_, count);
   return nodes;
 }
 

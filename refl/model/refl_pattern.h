@@ -24,8 +24,9 @@ ForcedStepBounds forcedStepBounds(const ReflectorState& s);
 
 // The nodes of the J0 sum for each node count N: the step phiStep =
 // (pi/2) / (N - 1) and the inner cosines cos((j - 1) phiStep) of the nodes
-// j = 2 .. N - 1 (in extended precision), which depend on N alone, so a
-// pattern run computes them once per count.
+// j = 2 .. N - 1 (in extended precision), which depend on N alone: the
+// counts a chart needs are computed once for all runs, others once per
+// count by each set of nodes.
 class BesselNodes {
  public:
   struct Nodes {
