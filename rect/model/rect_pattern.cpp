@@ -16,6 +16,11 @@ float nearestHundredth(float x) {
   return static_cast<float>(std::floor(wide(x) * 100 + 0.5L) / 100);
 }
 
+// The Simpson weight of point i times F there.
+float weightedAmplitude(const ApertureState& state, const PlaneSet& plane, int i) {
+  return static_cast<float>(wide(state.simpsonWeights[i - 1]) * plane.distributionTable[i - 1]);
+}
+
 }  // namespace
 
 ForcedStepBounds forcedStepBounds(float sizeToWavelength) {
@@ -42,8 +47,7 @@ PatternTerms distributionTerms(const ApertureState& state, const PlaneSet& plane
   for (int i = 1; i <= kTablePoints; ++i) {
     const float r = coordinateOf(i);
     const float p = static_cast<float>(std::pow(wide(r), 2.0L) * plane.edgePhaseError);
-    const float a =
-        static_cast<float>(wide(state.simpsonWeights[i - 1]) * plane.distributionTable[i - 1]);
+    const float a = weightedAmplitude(state, plane, i);
     terms.sine[i - 1] = static_cast<float>(std::sin(wide(p)) * a);
     terms.cosine[i - 1] = static_cast<float>(std::cos(wide(p)) * a);
   }
@@ -86,10 +90,10 @@ float zeroMargin(const ApertureState& state, const PatternTerms& terms, float k,
 
 double patternCurvatureBound(const ApertureState& state, const PlaneSet& plane, float normaliser) {
   if (plane.edgePhaseError != 0 || !(normaliser > 0)) return 0;
-  const PatternTerms terms = distributionTerms(state, plane);
   double value = 0, slope = 0, curvature = 0;
   for (int i = 1; i <= kTablePoints; ++i) {
-    const double c = std::fabs(static_cast<double>(terms.cosine[i - 1]));
+    // Without a phase error the cosine terms are the weighted amplitudes.
+    const double c = std::fabs(static_cast<double>(weightedAmplitude(state, plane, i)));
     const double x = (i - 1) * static_cast<double>(kRStep);
     value += c;
     slope += c * x;
