@@ -10,7 +10,8 @@
 #  3. RECT's beam figures against its pattern (modes_bench);
 #  4. the first output line of a sweep of 10^6 REFL runs (target: 50 ms),
 #     and of the same sweep in CSV;
-#  5. `refl --version` against a plain C++ program (target: 1.2 times).
+#  5. `refl --version` against a plain C++ program, as scripts/bench.sh
+#     times it (target: 1.2 times).
 # Python with SciPy (Debian's python3-scipy) is needed for 1 and 2; without
 # it those ratios are left out. Not part of the tests.
 # Usage: scripts/bench-accurate.sh [build directory]   (default: build)
@@ -71,17 +72,26 @@ echo "first line of a 10^6-run sweep: $((first / 1000)) ms (target <= 50)"
 first=$(firstLine --format csv)
 echo "the same in CSV: $((first / 1000)) ms"
 
-printf '#include <cstdio>\nint main() { std::puts("1.0"); }\n' >"$work/plain.cpp"
-"${CXX:-c++}" -O2 -o "$work/plain" "$work/plain.cpp"
-measure() {
-  local start end
-  start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
-  end=$(date +%s%N)
-  echo $(((end - start) / runs))
-}
-plain=$(measure "$work/plain")
-version=$(measure "$build/refl/refl" --version)
-awk -v p="$plain" -v v="$version" -v n="$runs" 'BEGIN {
-  printf "%d runs each: plain C++ %.3f ms, refl --version %.3f ms, ratio %.2f (target <= 1.2)\n",
-         n, p / 1e6, v / 1e6, v / p }'
+# The start: refl --version against the plain C++ program that
+# scripts/bench.sh times it against (hello world with iostream), the runs
+# alternating, medians.
+cmake --build "$build" -j4 --target plain_program >/dev/null
+python3 - "$runs" "$build/platform/plain_program" "$build/refl/refl" <<'PY'
+import os, statistics, sys, time
+runs, plain, refl = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+quiet = os.open(os.devnull, os.O_WRONLY)
+def start(argv):
+    begin = time.perf_counter_ns()
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=[(os.POSIX_SPAWN_DUP2, quiet, 1)])
+    os.waitpid(pid, 0)
+    return time.perf_counter_ns() - begin
+times = {plain: [], refl: []}
+for round in range(runs + 10):
+    for argv in ([plain], [refl, "--version"]) if round % 2 else ([refl, "--version"], [plain]):
+        took = start(argv)
+        if round >= 10:
+            times[argv[0]].append(took)
+p, v = statistics.median(times[plain]), statistics.median(times[refl])
+print(f"{runs} runs each, medians: plain C++ {p / 1e6:.3f} ms, refl --version {v / 1e6:.3f} ms, "
+      f"ratio {v / p:.2f} (target <= 1.2)")
+PY
