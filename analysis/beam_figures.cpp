@@ -124,8 +124,7 @@ class Finder {
     // Golden sections keep a bracket of a unimodal function, a step
     // included, where Brent's parabolas may stop beside the step.
     constexpr double kGolden = 0.3819660112501051;
-    const double tolerance =
-        std::max({search_.angleTolerance, search_.extremumTolerance, 1e-300});
+    const double tolerance = std::max({search_.angleTolerance, search_.extremumTolerance, 1e-300});
     double x1 = a + kGolden * (b - a), x2 = b - kGolden * (b - a);
     double g1 = g(x1), g2 = g(x2);
     for (int i = 0; i < 200 && b - a > tolerance; ++i) {

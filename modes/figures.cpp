@@ -53,7 +53,7 @@ analysis::BeamFigures programBeam(const ProgramPattern& pattern,
   for (std::size_t i = 0; i < anglesDeg.size() && i < values.size(); ++i)
     known.try_emplace(anglesDeg[i], static_cast<double>(values[i]));
   return analysis::findBeamFiguresOnRows(onceEachFloat(pattern.values, known), angles, samples,
-                                        search);
+                                         search);
 }
 
 double decimal(float value) { return std::strtod(results::shortest(value).c_str(), nullptr); }

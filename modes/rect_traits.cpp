@@ -63,10 +63,10 @@ RectPlaneRun planeRun(const rect::RectResult& r, int p, const rect::RectPlaneInp
   }
   RectPlaneRun run;
   const bool eField = p == 0;
-  run.beam = programBeam({rect::rectPatternFunction(r, eField),
-                          rect::rectZeroMarginFunction(r, eField),
-                          rect::patternCurvatureBound(r, eField)},
-                         angles, values, std::numbers::pi * in.sizeToWavelength);
+  run.beam =
+      programBeam({rect::rectPatternFunction(r, eField), rect::rectZeroMarginFunction(r, eField),
+                   rect::patternCurvatureBound(r, eField)},
+                  angles, values, std::numbers::pi * in.sizeToWavelength);
   analysis::RectPlaneInputs accurate;
   accurate.sizeToWavelength = in.sizeToWavelength;
   accurate.kind = static_cast<int>(rect::distributionKindOf(in.distributionKind));

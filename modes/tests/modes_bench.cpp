@@ -36,10 +36,9 @@ void BM_ReflProgramBeam(benchmark::State& state) {
   for (const auto& row : r.pattern) angles.push_back(row.thetaDeg), values.push_back(row.value);
   std::int64_t calls = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        modes::programBeam({counted(refl::reflPatternFunction(r), calls), {},
-                            refl::patternCurvatureBound(r)},
-                           angles, values, 2 * std::numbers::pi * r.radiusToWavelength));
+    benchmark::DoNotOptimize(modes::programBeam(
+        {counted(refl::reflPatternFunction(r), calls), {}, refl::patternCurvatureBound(r)}, angles,
+        values, 2 * std::numbers::pi * r.radiusToWavelength));
   state.counters["evaluations"] =
       benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
@@ -83,10 +82,10 @@ void BM_RectProgramBeam(benchmark::State& state) {
         angles.push_back(row.thetaDeg), values.push_back(row.value);
       const float size = plane.sizeToWavelength;
       // The zero margin costs an evaluation of the pattern's sums too.
-      benchmark::DoNotOptimize(modes::programBeam({counted(rect::rectPatternFunction(r, e), calls),
-                                                   counted(rect::rectZeroMarginFunction(r, e), calls),
-                                                   rect::patternCurvatureBound(r, e)},
-                                                  angles, values, std::numbers::pi * size));
+      benchmark::DoNotOptimize(modes::programBeam(
+          {counted(rect::rectPatternFunction(r, e), calls),
+           counted(rect::rectZeroMarginFunction(r, e), calls), rect::patternCurvatureBound(r, e)},
+          angles, values, std::numbers::pi * size));
     }
   state.counters["evaluations"] =
       benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
