@@ -159,7 +159,8 @@ class Finder {
   }
 
   // The edge of a stretch where f is 0: between `outside` (f not 0) and
-  // `inside` (f exactly 0), by bisection.
+  // `inside` (f exactly 0), by the root finder on the zero margin where
+  // the caller has one that agrees with those two, by bisection otherwise.
   double zeroEdge(double outside, double inside) const {
     if (search_.zeroMargin) {
       const double mo = search_.zeroMargin(outside), mi = search_.zeroMargin(inside);
