@@ -62,14 +62,16 @@ RectResult computeRect(const RectInputs& in) {
     };
     plane.preparedPattern =
         [record, eField, normaliser = plane.patternNormaliser]() -> std::function<float(float)> {
-      auto [terms, k] = preparedTerms(*record, eField);
-      return [record, terms, k, normaliser](float theta) {
+      const auto prepared = preparedTerms(*record, eField);
+      return [record, terms = prepared.first, k = prepared.second, normaliser](float theta) {
         return static_cast<float>(wide(patternPoint(*record, *terms, k, theta)) / normaliser);
       };
     };
     plane.preparedZeroMargin = [record, eField]() -> std::function<float(float)> {
-      auto [terms, k] = preparedTerms(*record, eField);
-      return [record, terms, k](float theta) { return zeroMargin(*record, *terms, k, theta); };
+      const auto prepared = preparedTerms(*record, eField);
+      return [record, terms = prepared.first, k = prepared.second](float theta) {
+        return zeroMargin(*record, *terms, k, theta);
+      };
     };
     plane.sizeToWavelength = (eField ? record->ePlane : record->hPlane).sizeToWavelength;
     plane.curvatureBound = patternCurvatureBound(*record, eField ? record->ePlane : record->hPlane,
