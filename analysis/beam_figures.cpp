@@ -127,7 +127,11 @@ class Finder {
     const double tolerance = std::max({search_.angleTolerance, search_.extremumTolerance, 1e-300});
     double x1 = a + kGolden * (b - a), x2 = b - kGolden * (b - a);
     double g1 = g(x1), g2 = g(x2);
+    const double flat = 1e-3 * search_.lobeWidthDeg;
     for (int i = 0; i < 200 && b - a > tolerance; ++i) {
+      if (b - a < flat &&
+          std::fabs(g1 - g2) <= search_.noiseLevel * std::max(std::fabs(g1), std::fabs(g2)))
+        break;
       if (g1 <= g2) {
         b = x2, x2 = x1, g2 = g1;
         x1 = a + kGolden * (b - a), g1 = g(x1);

@@ -57,6 +57,11 @@ struct BeamSearch {
   // 0: the angle tolerance. A float function is flat to its last digit
   // over many float angles at the top of a lobe.
   double extremumTolerance = 0;
+  // The relative rounding noise of the function's values: once a golden
+  // section's bracket is below a thousandth of a lobe and its two inner
+  // values agree to this, the top lies between them and no further section
+  // can tell where. 0: the sections go on to the tolerance.
+  double noiseLevel = 0;
   // A bound on the magnitude of the pattern's second derivative over the
   // range, per square degree, and how far the pattern's values may stray
   // from a function within that bound (its steps and its rounding). A

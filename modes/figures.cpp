@@ -42,6 +42,9 @@ analysis::BeamFigures programBeam(const ProgramPattern& pattern,
   // A sidelobe's top within 1e-5 of a lobe: its level is then within a
   // few units of the value's last place of the function's largest value.
   search.extremumTolerance = 1e-5 * search.lobeWidthDeg;
+  // The program's sums carry the rounding of a float at each term: their
+  // values stray by some units of the last place (2^-20 is 16 of them).
+  search.noiseLevel = 0x1p-20;
   std::unordered_map<float, double> margins;
   if (pattern.zeroMargin) search.zeroMargin = onceEachFloat(pattern.zeroMargin, margins);
   // The steps of the program's sums and their rounding stay far below the
