@@ -235,11 +235,18 @@ TEST(BeamFigures, MaximumAtAStepOfAFunctionWithSteps) {
   search.steps = true;
   search.lobeWidthDeg = std::numbers::pi;
   search.angleTolerance = 1e-7;
-  const auto beam = onRows(f, 10, 12, search);
-  ASSERT_TRUE(beam.firstSidelobeDb);
-  EXPECT_NEAR(*beam.firstSidelobeDeg, 4.5, 1e-5);
-  EXPECT_NEAR(*beam.firstSidelobeDb, 20 * std::log10(1.01 * std::fabs(sinc(4.5))), 1e-5);
-  EXPECT_NEAR(*beam.firstNullDeg, std::numbers::pi, 1e-6);
+  // Also with the sections stopping at the float's rounding noise: the
+  // step's top is not taken for noise, though the angle is then known only
+  // to where the values agree to that noise (1.5e-4 here).
+  for (const double noise : {0.0, 0x1p-20}) {
+    SCOPED_TRACE(noise);
+    search.noiseLevel = noise;
+    const auto beam = onRows(f, 10, 12, search);
+    ASSERT_TRUE(beam.firstSidelobeDb);
+    EXPECT_NEAR(*beam.firstSidelobeDeg, 4.5, noise > 0 ? 1e-4 : 1e-5);
+    EXPECT_NEAR(*beam.firstSidelobeDb, 20 * std::log10(1.01 * std::fabs(sinc(4.5))), 1e-5);
+    EXPECT_NEAR(*beam.firstNullDeg, std::numbers::pi, 1e-6);
+  }
 }
 
 TEST(BeamFigures, MainLobeOffTheAxis) {
