@@ -73,25 +73,7 @@ first=$(firstLine --format csv)
 echo "the same in CSV: $((first / 1000)) ms"
 
 # The start: refl --version against the plain C++ program that
-# scripts/bench.sh times it against (hello world with iostream), the runs
-# alternating, medians.
+# scripts/bench.sh times it against (hello world with iostream), by the
+# same timer (scripts/start-times.py).
 cmake --build "$build" -j4 --target plain_program >/dev/null
-python3 - "$runs" "$build/platform/plain_program" "$build/refl/refl" <<'PY'
-import os, statistics, sys, time
-runs, plain, refl = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-quiet = os.open(os.devnull, os.O_WRONLY)
-def start(argv):
-    begin = time.perf_counter_ns()
-    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=[(os.POSIX_SPAWN_DUP2, quiet, 1)])
-    os.waitpid(pid, 0)
-    return time.perf_counter_ns() - begin
-times = {plain: [], refl: []}
-for round in range(runs + 10):
-    for argv in ([plain], [refl, "--version"]) if round % 2 else ([refl, "--version"], [plain]):
-        took = start(argv)
-        if round >= 10:
-            times[argv[0]].append(took)
-p, v = statistics.median(times[plain]), statistics.median(times[refl])
-print(f"{runs} runs each, medians: plain C++ {p / 1e6:.3f} ms, refl --version {v / 1e6:.3f} ms, "
-      f"ratio {v / p:.2f} (target <= 1.2)")
-PY
+scripts/start-times.py "$runs" "$build/platform/plain_program" "$build/refl/refl"

@@ -120,16 +120,25 @@ float radialPoint(const ReflectorState& s, const RadialNodes& nodes, int k) {
   return static_cast<float>((k - 1) * wide(nodes.step) + wide(s.blockageRatio));
 }
 
+namespace {
+
+// The aperture at a radial node: the nearest point of the 0.01 grid,
+// without interpolation.
+float nodeAmplitude(const ReflectorState& s, float r) {
+  return s.apertureFine[static_cast<std::size_t>(wholePart(wide(r) * 100 + 0.5L) + 1)];
+}
+
+}  // namespace
+
 double patternCurvatureBound(const ReflectorState& s, float normaliser) {
   const RadialNodes radial = radialNodes(s, 0);
   if (radialNodes(s, s.patternEnd).count != radial.count || !(std::fabs(normaliser) > 0)) return 0;
   double value = 0, slope = 0, curvature = 0;  // the sums of |c_k|, |c_k| R_k, |c_k| R_k^2
   for (int k = 1; k <= radial.count; ++k) {
-    const double r = radialPoint(s, radial, k);
-    const int fineIndex = wholePart(wide(radialPoint(s, radial, k)) * 100 + 0.5L) + 1;
+    const float r = radialPoint(s, radial, k);
     // One last term less turns the table weight 2 of the last point into 1.
     const double weight = s.simpsonWeights[k] - (k == radial.count ? 1.0 : 0.0);
-    const double c = std::fabs(weight * s.apertureFine[fineIndex] * r * radial.step / 3);
+    const double c = std::fabs(weight * nodeAmplitude(s, r) * r * radial.step / 3);
     value += c;
     slope += c * r;
     curvature += c * r * r;
@@ -158,9 +167,7 @@ float patternRawValue(const ReflectorState& s, BesselNodes& bessel, float thetaD
   float j0 = 0;
   for (int k = 1; k <= radial.count; ++k) {
     const float r = radialPoint(s, radial, k);
-    // The nearest point of the 0.01 grid, without interpolation.
-    const int fineIndex = wholePart(wide(r) * 100 + 0.5L) + 1;
-    const float a = s.apertureFine[fineIndex];
+    const float a = nodeAmplitude(s, r);
     g = static_cast<float>(wide(a) * wide(r));
     j0 = besselIntegral(s, bessel, besselArgument(radial, r));
     sum = static_cast<float>(wide(sum) + wide(s.simpsonWeights[k]) * wide(g) * wide(j0));
